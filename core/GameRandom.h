@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+// The one random source of the game: every draw goes through it, so a seed replays a whole run.
+class GameRandom {
+public:
+    static void Seed(std::uint64_t seed);
+    static std::uint64_t CurrentSeed();
+
+    // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+    // A number in [minInclusive, maxInclusive].
+    static float Range(float minInclusive, float maxInclusive);
+    // A number in [0, 1).
+    static float Value();
+
+    static std::mt19937_64& Engine();
+};
