@@ -1,0 +1,92 @@
+#include "engine/Animator.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+void Animator::Play(const std::string& state, float normalizedTime) {
+    auto clip = controller ? controller->Find(state) : nullptr;
+    if (!clip) {
+        Debug::LogWarning("Animator on " + (gameObject() ? gameObject()->name() : std::string("?")) +
+                          ": no state \"" + state + "\"");
+        return;
+    }
+    mState = state;
+    mClip = clip;
+    mTime = normalizedTime * clip->length;
+    mNextEvent = 0;
+    while (mNextEvent < clip->events.size() && clip->events[mNextEvent].time < mTime) ++mNextEvent;
+    mPlaying = true;
+    Sample(mTime);
+}
+
+float Animator::normalizedTime() const {
+    if (!mClip || mClip->length <= 0) return mPlaying ? 1.0f : 0.0f;
+    return mTime / mClip->length;
+}
+
+bool Animator::IsPlaying() const { return mPlaying && mClip && (mClip->loop || mTime < mClip->length); }
+
+void Animator::Start() {
+    if (!mClip && controller && !controller->defaultState.empty()) Play(controller->defaultState);
+}
+
+int Animator::PlayingCount() { return sCountedFrame + 1 >= Time::frameCount() ? sPlaying : 0; }
+
+void Animator::Update() {
+    if (!mPlaying || !mClip) return;
+    if (sCountedFrame != Time::frameCount()) {
+        sCountedFrame = Time::frameCount();
+        sPlaying = 0;
+    }
+    ++sPlaying;
+    const std::string state = mState;
+    mTime += Time::deltaTime() * speed;
+    const float length = mClip->length;
+    // Events whose time has come, in order; a handler may switch state, which ends this pass.
+    while (mNextEvent < mClip->events.size() && mClip->events[mNextEvent].time <= mTime) {
+        const auto& event = mClip->events[mNextEvent++];
+        gameObject()->SendMessage(event.function, event.argument);
+        if (mState != state || !mPlaying) return;
+    }
+    if (mClip->loop && length > 0 && mTime >= length) {
+        mTime = std::fmod(mTime, length);
+        mNextEvent = 0;
+    }
+    Sample(mClip->loop ? mTime : std::min(mTime, length));
+    if (!mClip->loop && mTime >= length) mPlaying = false;
+}
+
+void Animator::Sample(float time) {
+    if (!mClip) return;
+    for (const auto& curve : mClip->curves) {
+        GameObject* target = curve.path.empty() ? gameObject() : gameObject()->FindChild(curve.path);
+        if (!target) continue;
+        const float value = curve.Sample(time);
+        using P = AnimationClip::Property;
+        switch (curve.property) {
+            case P::PositionX: { Vec3 p = target->localPosition(); p.x = value; target->SetLocalPosition(p); break; }
+            case P::PositionY: { Vec3 p = target->localPosition(); p.y = value; target->SetLocalPosition(p); break; }
+            case P::ScaleX: { Vec3 s = target->localScale(); s.x = value; target->SetLocalScale(s); break; }
+            case P::ScaleY: { Vec3 s = target->localScale(); s.y = value; target->SetLocalScale(s); break; }
+            case P::Rotation: target->SetLocalRotation(value); break;
+            case P::Alpha:
+                if (auto* graphic = target->GetComponent<Graphic>()) graphic->color.a = value;
+                break;
+            case P::Active: target->SetActive(value >= 0.5f); break;
+        }
+    }
+}
+
+void Animator::Deserialize(const nlohmann::json& data) {
+    if (data.contains("controller") && data["controller"].is_string())
+        controller = Resources::Load<AnimatorController>(data["controller"].get<std::string>());
+    speed = data.value("speed", speed);
+}
+
+}  // namespace engine

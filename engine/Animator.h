@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Assets.h"
+#include "engine/Component.h"
+
+namespace engine {
+
+// Plays the clip of a named state on its object and children; clip events are sent to the
+// object as messages (SendMessage with the event's function name and argument).
+class Animator : public Component {
+public:
+    std::shared_ptr<AnimatorController> controller;
+    float speed = 1;
+
+    // Starts a state from its beginning (or at normalizedTime); unknown states are logged and ignored.
+    void Play(const std::string& state, float normalizedTime = 0);
+    const std::string& currentState() const { return mState; }
+    // Time in the current state as a share of its clip's length (grows past 1 when not looping).
+    float normalizedTime() const;
+    bool IsPlaying() const;
+    // Animators that advanced a playing clip in the last frame (the frame loop keeps ticking for them).
+    static int PlayingCount();
+
+    void Start() override;
+    void Update() override;
+    void Deserialize(const nlohmann::json& data) override;
+
+    // Applies the clip at a time directly (tests, and the first frame of a state).
+    void Sample(float time);
+
+private:
+    std::string mState;
+    std::shared_ptr<AnimationClip> mClip;
+    float mTime = 0;
+    std::size_t mNextEvent = 0;
+    bool mPlaying = false;
+    static inline int sPlaying = 0;
+    static inline unsigned long long sCountedFrame = 0;
+};
+
+}  // namespace engine

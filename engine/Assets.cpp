@@ -1,0 +1,287 @@
+#include "engine/Assets.h"
+
+#include <fstream>
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+struct AsyncLoad {
+    std::string path;
+    Resources::AssetKind kind;
+    std::function<void(std::shared_ptr<Asset>)> done;
+    std::uint64_t dueFrame;
+};
+
+struct AssetCache {
+    std::map<std::pair<int, std::string>, std::shared_ptr<Asset>> loaded;
+    std::map<std::filesystem::path, std::weak_ptr<Texture2D>> textures;
+    std::vector<AsyncLoad> async;
+};
+
+AssetCache& Cache() {
+    static AssetCache cache;
+    return cache;
+}
+
+std::uint32_t ReadBigEndian32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+// Width and height from a PNG file's header, without decoding it.
+bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(signature, signature + 8, header)) return false;
+    width = static_cast<int>(ReadBigEndian32(header + 16));
+    height = static_cast<int>(ReadBigEndian32(header + 20));
+    return width > 0 && height > 0 && width < 1 << 15 && height < 1 << 15;
+}
+
+// Seconds of sound in a plain PCM WAV file, 0 when the header is not one.
+float ReadWavLength(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[44];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    auto le32 = [&](int at) {
+        return std::uint32_t(header[at]) | (std::uint32_t(header[at + 1]) << 8) | (std::uint32_t(header[at + 2]) << 16) |
+               (std::uint32_t(header[at + 3]) << 24);
+    };
+    const std::uint32_t byteRate = le32(28);
+    return byteRate ? static_cast<float>(le32(40)) / static_cast<float>(byteRate) : 0;
+}
+
+std::shared_ptr<Texture2D> LoadTexture(const std::string& path) {
+    auto file = ResourceFiles::Find(path, {".png", ""});
+    if (!file) return nullptr;
+    AssetCache& cache = Cache();
+    if (auto shared = cache.textures[*file].lock()) return shared;
+    auto texture = std::make_shared<Texture2D>();
+    if (!ReadPngSize(*file, texture->width, texture->height)) return nullptr;
+    texture->file = *file;
+    cache.textures[*file] = texture;
+    return texture;
+}
+
+std::optional<nlohmann::json> LoadJson(const std::string& path) {
+    auto text = ResourceFiles::ReadText(path);
+    if (!text) return std::nullopt;
+    auto data = nlohmann::json::parse(*text, nullptr, false);
+    if (data.is_discarded()) {
+        Debug::LogError(path + ": not valid JSON");
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::shared_ptr<Font> LoadFont(const std::string& path) {
+    auto font = std::make_shared<Font>();
+    if (auto file = ResourceFiles::Find(path, {".ttf", ".ttc", ".otf"})) {
+        font->file = *file;
+        return font;
+    }
+    // A font descriptor names candidate files, such as a system font installed by the setup.
+    auto descriptor = LoadJson(path);
+    if (!descriptor || !descriptor->contains("files")) return nullptr;
+    font->faceIndex = descriptor->value("face", 0);
+    std::error_code ec;
+    for (const auto& candidate : (*descriptor)["files"]) {
+        if (!candidate.is_string()) continue;
+        std::filesystem::path file = candidate.get<std::string>();
+        if (file.is_relative()) file = ResourceFiles::Root() / file;
+        if (std::filesystem::is_regular_file(file, ec)) {
+            font->file = file;
+            return font;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<AnimatorController> LoadController(const std::string& path) {
+    auto data = LoadJson(path);
+    if (!data || !data->contains("states") || !(*data)["states"].is_object()) return nullptr;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->defaultState = data->value("default", std::string());
+    for (auto& [state, clipPath] : (*data)["states"].items()) {
+        if (!clipPath.is_string()) continue;
+        auto clip = Resources::Load<AnimationClip>(clipPath.get<std::string>());
+        if (!clip) {
+            Debug::LogError(path + ": state " + state + " names a missing clip " + clipPath.get<std::string>());
+            continue;
+        }
+        controller->states.emplace_back(state, clip);
+    }
+    return controller;
+}
+
+std::shared_ptr<Asset> LoadFresh(const std::string& path, Resources::AssetKind kind) {
+    using Kind = Resources::AssetKind;
+    switch (kind) {
+        case Kind::Texture: return LoadTexture(path);
+        case Kind::Sprite: {
+            auto texture = LoadTexture(path);
+            if (!texture) return nullptr;
+            auto sprite = std::make_shared<Sprite>();
+            sprite->texture = texture;
+            return sprite;
+        }
+        case Kind::Font: return LoadFont(path);
+        case Kind::Audio: {
+            auto file = ResourceFiles::Find(path, {".wav", ".ogg"});
+            if (!file) return nullptr;
+            auto clip = std::make_shared<AudioClip>();
+            clip->file = *file;
+            if (file->extension() == ".wav") clip->length = ReadWavLength(*file);
+            return clip;
+        }
+        case Kind::Text: {
+            auto bytes = ResourceFiles::ReadBytes(path);
+            if (!bytes) return nullptr;
+            auto asset = std::make_shared<TextAsset>();
+            asset->bytes = std::move(*bytes);
+            return asset;
+        }
+        case Kind::Clip: {
+            auto data = LoadJson(path);
+            if (!data) return nullptr;
+            std::string error;
+            auto clip = AnimationClip::FromJson(*data, error);
+            if (!clip) Debug::LogError(path + ": " + error);
+            return clip;
+        }
+        case Kind::Controller: return LoadController(path);
+        case Kind::Template: {
+            auto data = LoadJson(path);
+            if (!data) return nullptr;
+            auto asset = std::make_shared<Template>();
+            asset->data = std::move(*data);
+            return asset;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string Asset::name() const {
+    const auto slash = mPath.rfind('/');
+    return slash == std::string::npos ? mPath : mPath.substr(slash + 1);
+}
+
+std::shared_ptr<Asset> Resources::LoadAs(const std::string& path, AssetKind kind) {
+    AssetCache& cache = Cache();
+    const auto key = std::make_pair(static_cast<int>(kind), path);
+    if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return it->second;
+    auto asset = LoadFresh(path, kind);
+    if (!asset) return nullptr;
+    asset->mPath = path;
+    cache.loaded[key] = asset;
+    return asset;
+}
+
+void Resources::LoadAsyncAs(const std::string& path, AssetKind kind, std::function<void(std::shared_ptr<Asset>)> done) {
+    Cache().async.push_back({path, kind, std::move(done), Time::frameCount() + 1});
+}
+
+void Resources::Pump() {
+    auto& queue = Cache().async;
+    std::vector<AsyncLoad> due;
+    for (auto it = queue.begin(); it != queue.end();) {
+        if (it->dueFrame <= Time::frameCount()) {
+            due.push_back(std::move(*it));
+            it = queue.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& load : due) load.done(LoadAs(load.path, load.kind));
+}
+
+std::size_t Resources::PendingAsync() { return Cache().async.size(); }
+
+void Resources::Unload(const std::string& path) {
+    std::erase_if(Cache().loaded, [&](const auto& entry) { return entry.first.second == path; });
+}
+
+// ---- clips ----
+
+float AnimationClip::Curve::Sample(float time) const {
+    if (keys.empty()) return 0;
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (time > keys[i].time) continue;
+        const Key& a = keys[i - 1];
+        const Key& b = keys[i];
+        if (property == Property::Active || b.time <= a.time) return a.value;
+        return Lerp(a.value, b.value, (time - a.time) / (b.time - a.time));
+    }
+    return keys.back().value;
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& data, std::string& error) {
+    static const std::map<std::string, Property> properties = {
+        {"position.x", Property::PositionX}, {"position.y", Property::PositionY}, {"scale.x", Property::ScaleX},
+        {"scale.y", Property::ScaleY},       {"rotation", Property::Rotation},    {"alpha", Property::Alpha},
+        {"active", Property::Active}};
+    if (!data.is_object()) {
+        error = "a clip must be an object";
+        return nullptr;
+    }
+    auto clip = std::make_shared<AnimationClip>();
+    clip->loop = data.value("loop", false);
+    float lastKey = 0;
+    for (const auto& curveData : data.value("curves", nlohmann::json::array())) {
+        Curve curve;
+        curve.path = curveData.value("path", std::string());
+        const std::string name = curveData.value("property", std::string());
+        // "scale" is shorthand for both axes.
+        std::vector<Property> targets;
+        if (name == "scale") targets = {Property::ScaleX, Property::ScaleY};
+        else if (name == "position") targets = {Property::PositionX, Property::PositionY};
+        else if (auto it = properties.find(name); it != properties.end()) targets = {it->second};
+        else {
+            error = "unknown property \"" + name + "\"";
+            return nullptr;
+        }
+        // "position" and "scale" curves carry [time, x, y]; single properties carry [time, value].
+        for (std::size_t axis = 0; axis < targets.size(); ++axis) {
+            Curve axisCurve = curve;
+            axisCurve.property = targets[axis];
+            for (const auto& key : curveData.value("keys", nlohmann::json::array())) {
+                const std::size_t at = key.is_array() && key.size() > 1 + axis ? 1 + axis : 1;
+                if (!key.is_array() || key.size() < 2 || !key[0].is_number() || !key[at].is_number()) {
+                    error = "a key is [time, value] or [time, x, y]";
+                    return nullptr;
+                }
+                axisCurve.keys.push_back({key[0].get<float>(), key[at].get<float>()});
+                lastKey = std::max(lastKey, key[0].get<float>());
+            }
+            std::sort(axisCurve.keys.begin(), axisCurve.keys.end(),
+                      [](const Key& a, const Key& b) { return a.time < b.time; });
+            clip->curves.push_back(std::move(axisCurve));
+        }
+    }
+    for (const auto& eventData : data.value("events", nlohmann::json::array())) {
+        clip->events.push_back({eventData.value("time", 0.0f), eventData.value("function", std::string()),
+                                eventData.value("argument", std::string())});
+        lastKey = std::max(lastKey, clip->events.back().time);
+    }
+    std::sort(clip->events.begin(), clip->events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+    clip->length = data.value("length", lastKey);
+    return clip;
+}
+
+std::shared_ptr<AnimationClip> AnimatorController::Find(const std::string& state) const {
+    for (const auto& [name, clip] : states)
+        if (name == state) return clip;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+#include "engine/Input.h"
+
+namespace engine {
+
+// What the frame loop needs from a platform: events, a clock, drawing, pacing and sound.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Appends what happened since the last call.
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    // Seconds to advance the game clock by for the coming frame.
+    virtual double FrameSeconds() = 0;
+    // Draws the scene.
+    virtual void Present() = 0;
+    // Waits before the next frame: a frame's remaining time while something moves,
+    // or until an event (or the timeout) when nothing does.
+    virtual void Pace(bool animating, double idleTimeoutSeconds) = 0;
+    virtual AudioBackend& Audio() = 0;
+    // Writes the last drawn frame as a PNG; false when this back end cannot.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) { return false; }
+};
+
+}  // namespace engine

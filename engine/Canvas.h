@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace engine {
+
+// A screen layer: everything below it draws in its sorting order; a nested canvas with
+// overrideSorting starts a sub-layer of its own order (the dragged piece above the board).
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    void Deserialize(const nlohmann::json& data) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/Component.h"
+
+#include "engine/CoroutineRunner.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool enabled) {
+    if (mEnabled == enabled) return;
+    mEnabled = enabled;
+    if (!mGameObject || !mGameObject->activeInHierarchy() || !mAwoken) return;
+    if (enabled && !mEnableCalled) {
+        mEnableCalled = true;
+        OnEnable();
+    } else if (!enabled && mEnableCalled) {
+        mEnableCalled = false;
+        OnDisable();
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return mEnabled && mGameObject && !mGameObject->destroyed() && mGameObject->activeInHierarchy();
+}
+
+CoroutineHandle Component::StartCoroutine(Coroutine coroutine) {
+    if (!mGameObject || !mGameObject->activeInHierarchy() || mGameObject->destroyed()) return {};
+    return CoroutineRunner::Instance().Start(this, std::move(coroutine));
+}
+
+void Component::StopCoroutine(CoroutineHandle handle) { CoroutineRunner::Instance().Stop(handle); }
+
+void Component::StopAllCoroutines() { CoroutineRunner::Instance().StopAll(this); }
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/Coroutine.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// Runs the started sequences: resumes each when its wait is over, drops it when it ends
+// or when its owner's object is deactivated or destroyed.
+class CoroutineRunner {
+public:
+    static CoroutineRunner& Instance();
+
+    CoroutineHandle Start(Component* owner, Coroutine coroutine);
+    void Stop(CoroutineHandle handle);
+    void StopAll(const Component* owner);
+    // Resumes every sequence whose wait (other than end of frame) is over.
+    void Resume();
+    // Resumes the sequences waiting for the end of the frame.
+    void ResumeEndOfFrame();
+    // Drops every sequence (engine shutdown, tests).
+    void Clear();
+
+    std::size_t count() const;
+    // True when some sequence waits on a clock or a condition (the frame loop must keep ticking).
+    bool busy() const { return count() > 0; }
+
+private:
+    struct Entry;
+    void ResumePass(bool endOfFrame);
+    static bool Ready(const CoroutineWait& wait, bool endOfFrame);
+
+    std::vector<std::unique_ptr<Entry>> mEntries;
+    std::uint64_t mNextId = 1;
+    int mDepth = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,336 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/CoroutineRunner.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : mName(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(std::move(name));
+    GameObject* raw = object.get();
+    if (parent) {
+        raw->mParent = parent;
+        raw->mLayer = parent->mLayer;
+        parent->mChildren.push_back(std::move(object));
+    } else {
+        Scene::Current().AddRoot(std::move(object));
+    }
+    return raw;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    if (nameOrPath.empty()) return nullptr;
+    if (nameOrPath.front() == '/') {
+        nameOrPath.remove_prefix(1);
+        const auto slash = nameOrPath.find('/');
+        const std::string_view rootName = nameOrPath.substr(0, slash);
+        for (const auto& root : Scene::Current().roots()) {
+            if (root->destroyed() || root->name() != rootName) continue;
+            GameObject* found = slash == std::string_view::npos ? root.get() : root->FindChild(nameOrPath.substr(slash + 1));
+            if (found && found->activeInHierarchy()) return found;
+        }
+        return nullptr;
+    }
+    GameObject* found = nullptr;
+    Scene::Current().Visit([&](GameObject& object) {
+        if (!found && object.name() == nameOrPath) found = &object;
+        return !found;
+    });
+    return found;
+}
+
+void GameObject::Destroy(GameObject* object) {
+    if (!object || object->mDestroyed) return;
+    object->DestroyTree();
+    Scene::Current().mPendingDestroy.push_back(object->weak());
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* object = this; object; object = object->mParent)
+        if (!object->mActiveSelf) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (mActiveSelf == active || mDestroyed) return;
+    const bool parentActive = !mParent || mParent->activeInHierarchy();
+    mActiveSelf = active;
+    if (!parentActive) return;
+    if (active) ActivateTree();
+    else DeactivateTree();
+}
+
+void GameObject::ActivateTree() {
+    if (Scene::Current().constructing()) return;
+    // Awake and OnEnable for every component that is now live, parents before children.
+    for (std::size_t i = 0; i < mComponents.size(); ++i) {
+        Component& component = *mComponents[i];
+        if (!mActiveSelf || mDestroyed) return;
+        if (!component.mAwoken) {
+            component.mAwoken = true;
+            component.Awake();
+        }
+        if (component.mEnabled && !component.mEnableCalled && mActiveSelf) {
+            component.mEnableCalled = true;
+            component.OnEnable();
+        }
+    }
+    for (std::size_t i = 0; i < mChildren.size(); ++i) {
+        auto child = mChildren[i];
+        if (child->mActiveSelf) child->ActivateTree();
+    }
+}
+
+void GameObject::DeactivateTree() {
+    for (std::size_t i = 0; i < mComponents.size(); ++i) {
+        Component& component = *mComponents[i];
+        CoroutineRunner::Instance().StopAll(&component);
+        if (component.mEnableCalled) {
+            component.mEnableCalled = false;
+            component.OnDisable();
+        }
+    }
+    for (std::size_t i = 0; i < mChildren.size(); ++i) {
+        auto child = mChildren[i];
+        if (child->mActiveSelf) child->DeactivateTree();
+    }
+}
+
+void GameObject::DestroyTree() {
+    if (mDestroyed) return;
+    const bool live = activeInHierarchy();
+    mDestroyed = true;
+    for (std::size_t i = 0; i < mComponents.size(); ++i) {
+        Component& component = *mComponents[i];
+        CoroutineRunner::Instance().StopAll(&component);
+        if (live && component.mEnableCalled) {
+            component.mEnableCalled = false;
+            component.OnDisable();
+        }
+        if (component.mAwoken) component.OnDestroy();
+    }
+    for (std::size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->DestroyTree();
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorld) {
+    if (parent == mParent || parent == this) return;
+    for (GameObject* p = parent; p; p = p->mParent)
+        if (p == this) return;  // would make a cycle
+    const bool wasActive = activeInHierarchy();
+    const Vec3 worldPosition = position();
+    const float worldRotation = rotation();
+    const Vec3 worldScale = lossyScale();
+
+    std::shared_ptr<GameObject> self = Scene::Current().Detach(this);
+    mParent = parent;
+    if (parent) parent->mChildren.push_back(std::move(self));
+    else Scene::Current().mRoots.push_back(std::move(self));
+
+    if (keepWorld) {
+        SetPosition(worldPosition);
+        mLocalRotation = worldRotation - (parent ? parent->rotation() : 0.0f);
+        const Vec3 parentScale = parent ? parent->lossyScale() : Vec3::One();
+        auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
+        mLocalScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                       divide(worldScale.z, parentScale.z)};
+    }
+    const bool isActive = activeInHierarchy();
+    if (isActive && !wasActive) ActivateTree();
+    else if (!isActive && wasActive) DeactivateTree();
+}
+
+GameObject* GameObject::GetChild(int index) const {
+    return index >= 0 && index < childCount() ? mChildren[index].get() : nullptr;
+}
+
+int GameObject::GetSiblingIndex() const {
+    const auto& siblings = mParent ? mParent->mChildren : Scene::Current().roots();
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& siblings = mParent ? mParent->mChildren : Scene::Current().mRoots;
+    const int current = GetSiblingIndex();
+    if (current < 0) return;
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    auto self = siblings[current];
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + index, std::move(self));
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    const GameObject* current = this;
+    while (!path.empty() && current) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (const auto& child : current->mChildren)
+            if (!child->mDestroyed && child->mName == part) {
+                next = child.get();
+                break;
+            }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(current);
+}
+
+std::string GameObject::Path() const {
+    return (mParent ? mParent->Path() : std::string()) + "/" + mName;
+}
+
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+    const float radians = rotation() * kDegToRad;
+    const Vec3 scale = lossyScale();
+    const float sx = local.x * scale.x, sy = local.y * scale.y;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vec3 origin = position();
+    return {origin.x + sx * c - sy * s, origin.y + sx * s + sy * c, origin.z + local.z * scale.z};
+}
+
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+    const float radians = -rotation() * kDegToRad;
+    const Vec3 scale = lossyScale();
+    const Vec3 d = world - position();
+    const float c = std::cos(radians), s = std::sin(radians);
+    const float rx = d.x * c - d.y * s, ry = d.x * s + d.y * c;
+    auto divide = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {divide(rx, scale.x), divide(ry, scale.y), divide(d.z, scale.z)};
+}
+
+Vec3 GameObject::position() const { return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition; }
+
+void GameObject::SetPosition(Vec3 world) {
+    mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
+}
+
+float GameObject::rotation() const { return mLocalRotation + (mParent ? mParent->rotation() : 0.0f); }
+
+Vec3 GameObject::lossyScale() const {
+    if (!mParent) return mLocalScale;
+    const Vec3 p = mParent->lossyScale();
+    return {mLocalScale.x * p.x, mLocalScale.y * p.y, mLocalScale.z * p.z};
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    component->mGameObject = this;
+    Component* raw = component.get();
+    mComponents.push_back(std::move(component));
+    if (!Scene::Current().constructing() && activeInHierarchy() && !mDestroyed) {
+        raw->mAwoken = true;
+        raw->Awake();
+        if (raw->mEnabled && !raw->mEnableCalled && activeInHierarchy()) {
+            raw->mEnableCalled = true;
+            raw->OnEnable();
+        }
+    }
+    return raw;
+}
+
+Component* GameObject::AddComponentByName(const std::string& typeName) {
+    auto component = ComponentRegistry::Create(typeName);
+    return component ? Attach(std::move(component)) : nullptr;
+}
+
+bool GameObject::SendMessage(const std::string& method, const std::string& argument) {
+    bool handled = false;
+    for (std::size_t i = 0; i < mComponents.size(); ++i)
+        handled = mComponents[i]->OnMessage(method, argument) || handled;
+    return handled;
+}
+
+// ---- Scene ----
+
+Scene& Scene::Current() {
+    static Scene scene;
+    return scene;
+}
+
+void Scene::Wake(GameObject* root) { root->ActivateTree(); }
+
+void Scene::AddRoot(std::shared_ptr<GameObject> object) { mRoots.push_back(std::move(object)); }
+
+std::shared_ptr<GameObject> Scene::Detach(GameObject* object) {
+    auto& siblings = object->mParent ? object->mParent->mChildren : mRoots;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it)
+        if (it->get() == object) {
+            auto held = *it;
+            siblings.erase(it);
+            return held;
+        }
+    return nullptr;
+}
+
+void Scene::Visit(const std::function<bool(GameObject&)>& visitor, bool includeInactive) const {
+    std::function<void(GameObject&)> walk = [&](GameObject& object) {
+        if (object.destroyed() || (!includeInactive && !object.activeSelf())) return;
+        if (!visitor(object)) return;
+        for (std::size_t i = 0; i < object.mChildren.size(); ++i) walk(*object.mChildren[i]);
+    };
+    for (std::size_t i = 0; i < mRoots.size(); ++i) walk(*mRoots[i]);
+}
+
+void Scene::Update() {
+    mFrameList.clear();
+    Visit([&](GameObject& object) {
+        for (const auto& component : object.components())
+            if (component->mEnabled && component->mAwoken) mFrameList.push_back({component.get(), object.weak()});
+        return true;
+    });
+    // Start runs for every new component before any Update of the frame.
+    for (auto& entry : mFrameList) {
+        auto object = entry.object.lock();
+        if (!object || !entry.component->isActiveAndEnabled() || entry.component->mStarted) continue;
+        entry.component->mStarted = true;
+        entry.component->Start();
+    }
+    for (auto& entry : mFrameList) {
+        auto object = entry.object.lock();
+        if (object && entry.component->mStarted && entry.component->isActiveAndEnabled()) entry.component->Update();
+    }
+}
+
+void Scene::DestroyPending() {
+    auto pending = std::move(mPendingDestroy);
+    mPendingDestroy.clear();
+    for (auto& weak : pending)
+        if (auto object = weak.lock()) Detach(object.get());
+}
+
+void Scene::Clear() {
+    for (auto& root : mRoots) root->DestroyTree();
+    mRoots.clear();
+    mPendingDestroy.clear();
+    mFrameList.clear();
+    CoroutineRunner::Instance().Clear();
+}
+
+void Scene::BroadcastPause(bool paused) {
+    auto components = FindObjectsOfType<Component>();
+    for (Component* component : components) component->OnApplicationPause(paused);
+}
+
+void Scene::BroadcastQuit() {
+    auto components = FindObjectsOfType<Component>();
+    for (Component* component : components) component->OnApplicationQuit();
+}
+
+std::size_t Scene::objectCount() const {
+    std::size_t count = 0;
+    Visit([&](GameObject&) { ++count; return true; }, true);
+    return count;
+}
+
+}  // namespace engine

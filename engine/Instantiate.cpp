@@ -1,0 +1,65 @@
+#include "engine/Instantiate.h"
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace engine {
+namespace {
+
+Vec3 ReadVec3(const nlohmann::json& value, Vec3 fallback) {
+    if (value.is_number()) {
+        const float s = value.get<float>();
+        return {s, s, s};
+    }
+    if (!value.is_array() || value.size() < 2) return fallback;
+    return {value[0].get<float>(), value[1].get<float>(), value.size() > 2 ? value[2].get<float>() : fallback.z};
+}
+
+GameObject* Build(const nlohmann::json& data, GameObject* parent) {
+    GameObject* object = GameObject::Create(data.value("name", std::string("GameObject")), parent);
+    if (data.contains("layer")) object->SetLayer(data["layer"].get<std::string>());
+    if (data.contains("position")) object->SetLocalPosition(ReadVec3(data["position"], {}));
+    object->SetLocalRotation(data.value("rotation", 0.0f));
+    if (data.contains("scale")) object->SetLocalScale(ReadVec3(data["scale"], Vec3::One()));
+    if (data.contains("size") && data["size"].is_array() && data["size"].size() == 2)
+        object->SetSize({data["size"][0].get<float>(), data["size"][1].get<float>()});
+    for (const auto& componentData : data.value("components", nlohmann::json::array())) {
+        const std::string type = componentData.value("type", std::string());
+        Component* component = object->AddComponentByName(type);
+        if (!component) {
+            Debug::LogError("template " + object->name() + ": unknown component type \"" + type + "\"");
+            continue;
+        }
+        component->SetEnabled(componentData.value("enabled", true));
+        component->Deserialize(componentData);
+    }
+    for (const auto& child : data.value("children", nlohmann::json::array())) Build(child, object);
+    if (!data.value("active", true)) object->SetActive(false);
+    return object;
+}
+
+}  // namespace
+
+GameObject* Instantiate(const nlohmann::json& data, GameObject* parent) {
+    if (!data.is_object()) {
+        Debug::LogError("template is not an object");
+        return nullptr;
+    }
+    Scene& scene = Scene::Current();
+    scene.BeginConstruction();
+    GameObject* root;
+    try {
+        root = Build(data, parent);
+    } catch (const nlohmann::json::exception& e) {
+        scene.EndConstruction();
+        Debug::LogError(std::string("template ") + data.value("name", std::string("?")) + ": " + e.what());
+        return nullptr;
+    }
+    scene.EndConstruction();
+    if (!scene.constructing() && root->activeInHierarchy()) scene.Wake(root);
+    return root;
+}
+
+GameObject* Instantiate(const Template& source, GameObject* parent) { return Instantiate(source.data, parent); }
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+// The one loaded scene: its root objects, the per-frame component pass and deferred removals.
+class Scene {
+public:
+    static Scene& Current();
+
+    const std::vector<std::shared_ptr<GameObject>>& roots() const { return mRoots; }
+
+    // Calls Start (once) and Update on every active, enabled component, in hierarchy order.
+    void Update();
+    // Frees the objects destroyed during the frame.
+    void DestroyPending();
+    // Destroys every object at once (engine shutdown, tests).
+    void Clear();
+
+    // Sends pause or quit to every component of the active objects.
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+
+    // Visits objects depth-first in hierarchy order; return false from the visitor to skip children.
+    void Visit(const std::function<bool(GameObject&)>& visitor, bool includeInactive = false) const;
+
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        Visit([&](GameObject& object) {
+            if (!found) found = object.GetComponent<T>();
+            return !found;
+        }, includeInactive);
+        return found;
+    }
+
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> all;
+        Visit([&](GameObject& object) {
+            for (const auto& component : object.components())
+                if (auto* typed = dynamic_cast<T*>(component.get())) all.push_back(typed);
+            return true;
+        }, includeInactive);
+        return all;
+    }
+
+    std::size_t objectCount() const;
+
+    // While a template is being built, components are not woken until the whole tree exists.
+    void BeginConstruction() { ++mConstructing; }
+    void EndConstruction() { --mConstructing; }
+    bool constructing() const { return mConstructing > 0; }
+    // Wakes (Awake, OnEnable) every live component of a freshly built tree.
+    void Wake(GameObject* root);
+
+private:
+    friend class GameObject;
+    void AddRoot(std::shared_ptr<GameObject> object);
+    std::shared_ptr<GameObject> Detach(GameObject* object);
+
+    std::vector<std::shared_ptr<GameObject>> mRoots;
+    std::vector<std::weak_ptr<GameObject>> mPendingDestroy;
+    struct Pending {
+        Component* component;
+        std::weak_ptr<GameObject> object;
+    };
+    std::vector<Pending> mFrameList;
+    int mConstructing = 0;
+};
+
+}  // namespace engine

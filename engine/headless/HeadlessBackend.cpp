@@ -1,0 +1,44 @@
+#include "engine/headless/HeadlessBackend.h"
+
+#include "engine/Camera.h"
+
+namespace engine {
+
+HeadlessBackend::HeadlessBackend(double stepSeconds, int width, int height) : mStep(stepSeconds) {
+    Camera::SetWindowSize(width, height);
+}
+
+InputEvent HeadlessBackend::Pointer(InputEvent::Type type, float worldX, float worldY) const {
+    InputEvent event{type};
+    event.position = Camera::WorldToScreenPoint({worldX, worldY});
+    return event;
+}
+
+void HeadlessBackend::PointerDown(float x, float y) { Push(Pointer(InputEvent::Type::PointerDown, x, y)); }
+void HeadlessBackend::PointerMove(float x, float y) { Push(Pointer(InputEvent::Type::PointerMove, x, y)); }
+void HeadlessBackend::PointerUp(float x, float y) { Push(Pointer(InputEvent::Type::PointerUp, x, y)); }
+
+void HeadlessBackend::Key(KeyCode key) {
+    InputEvent down{InputEvent::Type::KeyDown};
+    down.key = key;
+    InputEvent up{InputEvent::Type::KeyUp};
+    up.key = key;
+    Push(down);
+    Push(up);
+}
+
+void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
+    // One event per frame, so a press, each move and the release land on frames of their own.
+    if (mQueue.empty()) return;
+    out.push_back(mQueue.front());
+    mQueue.pop_front();
+    // A key's down and up edges stay paired in one frame each; resize and lifecycle events pass at once.
+    while (!mQueue.empty() && (mQueue.front().type == InputEvent::Type::Resize ||
+                               mQueue.front().type == InputEvent::Type::Pause ||
+                               mQueue.front().type == InputEvent::Type::Resume)) {
+        out.push_back(mQueue.front());
+        mQueue.pop_front();
+    }
+}
+
+}  // namespace engine
