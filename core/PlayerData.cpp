@@ -1,0 +1,79 @@
+#include "core/PlayerData.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/KeyValueStore.h"
+
+using engine::PlayerPrefs;
+
+void PlayerData::Initialize() { LoadData(); }
+
+void PlayerData::LoadData() {
+    _newTutorials = PlayerPrefs::GetInt(KEY_TUTORIALS, 0);
+    _gamePlayCount = std::max(0, PlayerPrefs::GetInt(KEY_GAMEPLAYCOUNT, 0));
+    _score = std::max(0, PlayerPrefs::GetInt(KEY_SCORE, 0));
+    LoadBoxWatchAd();
+}
+
+void PlayerData::SaveData() {
+    PlayerPrefs::SetInt(KEY_GAMEPLAYCOUNT, _gamePlayCount);
+    PlayerPrefs::SetInt(KEY_SCORE, _score);
+    PlayerPrefs::SetInt(KEY_TUTORIALS, _newTutorials);
+    SaveDataMsg.Invoke();
+    PlayerPrefs::Save();
+}
+
+void PlayerData::SetmScore(int value) {
+    _score = std::max(0, value);
+    eventUpdateScore.Invoke(_score);
+    PlayerPrefs::SetInt(KEY_SCORE, _score);
+}
+
+void PlayerData::OnUpdateScore(int socre) { SetmScore(_score + socre); }
+
+void PlayerData::OnSetScore(int socre) { SetmScore(socre); }
+
+void PlayerData::SetGamePlayCount(int value) {
+    _gamePlayCount = std::max(0, value);
+    PlayerPrefs::SetInt(KEY_GAMEPLAYCOUNT, _gamePlayCount);
+}
+
+void PlayerData::SetmIsNewTutorials(bool value) {
+    _newTutorials = value ? 0 : 1;
+    PlayerPrefs::SetInt(KEY_TUTORIALS, _newTutorials);
+}
+
+int PlayerData::GetEndlessGameRecord() const { return PlayerPrefs::GetInt(KEY_RECORD, 0); }
+
+int PlayerData::GetEndlessGameRecordTree() const { return PlayerPrefs::GetInt(KEY_RECORD_TREE, 0); }
+
+bool PlayerData::SetEndlessGameRecord(int score, int tree) {
+    if (GetEndlessGameRecord() >= score) return false;
+    PlayerPrefs::SetInt(KEY_RECORD, score);
+    PlayerPrefs::SetInt(KEY_RECORD_TREE, tree);
+    return true;
+}
+
+void PlayerData::SetBoxCount(int count) { PlayerPrefs::SetInt(KEY_BOXCOUNT, count); }
+
+int PlayerData::GetBoxCount() const { return PlayerPrefs::GetInt(KEY_BOXCOUNT, 0); }
+
+void PlayerData::SaveBoxWatchAd() { PlayerPrefs::SetInt(KEY_ISBOXWATCHAD, _isBoxWatchAd); }
+
+void PlayerData::LoadBoxWatchAd() { _isBoxWatchAd = PlayerPrefs::GetInt(KEY_ISBOXWATCHAD, 1); }
+
+EAppLanguage PlayerData::CurrentLanguage() {
+    using engine::SystemLanguage;
+    const SystemLanguage system = engine::Application::systemLanguage();
+    const bool chinese = system == SystemLanguage::Chinese || system == SystemLanguage::ChineseSimplified ||
+                         system == SystemLanguage::ChineseTraditional;
+    _currenLanguage = chinese ? EAppLanguage::Chinese : EAppLanguage::English;
+    return EAppLanguage::Chinese;
+}
+
+void PlayerData::OnApplicationPause(bool paused) {
+    if (paused) SaveData();
+}
+
+void PlayerData::OnApplicationQuit() { SaveData(); }

@@ -1,0 +1,64 @@
+#pragma once
+#include "core/EAppLanguage.h"
+#include "core/Event.h"
+#include "core/MonoSingleton.h"
+
+// The persistent profile of the local player, and the save hub: at pause and quit it writes its
+// own keys, raises SaveDataMsg so every subscriber writes its own, and commits the store once.
+class PlayerData : public MonoSingleton<PlayerData> {
+public:
+    static constexpr const char* KEY_SCORE = "Orvane.Game.Match.SCORE";
+    static constexpr const char* KEY_GAMEPLAYCOUNT = "Orvane.Game.Match.GAMEPLAYCOUNT";
+    static constexpr const char* KEY_TUTORIALS = "Orvane.Game.Match.TUTORIALS";
+    static constexpr const char* KEY_RECORD = "key_EndlessGameRecord";
+    static constexpr const char* KEY_RECORD_TREE = "key_EndlessGameRecordTree";
+    static constexpr const char* KEY_BOXCOUNT = "key_BoxCount";
+    static constexpr const char* KEY_ISBOXWATCHAD = "key_isBoxWatchAd";
+
+    PlayerData() { _isBoxWatchAd = 1; }
+
+    // The save listeners, raised by SaveData after the profile's own keys.
+    Event<> SaveDataMsg;
+    // Raised with the new score whenever it changes.
+    Event<int> eventUpdateScore;
+
+    void Initialize();
+    void LoadData();
+    // Writes the profile, raises SaveDataMsg, then commits everything in one store transaction.
+    void SaveData();
+
+    int mScore() const { return _score; }
+    void SetmScore(int value);
+    void OnUpdateScore(int socre);
+    void OnSetScore(int socre);
+
+    int GamePlayCount() const { return _gamePlayCount; }
+    void SetGamePlayCount(int value);
+
+    bool mIsNewTutorials() const { return _newTutorials <= 0; }
+    void SetmIsNewTutorials(bool value);
+
+    int GetEndlessGameRecord() const;
+    int GetEndlessGameRecordTree() const;
+    bool SetEndlessGameRecord(int score, int tree);
+
+    void SetBoxCount(int count);
+    int GetBoxCount() const;
+    bool isBoxWatchAd() const { return _isBoxWatchAd > 0; }
+    void SetisBoxWatchAd(int value) { _isBoxWatchAd = value; }
+    void SaveBoxWatchAd();
+    void LoadBoxWatchAd();
+
+    // Records the device language and returns the language the game shows: always Chinese.
+    EAppLanguage CurrentLanguage();
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    int _score = 0;
+    int _gamePlayCount = 0;
+    int _newTutorials = 0;
+    int _isBoxWatchAd = 1;
+    EAppLanguage _currenLanguage = EAppLanguage::Default;
+};
