@@ -19,7 +19,7 @@ float Evaluate(Ease ease, float t);
 // A value animated over time towards an end value; built with one of the static makers and
 // configured by chaining: Tween::Scale(obj, 1, 0.3f).From(0).SetEase(Ease::OutBack).OnComplete(f).
 // A tween dies with its target object.
-class Tween {
+class Tween : public std::enable_shared_from_this<Tween> {
 public:
     using Values = std::array<float, 4>;
 
@@ -59,6 +59,8 @@ public:
     Tween& SetLoops(int loops);  // -1 repeats for ever
     void Kill(bool complete = false);
     bool active() const { return !mDead; }
+    // A reference that outlives the tween safely (to stop a running fade later).
+    std::weak_ptr<Tween> weak() { return weak_from_this(); }
 
     Tween(std::weak_ptr<GameObject> owner, int width, std::function<Values()> getter,
           std::function<void(const Values&)> setter, Values to, float duration);
