@@ -62,6 +62,8 @@ public:
 
     // The table class's simple name.
     std::string_view TypeName() const { return m_TypeName; }
+    // The key/record map itself, in file order, for tools that write tables.
+    const OrderedMap<std::uint32_t, std::unique_ptr<R>>& Entries() const { return m_Datas; }
 
 protected:
     OrderedMap<std::uint32_t, std::unique_ptr<R>> m_Datas;
