@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "board/ChangeBGColor.h"
+#include "board/FrameAnimator.h"
+#include "engine/CoroutineRunner.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+namespace {
+
+using engine::Color;
+
+class BackgroundColourTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Scene::Current().Clear();
+        engine::Tween::KillAll();
+        engine::Time::Reset();
+        auto* object = engine::GameObject::Create("Bg");
+        image = object->AddComponent<engine::Image>();
+        bg = object->AddComponent<ChangeBGColor>();
+        bg->Bg = image;
+        bg->colors = {Color::FromHex(0x112233), Color::FromHex(0x445566), Color::FromHex(0x778899), Color::FromHex(0xAABBCC)};
+    }
+    void TearDown() override {
+        engine::Tween::KillAll();
+        engine::Scene::Current().Clear();
+    }
+    // Advances the clock and the tweens as the frame loop does.
+    void Run(float seconds, float step = 0.1f) {
+        for (float t = 0; t < seconds; t += step) {
+            engine::Time::Advance(step);
+            engine::Tween::StepAll(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+        }
+    }
+
+    engine::Image* image = nullptr;
+    ChangeBGColor* bg = nullptr;
+};
+
+TEST_F(BackgroundColourTest, ScoreSelectsColourStep) {
+    const std::pair<int, int> cases[] = {{0, 0}, {2999, 0}, {3000, 1}, {12500, 0}, {9000, 3}};
+    for (auto [score, index] : cases) {
+        bg->ResumeBGColor(score);
+        EXPECT_EQ(bg->mCurrentIndex, index) << "score " << score;
+        EXPECT_EQ(image->color, bg->colors[index]) << "score " << score;
+    }
+}
+
+TEST_F(BackgroundColourTest, ChangeColorFadesOnlyOnANewStep) {
+    bg->ResumeBGColor(6000);
+    bg->ChangeColor(8999);
+    EXPECT_EQ(engine::Tween::ActiveCount(), 0u);
+
+    bg->ChangeColor(9000);
+    EXPECT_EQ(engine::Tween::ActiveCount(), 1u);
+    Run(1.0f);
+    EXPECT_NE(image->color, bg->colors[3]) << "the cross-fade takes two seconds";
+    Run(1.2f);
+    EXPECT_EQ(image->color, bg->colors[3]);
+}
+
+TEST_F(BackgroundColourTest, ScoreZeroNeverChangesTheColour) {
+    bg->ResumeBGColor(3000);
+    bg->ChangeColor(0);
+    EXPECT_EQ(engine::Tween::ActiveCount(), 0u);
+    EXPECT_EQ(image->color, bg->colors[1]);
+}
+
+TEST_F(BackgroundColourTest, ResumeStopsARunningFade) {
+    bg->ChangeColor(3000);
+    Run(0.5f);
+    bg->ResumeBGColor(0);
+    Run(2.0f);
+    EXPECT_EQ(image->color, bg->colors[0]);
+}
+
+class FrameAnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Scene::Current().Clear();
+        engine::Time::Reset();
+        auto* object = engine::GameObject::Create("Book");
+        image = object->AddComponent<engine::Image>();
+        animator = object->AddComponent<FrameAnimator>();
+        for (int i = 0; i < 3; ++i) animator->frames.push_back(std::make_shared<engine::Sprite>());
+        animator->framerate = 10;
+        animator->FinishEvent.Add([this] { ++finishes; });
+    }
+    void TearDown() override { engine::Scene::Current().Clear(); }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Time::Advance(0.05);
+            engine::Scene::Current().Update();
+        }
+    }
+
+    engine::Image* image = nullptr;
+    FrameAnimator* animator = nullptr;
+    int finishes = 0;
+};
+
+TEST_F(FrameAnimatorTest, FinitePassesEndOnTheFirstFrame) {
+    animator->loop = 2;
+    Run(200);
+    EXPECT_EQ(finishes, 2);
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_EQ(animator->currentFrameIndex, 0);
+    EXPECT_EQ(image->sprite, animator->frames[0]);
+}
+
+TEST_F(FrameAnimatorTest, EndlessLoopKeepsPlaying) {
+    animator->loop = -1;
+    Run(200);
+    EXPECT_GT(finishes, 5);
+    EXPECT_TRUE(animator->enabled());
+}
+
+TEST_F(FrameAnimatorTest, PlayKeepsRateAndPassesBelowTheirLimits) {
+    animator->loop = 3;
+    animator->Pause();
+    animator->Play(0.5f, 0);
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_EQ(animator->framerate, 10);
+    EXPECT_EQ(animator->loop, 3);
+}
+
+TEST_F(FrameAnimatorTest, WithoutFramesItSwitchesItselfOff) {
+    animator->frames.clear();
+    Run(1);
+    EXPECT_FALSE(animator->enabled());
+}
+
+}  // namespace
