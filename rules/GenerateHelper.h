@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/RandomObject.h"
+#include "rules/WeightedPick.h"
 
 // The block generator: the weighted pick of levels and shapes that the tables feed.
 class GenerateHelper {
@@ -19,11 +20,7 @@ public:
         weights.reserve(list.size());
         for (const T& candidate : list) weights.push_back(candidate.mWeight);
         std::vector<T> picked;
-        for (std::size_t position : PickByWeight(weights, count)) picked.push_back(list[position]);
+        for (std::size_t position : WeightedPick::Pick(weights, count)) picked.push_back(list[position]);
         return picked;
     }
-
-private:
-    // Positions of the picked candidates, in pick order; one random draw per weighted candidate.
-    static std::vector<std::size_t> PickByWeight(std::span<const std::int32_t> weights, int count);
 };
