@@ -8,6 +8,7 @@
 #include "core/IObserver.h"
 #include "core/MonoSingleton.h"
 #include "rules/BlockTypes.h"
+#include "rules/GenerateData.h"
 
 // The board view: the 25 cells, their layout and queries, and the sequences that play out what
 // the rules decided, reporting each end through the static events below.
@@ -48,5 +49,7 @@ public:
     void IniData(bool canrevive);
     void MapBGChoose(int bg0, int bg1);
     void CloseHint();
+    // The saved board: one record for every saved occupied cell among the first `count`, in cell order.
+    std::vector<GenerateData> GetMapData(int count);
     // (the rest of the view's operations are declared by the board view)
 };
