@@ -55,8 +55,13 @@ public:
     // The table held by the bytes of a table file, its records derived; throws nrbf::FormatError.
     template <typename T>
     static T Deserialize(std::span<const std::uint8_t> bytes) {
+        return FromDocument<T>(nrbf::Reader::Parse(bytes));
+    }
+
+    // The table held by an object graph already read; throws nrbf::FormatError when it holds none.
+    template <typename T>
+    static T FromDocument(const nrbf::Document& document) {
         using R = typename T::Record;
-        const nrbf::Document document = nrbf::Reader::Parse(bytes);
         const nrbf::Object& root = TableGraph::Root(document, T::kTypeName);
         T table;
         for (const TableGraph::Entry& entry : TableGraph::Entries(document, root, R::kTypeName)) {
