@@ -1,10 +1,14 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "core/PlayerData.h"
+#include "engine/Handle.h"
 #include "rules/BlockInfo.h"
 #include "rules/BlockTypes.h"
+#include "rules/BoardRules.h"
 #include "rules/ComposeData.h"
 #include "ui/GameProp.h"
 
@@ -175,9 +179,22 @@ public:
     void OnDestroy() override;
 
 private:
+    // The records of the board view's cells.
+    MapsInfo ReadBoard() const;
+    // The record on a cell, or null for an empty cell or a number that is no cell.
+    BlockInfo* CellInfo(int index) const;
+    // Lays out the 5 x 5 board and empties its cells.
+    void LayOutBoard();
+    // Gives the turn to the player: input on, and the game saved so a killed process loses at most this move.
+    void StartPlayerTurn();
+
     bool _isCanInput = false;
     GamePlayState _gameState = GamePlayState::None;
     int _score = 0;
     int _combCount = 0;
-    std::vector<int> _eventIds;
+    // Undo operations of the rules' own subscriptions.
+    std::vector<std::function<void()>> _unsubscribe;
+    // The profile whose save event carries the props' listener, and that listener.
+    engine::Handle<PlayerData> _propSaveProfile;
+    int _propSaveId = 0;
 };

@@ -5,12 +5,37 @@
 #include <span>
 #include <vector>
 
+#include "rules/BoardRules.h"
+#include "rules/GenerateData.h"
 #include "rules/RandomObject.h"
 #include "rules/WeightedPick.h"
 
-// The block generator: the weighted pick of levels and shapes that the tables feed.
+class LevelTile;
+
+// The block generator: the opening board and the opponent's pieces, drawn by the tuned tables, and the
+// weighted pick those tables feed.
 class GenerateHelper {
 public:
+    // The opponent's piece for the score on the given empty cells, its anchor (or single block) first;
+    // nothing when no cell is empty or the tables give nothing.
+    static std::vector<GenerateData> GetGenerateDataByScore(int score, const std::vector<LevelTile*>& levelTiles);
+    // The same on empty cells given by index.
+    static std::vector<GenerateData> GetGenerateDataByScore(int score, const std::vector<int>& emptyCells);
+    // The opening board of `count` blocks on the given cells: a pair, a third block of the pair's level,
+    // then the others, with no group of three equal blocks.
+    static std::vector<GenerateData> GeInitGenerateDataNew(int count, const std::vector<LevelTile*>& levelTiles);
+    // The same on cells given by index.
+    static std::vector<GenerateData> GeInitGenerateDataNew(int count, const std::vector<int>& cells);
+    // A position in `maps` whose cell can take `info` without it joining a group of more than two equal
+    // levels on the scratch board, drawn uniformly; -1 when there is none.
+    static int GetGenerateIndex(const std::vector<int>& maps, MapsInfo& blockInfs, const BlockInfo* info);
+    // Whether the scratch-board group at index has more than two cells.
+    static bool isMatch(int index, const MapsInfo& mapsInfo);
+    // Flood fill on a scratch board, where two cells are equal when both hold a record of the same level.
+    static void CheckMatchs(int index, std::vector<int>& matchs, const MapsInfo& mapsInfo);
+    // The neighbour of a cell in a direction, or -1 off the board.
+    static int FindDirIndex(int index, BlockDir dir);
+
     // `count` candidates picked by weight, best key first. A count of 0 or less, or one that covers the whole
     // list, returns the list unchanged. A candidate of weight 0 is never picked, so fewer may come back.
     template <std::derived_from<RandomObject> T>

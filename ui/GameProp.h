@@ -32,4 +32,8 @@ public:
     bool CanUseAdProp(GamePropType type) const;
     // Spends one video use when allowed, stores the counts and returns the uses left.
     int UseAdProp(GamePropType type);
+
+private:
+    // Whether the ads manager offers rewarded videos.
+    static bool RewardedVideosOn();
 };

@@ -1,0 +1,315 @@
+#include "rules/GameLogic.h"
+
+#include <any>
+
+#include "board/GameBlockOperation.h"
+#include "board/GameDrawManager.h"
+#include "board/LevelTile.h"
+#include "core/GameRandom.h"
+#include "core/MessageCenter.h"
+#include "core/MessageID.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "rules/GenerateHelper.h"
+#include "rules/GlobalConst.h"
+#include "rules/HintSearch.h"
+
+namespace {
+
+// Seconds without a touch after which the rules look for a hint.
+constexpr float kHintIdleSeconds = 10.0f;
+
+void Send(std::uint32_t msgID, const MessageContent& content = {}) {
+    MessageCenter::Instance()->SendNotification(msgID, content);
+}
+
+// Subscribes a callback to a static event and returns how to undo it.
+template <typename... Args, typename F>
+std::function<void()> Subscribe(Event<Args...>& event, F callback) {
+    const int id = event.Add(std::move(callback));
+    return [&event, id] { event.Remove(id); };
+}
+
+// The same for an event of the profile, which may be gone by the time the rules leave.
+template <typename... Args, typename F>
+std::function<void()> SubscribeProfile(PlayerData* profile, Event<Args...> PlayerData::*event, F callback) {
+    const int id = (profile->*event).Add(std::move(callback));
+    return [handle = engine::Handle<PlayerData>(profile), event, id] {
+        if (PlayerData* live = handle.get()) (live->*event).Remove(id);
+    };
+}
+
+}  // namespace
+
+// ---- lifecycle ----
+
+void GameLogic::EnterGame() {
+    LoadData();
+    RegistEvent();
+    BeginGame();
+}
+
+void GameLogic::RegistEvent() {
+    RemoveEvent();
+    PlayerData* profile = PlayerData::Instance();
+    _unsubscribe.push_back(SubscribeProfile(profile, &PlayerData::SaveDataMsg, [this] { SaveData(); }));
+    if (_propSaveProfile.get() != profile) {
+        _propSaveProfile.Reset(profile);
+        _propSaveId = profile->SaveDataMsg.Add([this] { mGameProp.SaveData(); });
+    }
+    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapInitBlockFinish, [this] { OnInitGenerateBlockFinish(); }));
+    _unsubscribe.push_back(Subscribe(GameBlockOperation::eventOperationMoveEnd, [this](int index) { OnPutOn(index); }));
+    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapComposeFinish, [this](int index) { OnPutComposeFinish(index); }));
+    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapBlockFinish, [this](int index) { OnGenerateBlockFinish(index); }));
+    _unsubscribe.push_back(
+        Subscribe(GameDrawManager::eventGameMapAutoComposeFinish, [this](int index) { OnAutoComposeFinish(index); }));
+    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapAutoBombCirFinish, [this] { OnAutoBombComposeFinish(); }));
+    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapBombCirFinish, [this] { OnPutonBombComposeFinish(); }));
+    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapBombDirFinish, [this] { OnDirBombComposeFinish(); }));
+    _unsubscribe.push_back(Subscribe(GameDrawManager::eventResumeInitBlockFinish, [this] { OnResumeInitBlockFinish(); }));
+    _unsubscribe.push_back(SubscribeProfile(profile, &PlayerData::eventUpdateScore, [this](int score) { OnUpdateScore(score); }));
+    _unsubscribe.push_back(
+        Subscribe(GameDrawManager::eventTutorialsGenerateBlockFinish, [this] { OnTutorialsGenerateBlockFinish(); }));
+    _unsubscribe.push_back(
+        Subscribe(GameDrawManager::eventTutorialsInitGameBlockFinish, [this] { OnNewTutorialsGenerateBlockFinish(); }));
+}
+
+void GameLogic::ExitGame() { RemoveEvent(); }
+
+void GameLogic::RemoveEvent() {
+    for (const auto& undo : _unsubscribe) undo();
+    _unsubscribe.clear();
+}
+
+void GameLogic::OnDestroy() {
+    RemoveEvent();
+    // The static events outlive this object, so nothing may keep calling into it.
+    if (PlayerData* profile = _propSaveProfile.get()) profile->SaveDataMsg.Remove(_propSaveId);
+    _propSaveProfile.Reset();
+}
+
+void GameLogic::BeginGame() {
+    if (PlayerData::Instance()->mIsNewTutorials()) {
+        LayOutBoard();
+        InitHint();
+        return;
+    }
+    switch (_gameState) {
+        case GamePlayState::None:
+        case GamePlayState::Ready:
+        case GamePlayState::GameOver: NewGame(); break;
+        case GamePlayState::Pause:
+        case GamePlayState::Playing: ResumeGame(); break;
+    }
+}
+
+void GameLogic::NewGame() {
+    PlayerData* profile = PlayerData::Instance();
+    profile->OnSetScore(initScore);
+    profile->SetGamePlayCount(profile->GamePlayCount() + 1);
+    _waitForCheck.clear();
+    mGameProp.ResetProp();
+    _combCount = 0;
+    ChangeInputState(false);
+    LayOutBoard();
+    ChangeGameState(GamePlayState::Ready);
+    const int count = GameRandom::Range(GlobalConst::ONINIT_GENERATE_MIN_COUNT, GlobalConst::ONINIT_GENERATE_MAX_COUNT);
+    std::vector<GenerateData> board = GenerateHelper::GeInitGenerateDataNew(count, GameDrawManager::Instance()->mapList);
+    Send(MessageID::GAME_INIT_GENERATE_BLOCK, {std::move(board), initScore, initTreeNum});
+    initTreeNum = 0;
+    initScore = 0;
+    InitHint();
+}
+
+void GameLogic::ResetGame(int score, int tree) {
+    initTreeNum = tree;
+    initScore = score;
+    ClearData();
+    NewGame();
+}
+
+void GameLogic::ClearData() {
+    ChangeInputState(false);
+    isMerage = false;
+    _score = 0;
+    isAuto = 0;
+    _waitForCheck.clear();
+    _combCount = 0;
+}
+
+void GameLogic::ResumeGame() {
+    LayOutBoard();
+    PlayerData::Instance()->OnUpdateScore(0);
+    OnResumeInitBlock();
+    InitHint();
+}
+
+void GameLogic::FirstEnterGame() {
+    PlayerData* profile = PlayerData::Instance();
+    profile->SetGamePlayCount(profile->GamePlayCount() + 1);
+    _waitForCheck.clear();
+    mGameProp.ResetProp();
+    ChangeInputState(false);
+    ChangeGameState(GamePlayState::Ready);
+    const int count = GameRandom::Range(GlobalConst::ONINIT_GENERATE_MIN_COUNT, GlobalConst::ONINIT_GENERATE_MAX_COUNT);
+    std::vector<GenerateData> board = GenerateHelper::GeInitGenerateDataNew(count, GameDrawManager::Instance()->mapList);
+    Send(MessageID::GAME_TUTORIALS_GENERATE_BLOCK, {std::move(board)});
+    InitHint();
+}
+
+void GameLogic::ReviveGame() {
+    const int x = GameRandom::Range(1, 4);
+    const int y = GameRandom::Range(1, 4);
+    Send(MessageID::GAME_RESUMEINIT_REVIVE, {x + GlobalConst::MAP_WIDE * y});
+}
+
+void GameLogic::ChangeGameState(GamePlayState state) {
+    _gameState = state;
+    if (state == GamePlayState::GameOver) ChangeInputState(false);
+}
+
+void GameLogic::ChangeInputState(bool flag) { _isCanInput = flag; }
+
+void GameLogic::OnUpdateScore(int score) { _score = score; }
+
+void GameLogic::InitHint() {
+    currentTime = static_cast<float>(engine::Time::time());
+    isOpenHint = false;
+}
+
+void GameLogic::CloseHint() { InitHint(); }
+
+void GameLogic::LayOutBoard() {
+    GameDrawManager* draw = GameDrawManager::Instance();
+    draw->UpdateMapData(GlobalConst::MAP_WIDE, GlobalConst::MAP_HIGHT);
+    draw->DrawBG();
+}
+
+// ---- turns ----
+
+void GameLogic::OnPutOn(int index) {
+    ChangeInputState(false);
+    isMerage = false;
+    isAuto = 0;
+    OnPutChess(index, CellInfo(index));
+}
+
+void GameLogic::OnRoundEnemy() {
+    if (PlayerData::Instance()->mIsNewTutorials()) return;
+    OnGenerate();
+}
+
+void GameLogic::OnGenerate() {
+    std::vector<GenerateData> piece = GenerateHelper::GetGenerateDataByScore(_score, GameDrawManager::Instance()->GetNullTile());
+    // With no piece to place the view has nothing to report, so the turn passes straight back.
+    if (piece.empty()) {
+        OnRoundMe();
+        return;
+    }
+    Send(MessageID::GAME_GENERATE_BLOCK, {std::move(piece)});
+}
+
+void GameLogic::OnRoundMe() {
+    if (CheckGameOver()) {
+        Send(MessageID::GAME_OVER);
+        ChangeGameState(GamePlayState::GameOver);
+        return;
+    }
+    StartPlayerTurn();
+}
+
+void GameLogic::StartPlayerTurn() {
+    ChangeInputState(true);
+    PlayerData::Instance()->SaveData();
+}
+
+bool GameLogic::CheckGameOver() const { return BoardRules::CheckGameOver(ReadBoard()); }
+
+void GameLogic::OnInitGenerateBlockFinish() {
+    ChangeGameState(GamePlayState::Playing);
+    StartPlayerTurn();
+}
+
+void GameLogic::OnTutorialsGenerateBlockFinish() {
+    ChangeGameState(GamePlayState::Playing);
+    ChangeInputState(true);
+}
+
+void GameLogic::OnNewTutorialsGenerateBlockFinish() {
+    ChangeGameState(GamePlayState::Playing);
+    StartPlayerTurn();
+}
+
+// ---- resume ----
+
+void GameLogic::OnResumeInitBlock() {
+    Send(MessageID::GAME_RESUMEINIT_BLCOK, {GameDrawManager::Instance()->GetMapData(BoardRules::kCellCount)});
+}
+
+void GameLogic::OnResumeInitBlockFinish() {
+    ChangeGameState(GamePlayState::Playing);
+    if (!_waitForCheck.empty()) {
+        ChangeInputState(false);
+        if (isAuto != 0) OnResumeGeneratePut();
+        else OnResumePut();
+        return;
+    }
+    if (GameDrawManager::Instance()->MapIsNull()) OnRoundEnemy();
+    else if (isAuto == 1) OnRoundMe();
+    else StartPlayerTurn();
+    // A resumed board without a move is over: its input stays off.
+    if (_gameState != GamePlayState::GameOver) ChangeInputState(true);
+}
+
+void GameLogic::OnResumePut() {
+    std::sort(_waitForCheck.begin(), _waitForCheck.end());
+    if (SortCheckChess(false)) return;
+    _combCount = 0;
+    OnRoundEnemy();
+}
+
+void GameLogic::OnResumeGeneratePut() {
+    std::sort(_waitForCheck.begin(), _waitForCheck.end());
+    if (SortCheckChess(true)) return;
+    isAuto = 0;
+    OnRoundMe();
+}
+
+// ---- hints ----
+
+void GameLogic::Update() {
+    if (_gameState != GamePlayState::Playing) return;
+    const float now = static_cast<float>(engine::Time::time());
+    if (engine::Input::pointerHeld()) currentTime = now;
+    if (now - currentTime > kHintIdleSeconds) {
+        if (!isOpenHint) HintOperation();
+        currentTime = now;
+    }
+}
+
+void GameLogic::HintOperation() {
+    const std::vector<int> hint = HintSearch::Find(ReadBoard());
+    if (!hint.empty()) OnSendMsgByHint(hint);
+}
+
+void GameLogic::OnSendMsgByHint(const std::vector<int>& result) {
+    isOpenHint = true;
+    Send(MessageID::GAME_HINT__BLOCK, {result});
+}
+
+// ---- the board ----
+
+MapsInfo GameLogic::ReadBoard() const {
+    MapsInfo board{};
+    const std::vector<LevelTile*>& cells = GameDrawManager::Instance()->mapList;
+    for (int index = 0; index < BoardRules::kCellCount && index < static_cast<int>(cells.size()); ++index)
+        board[index] = cells[index] != nullptr ? cells[index]->info() : nullptr;
+    return board;
+}
+
+BlockInfo* GameLogic::CellInfo(int index) const {
+    if (!BoardRules::IsCell(index)) return nullptr;
+    const std::vector<LevelTile*>& cells = GameDrawManager::Instance()->mapList;
+    if (index >= static_cast<int>(cells.size()) || cells[index] == nullptr) return nullptr;
+    return cells[index]->info();
+}

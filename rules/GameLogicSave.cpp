@@ -1,0 +1,84 @@
+// GameLogic: the saved game's keys and their text forms.
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "rules/GameLogic.h"
+#include "rules/GlobalConst.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+constexpr int kLastGameState = static_cast<int>(GamePlayState::GameOver);
+
+// The pending cells that are cells of the board; the others are logged and dropped, since a resumed
+// chain would otherwise stop at the first of them and never give the turn back.
+std::vector<int> CellsOnly(const std::vector<int>& entries) {
+    std::vector<int> cells;
+    for (int entry : entries) {
+        if (BoardRules::IsCell(entry)) cells.push_back(entry);
+        else engine::Debug::LogError("LoadData WAITFORCHECK drops index = " + std::to_string(entry));
+    }
+    return cells;
+}
+
+}  // namespace
+
+void GameLogic::SaveData() {
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_GAMESTATE, static_cast<int>(_gameState));
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_COMB, _combCount);
+    PlayerPrefs::SetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, GetStrByList(_waitForCheck));
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_AUTO, isAuto);
+}
+
+void GameLogic::LoadData() {
+    const int state = PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_GAMESTATE, 0);
+    if (state < 0 || state > kLastGameState) {
+        // A state no build writes would leave the board empty and the input off for good.
+        engine::Debug::LogError("LoadData GameState error value = " + std::to_string(state) + ", a new game starts");
+        _gameState = GamePlayState::None;
+    } else {
+        _gameState = static_cast<GamePlayState>(state);
+    }
+
+    _combCount = PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_COMB, 0);
+    if (_combCount < 0) {
+        engine::Debug::LogError("LoadData Comb error value = " + std::to_string(_combCount));
+        _combCount = 0;
+    }
+
+    const std::string pending = PlayerPrefs::GetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, "");
+    for (int cell : CellsOnly(GetWaitForCheckByStr(pending))) _waitForCheck.push_back(cell);
+
+    isAuto = PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_AUTO, 0);
+    if (isAuto != 0 && isAuto != 1) {
+        engine::Debug::LogError("LoadData AUTO error value = " + std::to_string(isAuto));
+        isAuto = 1;
+    }
+    mGameProp.LoadData();
+}
+
+std::string GameLogic::GetStrByList(const std::vector<int>& checkList) {
+    std::string text;
+    for (int index : checkList) text += std::to_string(index) + ":";
+    return text;
+}
+
+std::vector<int> GameLogic::GetWaitForCheckByStr(const std::string& str) {
+    std::vector<int> list;
+    std::string_view rest = str;
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view piece = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        if (piece.empty()) continue;
+        int value = 0;
+        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (error == std::errc() && end == piece.data() + piece.size()) list.push_back(value);
+        else engine::Debug::LogError("GetWaitForCheckByStr error piece = " + std::string(piece));
+    }
+    return list;
+}

@@ -1,0 +1,75 @@
+#include "ui/GameProp.h"
+
+#include <string>
+
+#include "engine/KeyValueStore.h"
+#include "rules/GameData.h"
+#include "rules/GlobalConst.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+// The store key of a prop: the key pattern with its {0} replaced by the prop's number.
+std::string KeyOf(const std::string& pattern, int prop) {
+    std::string key = pattern;
+    key.replace(key.find("{0}"), 3, std::to_string(prop));
+    return key;
+}
+
+std::size_t Slot(GamePropType type) { return static_cast<std::size_t>(type); }
+
+bool IsProp(GamePropType type) { return type == GamePropType::Number || type == GamePropType::Direction; }
+
+}  // namespace
+
+void GameProp::ResetProp() {
+    const GameData* tuning = GameData::Instance();
+    PropNum.fill(tuning->PropBaseNum);
+    PropAdNum.fill(tuning->PropAdNum);
+    SaveData();
+}
+
+void GameProp::SaveData() {
+    for (int prop = 0; prop < static_cast<int>(PropNum.size()); ++prop) {
+        PlayerPrefs::SetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_ITEM, prop), PropNum[prop]);
+        PlayerPrefs::SetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_AD_ITEM, prop), PropAdNum[prop]);
+    }
+}
+
+void GameProp::LoadData() {
+    const int base = GameData::Instance()->PropBaseNum;
+    for (int prop = 0; prop < static_cast<int>(PropNum.size()); ++prop) {
+        PropNum[prop] = PlayerPrefs::GetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_ITEM, prop), base);
+        PropAdNum[prop] = PlayerPrefs::GetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_AD_ITEM, prop), base);
+    }
+}
+
+int GameProp::GetPropNum(GamePropType type) const { return IsProp(type) ? PropNum[Slot(type)] : 0; }
+
+void GameProp::AddProp(GamePropType type, int num) {
+    if (!IsProp(type)) return;
+    PropNum[Slot(type)] += num;
+    SaveData();
+}
+
+bool GameProp::CanUseProp(GamePropType type) const { return GetPropNum(type) > 0; }
+
+int GameProp::UseProp(GamePropType type) {
+    if (CanUseProp(type)) --PropNum[Slot(type)];
+    SaveData();
+    return GetPropNum(type);
+}
+
+int GameProp::GetADPropNum(GamePropType type) const { return IsProp(type) ? PropAdNum[Slot(type)] : 0; }
+
+// The ads manager is not part of the build yet; until it is, no rewarded video is offered.
+bool GameProp::RewardedVideosOn() { return false; }
+
+bool GameProp::CanUseAdProp(GamePropType type) const { return RewardedVideosOn() && GetADPropNum(type) > 0; }
+
+int GameProp::UseAdProp(GamePropType type) {
+    if (CanUseAdProp(type)) --PropAdNum[Slot(type)];
+    SaveData();
+    return GetADPropNum(type);
+}
