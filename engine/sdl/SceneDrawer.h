@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureCache.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// Draws the scene into the renderer's target: the reference canvas letterboxed into the
+// output, each draw item as a picture, a plain rectangle or a text, back to front.
+class SceneDrawer {
+public:
+    explicit SceneDrawer(SDL_Renderer* renderer);
+
+    // Gathers the scene for an output of the given pixel size; pixelRatio is output pixels
+    // per logical window pixel. False when the frame would look exactly like the last one.
+    bool Collect(int outputWidth, int outputHeight, float pixelRatio);
+    // Draws what Collect gathered: bars, then the canvas clipped to its rectangle.
+    void Draw();
+    // Makes the next Collect report a change (the window lost its pixels).
+    void Invalidate() { mSignature = 0; }
+    // Forgets every texture (the renderer's device was reset).
+    void ResetTextures();
+
+    TextCache& texts() { return mTexts; }
+    TextureCache& textures() { return mTextures; }
+    // The colour of the bars beside the canvas and of canvas pixels nothing covers.
+    static constexpr std::uint8_t kBarGray = 12;
+
+private:
+    struct PixelPoint {
+        float x, y;
+    };
+    PixelPoint ToPixels(Vec2 canvas) const;
+    void DrawImage(const DrawItem& item);
+    void DrawRectangle(const DrawItem& item);
+    void DrawText(const DrawItem& item);
+    std::uint64_t Signature() const;
+
+    SDL_Renderer* mRenderer;
+    TextureCache mTextures;
+    TextCache mTexts;
+    std::vector<DrawItem> mItems;
+    int mOutputWidth = 0, mOutputHeight = 0;
+    float mPixelRatio = 1;
+    float mPixelsPerUnit = 1;  // output pixels per canvas unit
+    std::uint64_t mSignature = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Sound on SDL_mixer: each voice is a mixer channel, each clip is decoded once.
+class SdlAudio : public AudioBackend {
+public:
+    // Opens the default sound device; null (with the reason in error) when there is none.
+    static std::unique_ptr<SdlAudio> Open(std::string& error);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    int Play(const AudioClip& clip, bool loop, float volume) override;
+    void Stop(int voice) override;
+    void SetVolume(int voice, float volume) override;
+    bool IsPlaying(int voice) override;
+    void SetMasterVolume(float volume) override;
+    void PauseAll(bool paused) override;
+
+    static constexpr int kChannels = 32;
+
+private:
+    SdlAudio();
+    Mix_Chunk* Chunk(const AudioClip& clip);
+    // The channel a voice id plays on, or -1 once the channel has moved on to another voice.
+    int ChannelOf(int voice) const;
+
+    // Decoded clips by file: a clip object can outlive this mixer, so its backendChunk is not used.
+    std::unordered_map<std::string, Mix_Chunk*> mChunks;
+    std::vector<int> mVoiceOnChannel;
+    int mNextVoice = 1;
+};
+
+}  // namespace engine

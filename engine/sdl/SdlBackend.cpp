@@ -1,0 +1,162 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/SdlAudio.h"
+
+namespace engine {
+
+SdlBackend::SdlBackend(Options options) {
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // A puzzle left alone should not keep the screen awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        mError = std::string("SDL could not start: ") + SDL_GetError();
+        return;
+    }
+    mSdlStarted = true;
+    if (TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        mError = std::string("SDL_ttf or SDL_image could not start: ") + SDL_GetError();
+        return;
+    }
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.hidden) windowFlags |= SDL_WINDOW_HIDDEN;
+    mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(options.width, 1), std::max(options.height, 1), windowFlags);
+    if (!mWindow) {
+        mError = std::string("no window: ") + SDL_GetError();
+        return;
+    }
+    const Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    mRenderer = SDL_CreateRenderer(mWindow, -1, rendererFlags);
+    if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!mRenderer) {
+        mError = std::string("no renderer: ") + SDL_GetError();
+        return;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(mRenderer, &info) == 0) mVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    mDrawer = std::make_unique<SceneDrawer>(mRenderer);
+    SyncWindowSize();
+
+    if (options.audio) {
+        std::string audioError;
+        if (auto audio = SdlAudio::Open(audioError)) mAudio = std::move(audio);
+        else Debug::LogWarning("no sound device, playing silently: " + audioError);
+    }
+}
+
+SdlBackend::~SdlBackend() {
+    mAudio.reset();
+    mDrawer.reset();
+    if (mFrame) SDL_DestroyTexture(mFrame);
+    if (mRenderer) SDL_DestroyRenderer(mRenderer);
+    if (mWindow) SDL_DestroyWindow(mWindow);
+    if (!mSdlStarted) return;
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+}
+
+void SdlBackend::OutputSize(int& width, int& height) const {
+    width = height = 0;
+    if (mRenderer) SDL_GetRendererOutputSize(mRenderer, &width, &height);
+}
+
+void SdlBackend::SyncWindowSize() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(mWindow, &width, &height);
+    if (Camera::windowSize() != Vec2{float(width), float(height)}) Camera::SetWindowSize(width, height);
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+    if (!ok()) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(mWindow, &width, &height);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) mEvents.Translate(event, {float(width), float(height)}, out);
+    if (mEvents.TakeFullscreenRequest()) ToggleFullscreen();
+}
+
+void SdlBackend::ToggleFullscreen() {
+    if (!mWindow) return;
+    const bool fullscreen = (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(mWindow, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::Present() {
+    if (!ok()) return;
+    SyncWindowSize();
+    if (mEvents.TakeDeviceReset()) {
+        mDrawer->ResetTextures();
+        if (mFrame) SDL_DestroyTexture(mFrame);
+        mFrame = nullptr;
+    }
+    if (mEvents.TakeRedrawRequest()) mDrawer->Invalidate();
+    int width = 0, height = 0;
+    OutputSize(width, height);
+    if (width <= 0 || height <= 0) return;
+    const float pixelRatio = float(width) / std::max(Camera::windowSize().x, 1.0f);
+    // An unchanged scene keeps the picture on screen, which is what makes idling cheap.
+    if (!mDrawer->Collect(width, height, pixelRatio)) return;
+
+    // Frames are drawn off screen first, so the last one can still be read for a screenshot.
+    if (mFrame && (mFrameWidth != width || mFrameHeight != height)) {
+        SDL_DestroyTexture(mFrame);
+        mFrame = nullptr;
+    }
+    if (!mFrame) {
+        mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        mFrameWidth = width;
+        mFrameHeight = height;
+    }
+    if (mFrame) SDL_SetRenderTarget(mRenderer, mFrame);
+    mDrawer->Draw();
+    if (mFrame) {
+        SDL_SetRenderTarget(mRenderer, nullptr);
+        SDL_RenderCopy(mRenderer, mFrame, nullptr, nullptr);
+    }
+    mFrameDrawn = mFrame != nullptr;
+    SDL_RenderPresent(mRenderer);
+}
+
+void SdlBackend::Pace(bool animating, double idleTimeoutSeconds) {
+    if (!ok()) return;
+    if (animating) {
+        // With vsync the present already waited for the display; the sleep only guards against
+        // drivers that ignore it, or displays faster than the target rate.
+        mPacer.WaitNextFrame(Application::targetFrameRate, mVsync ? 0.002 : 0.0);
+        return;
+    }
+    const int milliseconds = static_cast<int>(std::lround(std::max(idleTimeoutSeconds, 0.0) * 1000.0));
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+    mPacer.Restart();
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
+    if (!ok() || !mFrameDrawn) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, mFrameWidth, mFrameHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    SDL_SetRenderTarget(mRenderer, mFrame);
+    const bool read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const bool saved = read && IMG_SavePNG(surface, file.string().c_str()) == 0;
+    if (!saved) Debug::LogError("cannot write the screenshot " + file.string() + ": " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+#include "engine/sdl/EventTranslator.h"
+#include "engine/sdl/FramePacer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SceneDrawer;
+
+// The desktop (and Android) platform: a resizable SDL window that shows the reference canvas
+// letterboxed, mouse and touch as one pointer, frame pacing that sleeps when nothing moves,
+// and sound through SDL_mixer when a device opens.
+class SdlBackend : public Backend {
+public:
+    // How the window starts.
+    struct Options {
+        int width = 540, height = 960;  // logical window size
+        std::string title = "Orvane Match";
+        bool vsync = true;
+        bool audio = true;   // false: silent, without trying a device
+        bool hidden = false; // no visible window (tests that only draw off screen)
+    };
+
+    explicit SdlBackend(Options options);
+    SdlBackend() : SdlBackend(Options{}) {}
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // False when SDL, the window or the renderer could not start; error() says why.
+    bool ok() const { return mRenderer != nullptr; }
+    const std::string& error() const { return mError; }
+
+    void PollEvents(std::vector<InputEvent>& out) override;
+    double FrameSeconds() override { return mPacer.FrameSeconds(); }
+    void Present() override;
+    void Pace(bool animating, double idleTimeoutSeconds) override;
+    AudioBackend& Audio() override { return *mAudio; }
+    // Writes the frame that Present drew last (window pixels, bars included) as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+
+    // Switches between a window and the desktop-sized fullscreen (F11 and Alt+Enter do it too).
+    void ToggleFullscreen();
+    // Renderer output size in pixels (larger than the logical size on high-DPI screens).
+    void OutputSize(int& width, int& height) const;
+    SDL_Window* window() const { return mWindow; }
+
+private:
+    void SyncWindowSize();
+
+    std::string mError;
+    bool mSdlStarted = false;
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+    std::unique_ptr<SceneDrawer> mDrawer;
+    SDL_Texture* mFrame = nullptr;  // the last frame, drawn off screen
+    int mFrameWidth = 0, mFrameHeight = 0;
+    bool mFrameDrawn = false;
+    std::unique_ptr<AudioBackend> mAudio = std::make_unique<SilentAudio>();
+    EventTranslator mEvents;
+    FramePacer mPacer;
+    bool mVsync = false;
+};
+
+}  // namespace engine
