@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -7,6 +8,9 @@
 #include <vector>
 
 #include "core/EAppLanguage.h"
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "rules/BlockInfo.h"
 #include "rules/BlockTypes.h"
 #include "rules/TileDef.h"
@@ -44,4 +48,23 @@ public:
 
     // Helpers that need the scene engine (templates, triggers, the store page) follow here; the game library
     // defines them.
+
+    // A fresh (not pooled) copy of a template under parent, placed at its origin with no rotation and
+    // scale 1; returns the copy's T, adding one when it has none. Null for a missing template.
+    template <typename T>
+    static T* InstantiateObject(const std::shared_ptr<engine::Template>& source, engine::GameObject* parent) {
+        if (!source) return nullptr;
+        engine::GameObject* copy = engine::Instantiate(*source);
+        if (!copy) return nullptr;
+        if (parent) copy->SetParent(parent);
+        copy->SetLocalPosition({0, 0, 0});
+        copy->SetLocalRotation(0);
+        copy->SetLocalScale(1);
+        if (T* found = copy->GetComponent<T>()) return found;
+        return copy->AddComponent<T>();
+    }
+    // A copy of a template, or null for a missing one; under a parent it takes the parent's layer and sits
+    // at the parent's origin with no rotation, keeping the template's own scale.
+    static engine::GameObject* InstantiateGameObject(const std::shared_ptr<engine::Template>& source,
+                                                     engine::GameObject* parent);
 };

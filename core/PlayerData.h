@@ -51,6 +51,7 @@ public:
 
     // Records the device language and returns the language the game shows: always Chinese.
     EAppLanguage CurrentLanguage();
+    void SetCurrentLanguage(EAppLanguage value) { _currenLanguage = value; }
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

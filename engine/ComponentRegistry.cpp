@@ -1,5 +1,14 @@
 #include "engine/ComponentRegistry.h"
 
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Physics2D.h"
+#include "engine/Text.h"
+
 namespace engine {
 
 std::unordered_map<std::string, ComponentRegistry::Factory>& ComponentRegistry::Factories() {
@@ -17,5 +26,17 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName
 }
 
 bool ComponentRegistry::Has(const std::string& typeName) { return Factories().count(typeName) > 0; }
+
+void ComponentRegistry::RegisterEngineTypes() {
+    Register<Image>("Image");
+    Register<Text>("Text");
+    Register<Canvas>("Canvas");
+    Register<CanvasGroup>("CanvasGroup");
+    Register<Button>("Button");
+    Register<BoxCollider2D>("BoxCollider2D");
+    Register<Animator>("Animator");
+    Register<AudioSource>("AudioSource");
+    Register<AudioListener>("AudioListener");
+}
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     // A new component of that type, or null when the name is unknown.
     static std::unique_ptr<Component> Create(const std::string& typeName);
     static bool Has(const std::string& typeName);
+    // Registers the engine's own components under their class names ("Image", "Text", "Canvas", ...).
+    static void RegisterEngineTypes();
 
 private:
     static std::unordered_map<std::string, Factory>& Factories();

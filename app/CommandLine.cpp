@@ -1,0 +1,127 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseWindow(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= 64 &&
+           height >= 64 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "Usage: orvane-match [options]\n"
+           "\n"
+           "Orvane Match, a merge puzzle on a 5 x 5 board.\n"
+           "\n"
+           "Options:\n"
+           "  --help              show this text and exit\n"
+           "  --version           show the version and exit\n"
+           "  --headless          run without a window (fixed 60 Hz clock, no sound)\n"
+           "  --frames N          quit after N frames (0 = run until closed)\n"
+           "  --seed N            seed of the game's random source (default: from the clock)\n"
+           "  --data-dir DIR      folder for the saved game, logs and settings\n"
+           "                      (default: $XDG_DATA_HOME/orvane-match or ~/.local/share/orvane-match)\n"
+           "  --window WxH        initial window size in pixels (default 540x960)\n"
+           "  --log-file          write error lines to <data>/log/log_yyyyMMdd.txt\n"
+           "  --debug-overlay     show the frame rate and memory panels\n"
+           "  --resources DIR     folder of the game's resources\n"
+           "  --autoplay N        play N whole games with the bot, headless, and print a line per game\n"
+           "  --screenshot FILE   after --frames N (default 30), write the window as a PNG and quit\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) {
+                error = "option " + name + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto flag = [&](bool& out) {
+            if (inlineValue) {
+                error = "option " + name + " takes no value";
+                return false;
+            }
+            out = true;
+            return true;
+        };
+        auto number = [&](auto& out, const char* what) {
+            std::string text;
+            if (!value(text)) return false;
+            if (ParseNumber(text, out)) return true;
+            error = name + " wants " + what + ", not '" + text + "'";
+            return false;
+        };
+        auto path = [&](std::optional<std::filesystem::path>& out) {
+            std::string text;
+            if (!value(text)) return false;
+            if (text.empty()) {
+                error = "option " + name + " needs a value";
+                return false;
+            }
+            out = text;
+            return true;
+        };
+        bool ok = true;
+        if (name == "--help" || name == "-h") ok = flag(line.help);
+        else if (name == "--version") ok = flag(line.version);
+        else if (name == "--headless") ok = flag(line.headless);
+        else if (name == "--log-file") ok = flag(line.logFile);
+        else if (name == "--debug-overlay") ok = flag(line.debugOverlay);
+        else if (name == "--frames") ok = number(line.frames, "a whole number");
+        else if (name == "--seed") ok = number(line.seed.emplace(), "a whole number");
+        else if (name == "--autoplay") {
+            ok = number(line.autoplay, "a number of games");
+            if (ok && line.autoplay <= 0) {
+                error = "--autoplay wants a number of games above 0";
+                ok = false;
+            }
+        } else if (name == "--window") {
+            std::string text;
+            ok = value(text);
+            if (ok && !ParseWindow(text, line.windowWidth, line.windowHeight)) {
+                error = "--window wants WIDTHxHEIGHT such as 540x960, not '" + text + "'";
+                ok = false;
+            }
+        } else if (name == "--data-dir") ok = path(line.dataDir);
+        else if (name == "--resources") ok = path(line.resources);
+        else if (name == "--screenshot") ok = path(line.screenshot);
+        else {
+            error = "unknown option '" + args[i] + "'";
+            ok = false;
+        }
+        if (!ok) return std::nullopt;
+    }
+    if (line.autoplay > 0) line.headless = true;
+    if (line.screenshot && line.headless) {
+        error = "--screenshot needs the window; it cannot be used with --headless or --autoplay";
+        return std::nullopt;
+    }
+    if (line.screenshot && line.frames == 0) line.frames = 30;
+    return line;
+}

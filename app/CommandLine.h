@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of a run of the game.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    // Frames to run before quitting; 0 runs until the game is closed.
+    std::uint64_t frames = 0;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> resources;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool logFile = false;
+    bool debugOverlay = false;
+    // Games for the bot to play (headless); 0 = no bot.
+    int autoplay = 0;
+    std::optional<std::filesystem::path> screenshot;
+
+    // Reads the arguments; on a bad one, nothing, and error says why.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    // The --help text.
+    static std::string Usage();
+};

@@ -1,0 +1,133 @@
+// orvane-match: reads the command line, prepares the data folder, the store and the SDK stand-in,
+// builds the scene and runs the frame loop in a window or headless.
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "core/GameRandom.h"
+#include "core/GameScene.h"
+#include "core/MDebug.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "platform/DesktopJavaBridge.h"
+#ifdef ORVANE_HAVE_SDL
+#include "engine/sdl/SdlBackend.h"
+#endif
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : self.parent_path();
+}
+
+std::filesystem::path ResourceFolder(const CommandLine& line) {
+    if (line.resources) return *line.resources;
+    std::error_code ec;
+    const std::filesystem::path built = ORVANE_RESOURCES_DIR;
+    if (std::filesystem::is_directory(built, ec)) return built;
+    return ExecutableFolder() / "resources";
+}
+
+// Data folder, store, log switch, random seed, the SDK stand-in and the resource folder.
+bool PrepareRun(const CommandLine& line) {
+    const std::filesystem::path data = line.dataDir ? *line.dataDir : engine::Application::DefaultDataPath();
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (ec) {
+        std::cerr << "orvane-match: cannot use the data folder " << data << ": " << ec.message() << '\n';
+        return false;
+    }
+    engine::Application::SetPersistentDataPath(data);
+    const std::filesystem::path resources = ResourceFolder(line);
+    if (!std::filesystem::is_directory(resources, ec)) {
+        std::cerr << "orvane-match: no resource folder at " << resources << " (use --resources DIR)\n";
+        return false;
+    }
+    engine::ResourceFiles::SetRoot(resources);
+    if (line.logFile) MDebug::SetWriteLog(true);
+    if (!engine::PlayerPrefs::Store().Open(data / "prefs.sqlite")) {
+        std::cerr << "orvane-match: cannot open a store in " << data << '\n';
+        return false;
+    }
+    const std::uint64_t seed = line.seed ? *line.seed : std::random_device{}();
+    GameRandom::Seed(seed);
+    engine::Debug::Log("seed " + std::to_string(seed));
+    engine::Application::SetJavaBridge(std::make_unique<DesktopJavaBridge>(data));
+    return true;
+}
+
+int RunHeadless(const CommandLine& line) {
+    engine::HeadlessBackend backend;
+    engine::Engine engine(backend);
+    GameScene::Build({line.debugOverlay});
+    if (line.autoplay > 0) {
+        std::cerr << "orvane-match: --autoplay is not available in this build yet\n";
+        engine.Shutdown();
+        return kBadUsage;
+    }
+    engine.Run(line.frames);
+    return 0;
+}
+
+int RunWindowed(const CommandLine& line) {
+#ifdef ORVANE_HAVE_SDL
+    engine::SdlBackend::Options options;
+    options.width = line.windowWidth;
+    options.height = line.windowHeight;
+    engine::SdlBackend backend(options);
+    if (!backend.ok()) {
+        std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";
+        return 1;
+    }
+    engine::Engine engine(backend);
+    GameScene::Build({line.debugOverlay});
+    engine.Run(line.frames);
+    if (line.screenshot && !backend.SaveScreenshot(*line.screenshot)) {
+        std::cerr << "orvane-match: cannot write " << *line.screenshot << '\n';
+        return 1;
+    }
+    return 0;
+#else
+    std::cerr << "orvane-match: this build has no window; run it with --headless\n";
+    return kBadUsage;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        std::cerr << "orvane-match: " << error << "\nTry 'orvane-match --help'.\n";
+        return kBadUsage;
+    }
+    if (line->help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (line->version) {
+        std::cout << "orvane-match " << ORVANE_VERSION << '\n';
+        return 0;
+    }
+    // Errors reach the terminal; other messages only the log listeners.
+    engine::Debug::SetEchoToStderr(true, false);
+    if (!PrepareRun(*line)) return 1;
+    GameScene::RegisterComponents();
+    const int status = line->headless ? RunHeadless(*line) : RunWindowed(*line);
+    MDebug::Release();
+    engine::PlayerPrefs::Store().Close();
+    return status;
+}

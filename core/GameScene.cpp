@@ -1,0 +1,84 @@
+#include "core/GameScene.h"
+
+#include "core/AllocationStats.h"
+#include "core/FPS.h"
+#include "core/GamePools.h"
+#include "core/LocalizationLanguage.h"
+#include "core/Main.h"
+#include "core/PlayerData.h"
+#include "core/ResourceManager.h"
+#include "core/ScreenDebug.h"
+#include "engine/Assets.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "platform/SoundManager.h"
+#include "rules/GameData.h"
+#include "rules/GameLogic.h"
+
+namespace {
+
+constexpr engine::Vec2 kFullScreen{engine::Camera::kCanvasWidth, engine::Camera::kCanvasHeight};
+
+engine::GameObject* AddLayer(engine::GameObject* parent, const char* name, int sortingOrder) {
+    engine::GameObject* layer = engine::GameObject::Create(name, parent);
+    layer->SetLayer("UI");
+    layer->SetSize(kFullScreen);
+    auto* canvas = layer->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->overrideSorting = true;
+    return layer;
+}
+
+engine::GameObject* BuildUIRoot() {
+    engine::GameObject* root = engine::GameObject::Create("UIRoot");
+    root->SetLayer("UI");
+    root->SetSize(kFullScreen);
+    root->AddComponent<engine::Canvas>();
+    // Drawn first, beneath every layer, so the window is never bare.
+    engine::GameObject* background = AddLayer(root, "Background", -10);
+    auto* image = background->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    image->sprite = engine::Resources::Load<engine::Sprite>("Image/bg");
+    if (!image->sprite) image->color = engine::Color::FromHex(0x1D2B4F);
+    AddLayer(root, "BottomCanvas", 0);
+    AddLayer(root, "MiddleCanvas", 10);
+    AddLayer(root, "TopCanvas", 20);
+    engine::GameObject::Create("UICamera", root);
+    return root;
+}
+
+}  // namespace
+
+void GameScene::RegisterComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::RegisterEngineTypes();
+    ComponentRegistry::Register<Main>("Main");
+    ComponentRegistry::Register<GameData>("GameData");
+    ComponentRegistry::Register<PlayerData>("PlayerData");
+    ComponentRegistry::Register<GameLogic>("GameLogic");
+    ComponentRegistry::Register<GamePools>("GamePools");
+    ComponentRegistry::Register<ResourceManager>("ResourceManager");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<LocalizationLanguage>("LocalizationLanguage");
+    ComponentRegistry::Register<ScreenDebug>("ScreenDebug");
+    ComponentRegistry::Register<FPS>("FPS");
+    ComponentRegistry::Register<AllocationStats>("AllocationStats");
+}
+
+engine::GameObject* GameScene::Build(const Options& options) {
+    BuildUIRoot();
+    engine::GameObject* main = engine::GameObject::Create("Main");
+    main->AddComponent<Main>();
+    main->AddComponent<GameData>();
+    main->AddComponent<PlayerData>();
+    main->AddComponent<GameLogic>();
+    if (options.debugOverlay) {
+        engine::GameObject* overlay = engine::GameObject::Create("DebugOverlay", main);
+        overlay->AddComponent<FPS>();
+        overlay->AddComponent<AllocationStats>();
+    }
+    return main;
+}

@@ -1,0 +1,5 @@
+#include "core/GlobalState.h"
+
+#include "engine/Time.h"
+
+void GlobalState::Enter() { currentTime = static_cast<float>(engine::Time::time()); }

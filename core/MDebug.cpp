@@ -1,0 +1,136 @@
+#include "core/MDebug.h"
+
+#include <chrono>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+#include "core/LogWriter.h"
+#include "core/ScreenDebug.h"
+#include "engine/Application.h"
+
+namespace {
+
+struct MDebugState {
+    std::mutex mutex;
+    std::unique_ptr<LogWriter> _logWriter;
+    LogLevel CurrentLogLevels = static_cast<LogLevel>(7);
+    LogLevel CurrentScreenLevels = LogLevel::Error;
+    LogLevel CurrentWriteLevels = LogLevel::Error;
+    bool _isOpenWrite = false;
+    bool _isOpenScreenDebug = true;
+    // The on-screen list lives in the scene, which only the main thread may touch.
+    std::thread::id mainThread = std::this_thread::get_id();
+
+    MDebugState() {
+        engine::Debug::AddListener([](const std::string& message, const std::string& stackTrace, engine::LogType type) {
+            MDebug::ProcessExceptionReport(message, stackTrace, type);
+        });
+    }
+};
+
+MDebugState& State() {
+    static MDebugState state;
+    return state;
+}
+
+std::string LocalTimeStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d,%03d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis));
+    return text;
+}
+
+}  // namespace
+
+LogLevel MDebug::CurrentLogLevels() { return State().CurrentLogLevels; }
+LogLevel MDebug::CurrentScreenLevels() { return State().CurrentScreenLevels; }
+LogLevel MDebug::CurrentWriteLevels() { return State().CurrentWriteLevels; }
+void MDebug::SetCurrentLogLevels(LogLevel mask) { State().CurrentLogLevels = mask; }
+void MDebug::SetCurrentScreenLevels(LogLevel mask) { State().CurrentScreenLevels = mask; }
+void MDebug::SetCurrentWriteLevels(LogLevel mask) { State().CurrentWriteLevels = mask; }
+
+void MDebug::Info(const std::string& message) {
+    State();
+    engine::Debug::Log(message);
+}
+
+void MDebug::Log(const std::string& message) { Info(message); }
+
+void MDebug::Warning(const std::string& message) {
+    State();
+    engine::Debug::LogWarning(message);
+}
+
+void MDebug::Error(const std::string& message) {
+    State();
+    engine::Debug::LogError(message);
+}
+
+void MDebug::SetWriteLog(bool isOpen) { State()._isOpenWrite = isOpen; }
+void MDebug::SetScreenDebug(bool isOpen) { State()._isOpenScreenDebug = isOpen; }
+bool MDebug::isOpenWrite() { return State()._isOpenWrite; }
+bool MDebug::isOpenScreenDebug() { return State()._isOpenScreenDebug; }
+
+LogWriter* MDebug::logWriter() {
+    MDebugState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state._logWriter.get();
+}
+
+void MDebug::WriteLog(const std::string& message, LogLevel) {
+    // Opening the file may itself log a failure, which comes back here: that line is dropped.
+    thread_local bool opening = false;
+    if (opening) return;
+    MDebugState& state = State();
+    const std::string line = LocalTimeStamp() + message;
+    std::unique_lock lock(state.mutex);
+    if (!state._logWriter) {
+        lock.unlock();
+        opening = true;
+        auto made = std::make_unique<LogWriter>();
+        opening = false;
+        lock.lock();
+        if (!state._logWriter) state._logWriter = std::move(made);
+    }
+    state._logWriter->Log(line);
+}
+
+void MDebug::Release() {
+    MDebugState& state = State();
+    std::unique_ptr<LogWriter> writer;
+    {
+        std::lock_guard lock(state.mutex);
+        writer = std::move(state._logWriter);
+    }
+    if (writer) writer->Release();
+}
+
+std::string MDebug::GetStacksInfo() { return engine::Debug::StackTrace(2); }
+
+LogLevel MDebug::LevelOf(engine::LogType type) {
+    switch (type) {
+        case engine::LogType::Error: return LogLevel::Error;
+        case engine::LogType::Assert: return LogLevel::Debug;
+        case engine::LogType::Warning: return LogLevel::Warning;
+        case engine::LogType::Log: return LogLevel::Info;
+        case engine::LogType::Exception: return LogLevel::Error;
+    }
+    return LogLevel::Debug;
+}
+
+void MDebug::ProcessExceptionReport(const std::string& message, const std::string& stackTrace, engine::LogType type) {
+    MDebugState& state = State();
+    const LogLevel level = LevelOf(type);
+    if (LogLevelPasses(level, state.CurrentScreenLevels) && state._isOpenScreenDebug &&
+        std::this_thread::get_id() == state.mainThread && engine::Application::isPlaying) {
+        if (ScreenDebug* screen = ScreenDebug::Instance()) screen->LogInfo(message, stackTrace, type);
+    }
+    if (LogLevelPasses(level, state.CurrentWriteLevels) && state._isOpenWrite && !LogWriter::OnWriterThread())
+        WriteLog(std::string(" [SYS_") + LogLevelName(level) + "]: " + message + "\n" + stackTrace, level);
+}

@@ -1,0 +1,55 @@
+#include "core/Main.h"
+
+#include "config/ConfigManager.h"
+#include "core/GameState.h"
+#include "core/GlobalState.h"
+#include "core/InitState.h"
+#include "core/MenuState.h"
+#include "core/MessageCenter.h"
+#include "core/Scheduler.h"
+#include "board/GameDrawManager.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "nlohmann/json.hpp"
+#include "platform/GameADManager.h"
+#include "platform/InlandSdkTools.h"
+#include "platform/SoundManager.h"
+#include "ui/UIManager.h"
+
+void Main::Initialize() {
+    engine::Application::targetFrameRate = 60;
+    engine::Application::multiTouchEnabled = false;
+    ConfigManager::Instance()->LoadConfig();
+    SoundManager::Instance()->Initialize();
+    MessageCenter::Instance()->Initialize();
+    GameDrawManager::Instance()->Initialize();
+    UIManager::Instance()->Initialize();
+    GameADManager::instance()->Initialize();
+    InlandSdkTools::instance()->ShowPrivacyPolicy();
+    InitGameState();
+    ChangeState(InitState::StateName());
+    mStateMachine.SetGlobalStateState(GlobalState::StateName());
+    InlandSdkTools::instance()->ShowPrivacyPolicy();
+}
+
+void Main::InitGameState() {
+    mStateMachine.AddState<InitState>();
+    mStateMachine.AddState<GlobalState>();
+    mStateMachine.AddState<MenuState>();
+    mStateMachine.AddState<GameState>();
+}
+
+void Main::UnInitGmaeState() {
+    mStateMachine.RemoveState<InitState>();
+    mStateMachine.RemoveState<GlobalState>();
+    mStateMachine.RemoveState<MenuState>();
+    mStateMachine.RemoveState<GameState>();
+}
+
+void Main::Update() {
+    Scheduler::Instance.Tick();
+    mStateMachine.Tick();
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) InlandSdkTools::instance()->ExitSDK();
+}
+
+void Main::Deserialize(const nlohmann::json& data) { ISVIDEO = data.value("ISVIDEO", ISVIDEO); }

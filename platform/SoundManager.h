@@ -1,0 +1,79 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "engine/AudioSource.h"
+#include "platform/AudioItem.h"
+
+// Plays the background music and the sound effects from a pool of audio players, fades music in
+// and out, drops an effect requested again too soon, and keeps one stored mute switch.
+class SoundManager : public MonoSingleton<SoundManager> {
+public:
+    static constexpr const char* LOCAL_KEY_MUSIC = "LOCAL_KEY_MUSIC";
+    static constexpr const char* LOCAL_KEY_SOUND = "LOCAL_KEY_SOUND";
+    static constexpr float ConstSoundVolume = 1.0f;
+    static constexpr float ConstMusicVolume = 1.0f;
+
+    // The player of the most recent effect.
+    engine::AudioSource* mMainAudioSource = nullptr;
+    // The last music requested.
+    std::string currentMusic;
+
+    // Resets the pool cursor, creates the first players and reads the stored switches.
+    void Initialize();
+    // Creates idle players named "audio0", "audio1", ... as inactive children.
+    void AddPool(int count);
+    void GetVolume();
+
+    // Starts a looping music track unless muted or already playing.
+    void PlayerBG(const std::string& musicName);
+    // Starts the last requested track again.
+    void PlyaerCurrentBG();
+    // Fades a playing track out; false when it is not playing.
+    bool StopMusic(const std::string& musicName);
+    void StopAllMusic();
+    // Plays an effect once, unless muted or the same clip started less than 0.1 s ago.
+    void PlayerSound(const std::string& soundName, float volume = 1, float pitch = 1);
+
+    void SetMusicMute(bool mute);
+    void SetSoundMute(bool mute);
+    bool IsMute() const { return _musicVolume <= 0; }
+
+    std::size_t idlePlayers() const { return _soundSource.size(); }
+    std::size_t busyPlayers() const { return _audioState.size(); }
+
+    void Update() override;
+
+private:
+    struct AudioKey {
+        std::shared_ptr<engine::AudioClip> key;
+        float lastTime = -1000;
+    };
+    struct AudioState {
+        engine::AudioSource* audio = nullptr;
+        float stateTime = 0;
+        float length = 0;
+        bool isFadingIn = false;
+        bool isFadingOut = false;
+        float fadeTime = 0;
+        float fadeOutStartVolume = 0;
+        AudioItem item;
+    };
+
+    engine::AudioSource* RequireFromPool(const AudioItem& audioItem, bool isLoop, float fadeTime);
+    void StartMusic(const std::string& musicName, float volume, float fadeTime);
+    void FadeOut(AudioState& state, float fadeTime);
+    void Recycle(std::size_t stateIndex);
+    static float Now();
+
+    float _soundVolume = 1;
+    float _musicVolume = 1;
+    int _initCount = 3;
+    int index = 0;
+    std::vector<engine::AudioSource*> _soundSource;
+    std::vector<AudioKey> _audioKey;
+    std::vector<AudioState> _audioState;
+    std::vector<std::string> _bgMusics;
+};
