@@ -128,14 +128,16 @@ std::vector<GenerateData> GenerateHelper::GeInitGenerateDataNew(int count, const
     const std::vector<BlockInfo> others = ConfigManager::Instance()->NumberLevelData.GetBlockInfoByScore(0, count - 3);
 
     std::vector<GenerateData> board{Block(base->front(), first, Bit(dir)), Block(base->front(), second, Bit(Opposite(dir)))};
+    // The scratch board points into `records`, one slot per cell, so it stays valid while `board` grows.
+    std::array<BlockInfo, BoardRules::kCellCount> records{};
     MapsInfo scratch{};
-    scratch[first] = &board[0].mBlcokInfo;
-    scratch[second] = &board[1].mBlcokInfo;
+    records[first] = board[0].mBlcokInfo;
+    records[second] = board[1].mBlcokInfo;
+    scratch[first] = &records[first];
+    scratch[second] = &records[second];
 
     std::vector<BlockInfo> placing{base->front()};
     placing.insert(placing.end(), others.begin(), others.end());
-    // The scratch board points into `records`, which never grows past the opening board's size.
-    std::array<BlockInfo, BoardRules::kCellCount> records{};
     for (const BlockInfo& info : placing) {
         const int position = GetGenerateIndex(free, scratch, &info);
         if (position < 0) {
