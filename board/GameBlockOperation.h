@@ -1,18 +1,60 @@
 #pragma once
 #include "core/Event.h"
 #include "core/MonoSingleton.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 
+class FingerItem;
 class LevelTile;
+namespace engine {
+class Tween;
+}
 
-// The drag controller: lifts a block (with its partner) under the finger and drops it on a cell.
+// The drag controller: lifts a block (with its partner) under the finger and drops it on a cell;
+// a tap sets off a bomb or chooses the cell of the prop being aimed.
 class GameBlockOperation : public MonoSingleton<GameBlockOperation> {
 public:
     // Raised with the target cell when a dropped piece has landed.
     static inline Event<int> eventOperationMoveEnd;
 
+    // Hand marker shown while a press is held, in video-recording mode only.
+    engine::GameObject* objHand = nullptr;
+    LevelTile* levelTileMove = nullptr;
+    LevelTile* levelTileChoose = nullptr;
+    class FingerItem* FingerItem = nullptr;
+    engine::Vec3 globalMousePos;
+    engine::Vec3 pos_excursion;
+    // Lift of the piece above the finger, and the extra lift when the partner hangs below the pressed block.
+    engine::Vec3 offsetPos{0, 60, 0};
+    engine::Vec3 OneItem{0, 112, 0};
+    bool havedown = false;
+    bool ismoving = false;
+    float moveOffsetTime = 0.1f;
+    float timeMoveBack = 0.3f;
+    bool IsAnimation = false;
+
+    // Starts a drag on a cell.
     void OnPointerDown(LevelTile* tile);
-    void OnPointerUp(LevelTile* tile);
+    // Moves the piece with the pointer and updates the candidate target.
     void OnDrag();
+    // Ends a drag: the piece flies back or is dropped.
+    void OnPointerUp(LevelTile* tile);
+    // A tap: sets off a bomb, or chooses the cell of the prop being aimed.
     void OnPointClicked(LevelTile* tile);
-    // (the rest of the controller is declared by the board view)
+    // Flies the piece back to its cell.
+    void MoveBack(LevelTile* taget);
+    // Flies the piece to a cell, moves the blocks there and tells the rules.
+    void MoveTo(LevelTile* from, LevelTile* to);
+    // The drop-target test at a world point: highlights where the piece would land.
+    bool GetHintItem(engine::Vec3 pos);
+    // The rules accept input, no board sequence runs and no flight is under way.
+    bool CanInput() const;
+
+private:
+    engine::GameObject* rectTransFinger();
+    bool PointerToWorld();
+    bool InTutorial() const;
+    engine::GameObject* _rectTransFinger = nullptr;
+    engine::Handle<engine::GameObject> _currentHintObj;
+    std::weak_ptr<engine::Tween> liftTween;
 };

@@ -1,0 +1,23 @@
+#include "board/BoardComponents.h"
+
+#include "board/BlockTile.h"
+#include "board/BlockTileEvent.h"
+#include "board/ChangeBGColor.h"
+#include "board/EffectBoom.h"
+#include "board/FingerItem.h"
+#include "board/FrameAnimator.h"
+#include "board/LevelTile.h"
+#include "board/MapBGItem.h"
+#include "engine/ComponentRegistry.h"
+
+void RegisterBoardComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<BlockTile>("BlockTile");
+    ComponentRegistry::Register<BlockTileEvent>("BlockTileEvent");
+    ComponentRegistry::Register<ChangeBGColor>("ChangeBGColor");
+    ComponentRegistry::Register<EffectBoom>("EffectBoom");
+    ComponentRegistry::Register<FingerItem>("FingerItem");
+    ComponentRegistry::Register<FrameAnimator>("FrameAnimator");
+    ComponentRegistry::Register<LevelTile>("LevelTile");
+    ComponentRegistry::Register<MapBGItem>("MapBGItem");
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the board's component types, so templates can name them.
+void RegisterBoardComponents();

@@ -1,0 +1,205 @@
+#include "board/GameBlockOperation.h"
+
+#include "board/BlockTile.h"
+#include "board/BoardHooks.h"
+#include "board/FingerItem.h"
+#include "board/GameDrawManager.h"
+#include "board/LevelTile.h"
+#include "core/Main.h"
+#include "core/MessageCenter.h"
+#include "core/MessageID.h"
+#include "core/PlayerData.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics2D.h"
+#include "engine/Tween.h"
+#include "rules/GameLogic.h"
+
+namespace {
+
+void ShowView(LevelTile* cell) {
+    if (cell && cell->mBlockTile) cell->mBlockTile->gameObject()->SetActive(true);
+}
+
+void ShowHand(engine::GameObject* hand, bool state) {
+    if (hand && Main::HasInstance() && Main::Instance()->ISVIDEO) hand->SetActive(state);
+}
+
+}  // namespace
+
+engine::GameObject* GameBlockOperation::rectTransFinger() {
+    if (!_rectTransFinger && FingerItem) _rectTransFinger = FingerItem->gameObject();
+    return _rectTransFinger;
+}
+
+bool GameBlockOperation::InTutorial() const { return PlayerData::Instance()->mIsNewTutorials(); }
+
+bool GameBlockOperation::CanInput() const {
+    return GameLogic::Instance()->isCanInput() && GameDrawManager::Instance()->CanInput() && !IsAnimation;
+}
+
+bool GameBlockOperation::PointerToWorld() {
+    engine::GameObject* container = rectTransFinger();
+    if (!container) return false;
+    const engine::Vec2 world = engine::Camera::ScreenToWorldPoint(engine::Input::pointerPosition());
+    globalMousePos = {world.x, world.y, container->position().z};
+    return true;
+}
+
+void GameBlockOperation::OnPointerDown(LevelTile* tile) {
+    if (BoardHooks::IsUsingProp) return;
+    ShowHand(objHand, true);
+    if (InTutorial() && tile->mIndex() != BoardHooks::CurPutDownPoint) return;
+    if (!CanInput()) return;
+    if (levelTileMove) {
+        engine::Debug::Log("上次的移动还没有结束");
+        return;
+    }
+    const BlockInfo* record = tile->info();
+    if (!record || record->mType != BlcokType::Common || !rectTransFinger()) return;
+
+    GameDrawManager* board = GameDrawManager::Instance();
+    board->CloseHint();
+    levelTileMove = tile;
+    levelTileChoose = tile;
+    // Each drag tests its targets afresh, so a drop straight onto the last drag's target is seen.
+    _currentHintObj.Reset();
+
+    engine::GameObject* container = rectTransFinger();
+    tile->mBlockTile->gameObject()->SetActive(false);
+    container->SetLocalPosition(tile->mBlockTile->mMapData.pos);
+    FingerItem->CreateBlockTile(tile->sharedInfo(), tile->mBlockTile->mMapData);
+    const int partner = GameLogic::Instance()->GetBlockCognateMapIndex(record, tile->mIndex());
+    havedown = partner != -1 && record->GetDirFlag(BlockDir::Back);
+    if (partner != -1) {
+        LevelTile* partnerCell = board->GetLevelTileByIndex(partner);
+        if (partnerCell && partnerCell->mBlockTile) {
+            FingerItem->CreateBlockTile(partnerCell->sharedInfo(), partnerCell->mBlockTile->mMapData);
+            partnerCell->mBlockTile->gameObject()->SetActive(false);
+        } else {
+            engine::Debug::LogError("数据错误 放置id = " + std::to_string(tile->mIndex()) + ",关联id = " + std::to_string(partner));
+        }
+    }
+    FingerItem->UpDownAnim(true);
+
+    if (!PointerToWorld()) return;
+    container->SetPosition(globalMousePos);
+    pos_excursion = globalMousePos - container->position();
+    const engine::Vec3 lifted = container->localPosition() + offsetPos + (havedown ? OneItem : engine::Vec3{});
+    ismoving = true;
+    liftTween = engine::Tween::MoveLocal(container, lifted, moveOffsetTime).OnComplete([this] { ismoving = false; }).weak();
+}
+
+void GameBlockOperation::OnDrag() {
+    if (BoardHooks::IsUsingProp || !levelTileMove || IsAnimation) return;
+    engine::GameObject* container = rectTransFinger();
+    if (PointerToWorld()) {
+        if (ismoving) {
+            if (auto tween = liftTween.lock()) tween->Kill();
+            ismoving = false;
+        }
+        container->SetPosition(globalMousePos - pos_excursion);
+        container->SetLocalPosition(container->localPosition() + offsetPos + (havedown ? OneItem : engine::Vec3{}));
+    }
+    GetHintItem(container->position());
+}
+
+bool GameBlockOperation::GetHintItem(engine::Vec3 pos) {
+    if (!levelTileMove) return false;
+    engine::BoxCollider2D* hit = engine::Physics2D::OverlapPoint({pos.x, pos.y}, "UI");
+    if (!hit) return false;
+    if (hit->gameObject() == _currentHintObj.get()) return true;
+    _currentHintObj.Reset(hit->gameObject());
+    LevelTile* candidate = hit->gameObject()->GetComponentInParent<LevelTile>();
+    if (!candidate) return false;
+    levelTileChoose = candidate;
+    const BlockInfo* record = levelTileMove->info();
+    if (!levelTileMove->mBlockTile) {
+        engine::Debug::LogError("数据错误" + std::to_string(levelTileMove->mIndex()));
+        return true;
+    }
+    GameLogic* rules = GameLogic::Instance();
+    if (candidate != levelTileMove && !rules->IsCanPutOn(record, levelTileMove->mIndex(), candidate->mIndex())) return true;
+    GameDrawManager::Instance()->MapBGChoose(candidate->mIndex(), rules->GetBlockCognateMapIndex(record, candidate->mIndex()));
+    return true;
+}
+
+void GameBlockOperation::OnPointerUp(LevelTile* tile) {
+    if (BoardHooks::IsUsingProp) return;
+    ShowHand(objHand, false);
+    if (!levelTileMove) return;
+    if (!levelTileMove->mBlockTile) {
+        engine::Debug::LogError("数据错误");
+        // The copies would otherwise float on with nothing under them.
+        FingerItem->ClearAllBlockTile();
+        levelTileMove = nullptr;
+        return;
+    }
+    GameDrawManager* board = GameDrawManager::Instance();
+    board->CloseHint();
+    GetHintItem(rectTransFinger()->position());
+    LevelTile* candidate = levelTileChoose;
+    const bool tutorialRefuses = InTutorial() && candidate && candidate->mIndex() != BoardHooks::CurPutUpPoint;
+    if (tutorialRefuses || !candidate || candidate == levelTileMove ||
+        !GameLogic::Instance()->IsCanPutOn(levelTileMove->info(), levelTileMove->mIndex(), candidate->mIndex()))
+        MoveBack(levelTileMove);
+    else
+        MoveTo(levelTileMove, candidate);
+    board->MapBGChoose(-1, -1);
+}
+
+void GameBlockOperation::MoveBack(LevelTile* taget) {
+    if (IsAnimation) return;
+    IsAnimation = true;
+    FingerItem->UpDownAnim(false);
+    engine::Tween::Move(rectTransFinger(), taget->gameObject()->position(), timeMoveBack).OnComplete([this, taget] {
+        ShowView(taget);
+        const int partner = GameLogic::Instance()->GetBlockCognateMapIndex(taget->info(), taget->mIndex());
+        if (partner >= 0) ShowView(GameDrawManager::Instance()->GetLevelTileByIndex(partner));
+        FingerItem->ClearAllBlockTile();
+        levelTileMove = nullptr;
+        IsAnimation = false;
+    });
+}
+
+void GameBlockOperation::MoveTo(LevelTile* from, LevelTile* to) {
+    if (IsAnimation) return;
+    IsAnimation = true;
+    FingerItem->UpDownAnim(false);
+    engine::Tween::Move(rectTransFinger(), to->gameObject()->position(), timeMoveBack).OnComplete([this, from, to] {
+        GameLogic* rules = GameLogic::Instance();
+        GameDrawManager* board = GameDrawManager::Instance();
+        const int partner = rules->GetBlockCognateMapIndex(from->info(), from->mIndex());
+        const int partnerTarget = rules->GetBlockCognateMapIndex(from->info(), to->mIndex());
+        std::shared_ptr<BlockInfo> pressed = from->sharedInfo();
+        LevelTile* partnerCell = board->GetLevelTileByIndex(partner);
+        std::shared_ptr<BlockInfo> partnerRecord = partnerCell ? partnerCell->sharedInfo() : nullptr;
+        board->MoveBlockTile(from->mIndex(), to->mIndex(), pressed, to->mIndex(), partnerTarget);
+        board->MoveBlockTile(partner, partnerTarget, partnerRecord, to->mIndex(), partnerTarget);
+        FingerItem->ClearAllBlockTile();
+        eventOperationMoveEnd.Invoke(to->mIndex());
+        levelTileMove = nullptr;
+        IsAnimation = false;
+    });
+}
+
+void GameBlockOperation::OnPointClicked(LevelTile* tile) {
+    if (BoardHooks::IsUsingProp) {
+        if (BoardHooks::ChoosePropType == GamePropType::Number) {
+            if (tile->isNull()) return;
+            if (tile->info()->mType != BlcokType::Common) {
+                tile->mBlockTile->PlayAnimator(BoxAnimationType::Shake);
+                return;
+            }
+        }
+        MessageCenter::Instance()->SendNotification(MessageID::UI_PROP_USE, {tile->mIndex()});
+        return;
+    }
+    if (tile->isNull() || !CanInput()) return;
+    if (InTutorial() && tile->mIndex() != BoardHooks::CurPutClickedPoint) return;
+    const BlcokType kind = tile->info()->mType;
+    if (kind == BlcokType::BombCir || kind == BlcokType::UltimateBomb) GameLogic::Instance()->OnUseUltimateBomb(tile->mIndex(), false);
+    else if (kind == BlcokType::BombVer || kind == BlcokType::BombHor) GameLogic::Instance()->OnUseDirBomb(tile->mIndex(), kind);
+}

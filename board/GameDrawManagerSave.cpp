@@ -1,0 +1,141 @@
+// The board view's save: one text per cell and the revive flag, and the repairs made when reading them back.
+#include <array>
+
+#include "board/BoardHooks.h"
+#include "board/BoardMessages.h"
+#include "board/GameDrawManager.h"
+#include "config/ConfigParse.h"
+#include "core/CommonFunction.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+
+namespace {
+
+std::string CellKey(int index) {
+    std::string key = GameDrawManager::key_mapdata;
+    key.replace(key.find("{0}"), 3, std::to_string(index));
+    return key;
+}
+
+bool KnownKind(int kind) { return kind >= static_cast<int>(BlcokType::Common) && kind <= static_cast<int>(BlcokType::UltimateBomb); }
+
+// A level the record can hold; a Common block shows a number, so it needs one of at least 1.
+bool PossibleLevel(int level, int kind) {
+    return level >= 0 && level <= 255 && (kind != static_cast<int>(BlcokType::Common) || level >= 1);
+}
+
+BlockDir Opposite(BlockDir dir) {
+    switch (dir) {
+        case BlockDir::Front: return BlockDir::Back;
+        case BlockDir::Back: return BlockDir::Front;
+        case BlockDir::Left: return BlockDir::Right;
+        case BlockDir::Right: return BlockDir::Left;
+    }
+    return dir;
+}
+
+// The one saved cell text as a record, or nothing (logged) when it cannot stand on the board.
+std::optional<BlockInfo> ReadCell(int index, const std::string& text) {
+    std::vector<std::int32_t> numbers;
+    try {
+        numbers = ConfigParse::ToIntList(text, ',');
+    } catch (const ConfigParseError&) {
+        engine::Debug::LogError("saved cell " + std::to_string(index) + " dropped, not numbers: \"" + text + "\"");
+        return std::nullopt;
+    }
+    if (numbers.empty()) return std::nullopt;
+    if (numbers.size() != 3) {
+        engine::Debug::LogError("saved cell " + std::to_string(index) + " dropped, not level,kind,links: \"" + text + "\"");
+        return std::nullopt;
+    }
+    const int level = numbers[0], kind = numbers[1];
+    if (!KnownKind(kind) || !PossibleLevel(level, kind)) {
+        engine::Debug::LogError("saved cell " + std::to_string(index) + " dropped, impossible level or kind: \"" + text + "\"");
+        return std::nullopt;
+    }
+    BlockInfo record;
+    record.mLevel = static_cast<std::uint8_t>(level);
+    record.mType = static_cast<BlcokType>(kind);
+    record.SetDir(numbers[2]);
+    return record;
+}
+
+// A link stands when it is one bit towards a cell on the board whose block links back with the opposite bit.
+bool LinkStands(int index, const std::array<std::optional<BlockInfo>, 25>& cells) {
+    const BlockInfo& record = *cells[index];
+    for (BlockDir dir : {BlockDir::Front, BlockDir::Back, BlockDir::Left, BlockDir::Right}) {
+        if (record.mDir != (1 << static_cast<int>(dir))) continue;
+        const int partner = CommonFunction::FindDirIndex(index, dir);
+        return partner >= 0 && cells[partner] && cells[partner]->mDir == (1 << static_cast<int>(Opposite(dir)));
+    }
+    return false;
+}
+
+}  // namespace
+
+void GameDrawManager::SaveMapData() {
+    engine::Debug::Log("保存数据");
+    SaveMapData(mapList);
+    SaveRevive();
+}
+
+void GameDrawManager::SaveMapData(const std::vector<LevelTile*>& alltile) {
+    const std::vector<std::string> texts = AllBlockInfoToString(alltile);
+    for (std::size_t n = 0; n < texts.size(); ++n) engine::PlayerPrefs::SetString(CellKey(static_cast<int>(n)), texts[n]);
+}
+
+std::vector<std::string> GameDrawManager::AllBlockInfoToString(const std::vector<LevelTile*>& alltile) const {
+    std::vector<std::string> texts;
+    texts.reserve(alltile.size());
+    for (const LevelTile* cell : alltile) {
+        const BlockInfo* record = cell->info();
+        texts.push_back(record ? std::to_string(record->mLevel) + "," + std::to_string(static_cast<int>(record->mType)) + "," +
+                                     std::to_string(record->mDir)
+                               : std::string());
+    }
+    return texts;
+}
+
+std::vector<std::shared_ptr<BlockInfo>> GameDrawManager::AllBlockInfo(const std::vector<LevelTile*>& alltile) const {
+    std::vector<std::shared_ptr<BlockInfo>> records;
+    records.reserve(alltile.size());
+    for (const LevelTile* cell : alltile) records.push_back(cell->sharedInfo());
+    return records;
+}
+
+void GameDrawManager::SaveRevive() { engine::PlayerPrefs::SetInt(key_mapdataRevive, canRevive ? 1 : 0); }
+
+bool GameDrawManager::GetRevive() const { return engine::PlayerPrefs::GetInt(key_mapdataRevive, 1) == 1; }
+
+std::vector<GenerateData> GameDrawManager::GetMapData(int count) const {
+    std::array<std::optional<BlockInfo>, 25> cells;
+    const int read = std::clamp(count, 0, static_cast<int>(cells.size()));
+    for (int i = 0; i < read; ++i) cells[i] = ReadCell(i, engine::PlayerPrefs::GetString(CellKey(i), ""));
+    std::array<bool, 25> broken{};
+    for (int i = 0; i < read; ++i) broken[i] = cells[i] && cells[i]->mDir != 0 && !LinkStands(i, cells);
+    std::vector<GenerateData> result;
+    for (int i = 0; i < read; ++i) {
+        if (!cells[i]) continue;
+        if (broken[i]) {
+            engine::Debug::LogError("saved cell " + std::to_string(i) + " unlinked, link bits " + std::to_string(cells[i]->mDir) +
+                                    " have no partner");
+            cells[i]->SetDir(0);
+        }
+        GenerateData block;
+        block.index = i;
+        block.mBlcokInfo = *cells[i];
+        result.push_back(block);
+    }
+    return result;
+}
+
+void GameDrawManager::OnResumeInitBlock(const MessageContent& content) {
+    ++OnAnimation;
+    if (const auto* board = ContentAt<std::vector<GenerateData>>(content, 0)) GenerageBlockTile(*board);
+    canRevive = GetRevive();
+    TipNewRecord = true;
+    scoredouble = 1;
+    if (BoardHooks::ResumeInitTree) BoardHooks::ResumeInitTree(-1);
+    eventResumeInitBlockFinish.Invoke();
+    --OnAnimation;
+}

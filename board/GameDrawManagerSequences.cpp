@@ -1,0 +1,188 @@
+// The board view's generation and merge sequences, and the score they earn.
+#include <algorithm>
+#include <cmath>
+
+#include "board/BlockTile.h"
+#include "board/BoardHooks.h"
+#include "board/BoardMessages.h"
+#include "board/ChangeBGColor.h"
+#include "board/EffectBoom.h"
+#include "board/GameDrawManager.h"
+#include "core/GamePools.h"
+#include "core/MessageCenter.h"
+#include "core/MessageID.h"
+#include "core/PlayerData.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Tween.h"
+#include "platform/SoundManager.h"
+#include "rules/GameData.h"
+#include "rules/GlobalConst.h"
+
+namespace {
+
+// Seconds a merging copy takes to fly one cell.
+constexpr float kFlightPerCell = 0.2f;
+// Combo counts above this share the last merge sound.
+constexpr int kCollectSounds = 8;
+
+std::string CollectSound(int combo) {
+    std::string name = GlobalConst::SOUND_COLLECTITEM;
+    name.replace(name.find("{0}"), 3, std::to_string(std::min(combo, kCollectSounds)));
+    return name;
+}
+
+}  // namespace
+
+void GameDrawManager::GenerageBlockTile(const std::vector<GenerateData>& result) {
+    for (const GenerateData& block : result) {
+        if (!GetLevelTileByIndex(block.index)) {
+            engine::Debug::LogError("GenerageBlockTile error index = " + std::to_string(block.index));
+            continue;
+        }
+        PutBlockTile(block.index, std::make_shared<BlockInfo>(block.mBlcokInfo));
+    }
+}
+
+engine::Coroutine GameDrawManager::PlayGenerate(std::vector<GenerateData> piece) {
+    if (piece.empty()) co_return;
+    ++OnAnimation;
+    GenerageBlockTile(piece);
+    co_await engine::WaitForSeconds(GameData::Instance()->TimeCreateWait);
+    eventGameMapBlockFinish.Invoke(piece.front().index);
+    --OnAnimation;
+}
+
+BlockTile* GameDrawManager::CreateComposeItem(std::shared_ptr<BlockInfo> info, const MapData& mapdata) {
+    info->SetDir(0);
+    engine::GameObject* object = GamePools::Instance()->Spawn(GameData::Instance()->BlockTileItem, GameData::Instance()->ComposeParent.get());
+    if (!object) return nullptr;
+    auto* copy = object->GetComponent<BlockTile>();
+    copy->SetData(std::move(info), mapdata);
+    copy->AllDirPlayIdle();
+    return copy;
+}
+
+void GameDrawManager::MapCompose(const ComposeData& data) {
+    LevelTile* target = GetLevelTileByIndex(data.mTargetIndex);
+    if (!target || !target->mBlockTile) return;
+    target->mBlockTile->UpdateLevel(data.mBlockLv);
+    target->mBlockTile->UpdateSpecialState(data.mBlcokType);
+    BlockDir dir;
+    const int partner = GetDirIndex(data.mTargetIndex, dir);
+    if (partner >= 0) {
+        MapTileClearData(partner);
+        MapTileClearData(data.mTargetIndex);
+    }
+    for (int idx : data.mComposeIndexs)
+        if (idx != data.mTargetIndex) ClearBlockTile(idx);
+}
+
+int GameDrawManager::ScoreComposeTimes(int comboCount, int lv, int num) const { return lv * (comboCount + num - 1) * scoredouble * 10; }
+
+int GameDrawManager::ScoreRemove(const ComposeData& data) const {
+    int score = 0;
+    for (int idx : data.mComposeIndexs)
+        if (const LevelTile* cell = GetLevelTileByIndex(idx); cell && cell->mBlockTile && cell->info() &&
+                                                                 cell->info()->mType == BlcokType::Common)
+            score += cell->info()->mLevel;
+    return score * scoredouble;
+}
+
+void GameDrawManager::UpdateScore(int score) {
+    PlayerData* profile = PlayerData::Instance();
+    profile->OnUpdateScore(score);
+    const bool record = profile->SetEndlessGameRecord(profile->mScore(), TreeNum());
+    if (record && TipNewRecord && profile->GamePlayCount() > 1) {
+        TipNewRecord = false;
+        MessageCenter::Instance()->SendNotification(MessageID::UI_NEWRECORD);
+    }
+    ChangeBGColor::Instance()->ChangeColor(profile->mScore());
+}
+
+void GameDrawManager::SetScoreDouble(bool state) { scoredouble = state ? 2 : 1; }
+
+engine::GameObject* GameDrawManager::SpawnEffect(const std::shared_ptr<engine::Template>& effect, engine::GameObject* like) {
+    engine::GameObject* object = GamePools::Instance()->Spawn(effect, GameData::Instance()->ComposeParent.get());
+    if (!object) return nullptr;
+    object->SetLocalScale(like->localScale());
+    object->SetPosition(like->position());
+    object->SetLocalRotation(0);
+    object->SetActive(true);
+    return object;
+}
+
+void GameDrawManager::PlaySound(const std::string& name) const { SoundManager::Instance()->PlayerSound(name, 1, 1); }
+
+engine::Coroutine GameDrawManager::PlayCompose(Event<int>* callback, MessageContent content) {
+    const ComposeData* record = ContentAt<ComposeData>(content, 0);
+    LevelTile* target = record ? GetLevelTileByIndex(record->mTargetIndex) : nullptr;
+    if (!record || !target || !target->mBlockTile) {
+        if (record) engine::Debug::LogError("merge target without a block, index = " + std::to_string(record->mTargetIndex));
+        co_await engine::NextFrame();
+        co_return;
+    }
+    const ComposeData data = *record;
+    const bool propMerge = callback == &eventGameUsePropFinish;
+    GameData* tuning = GameData::Instance();
+    ComposesCount = data.mCombCount;
+    ++OnAnimation;
+
+    BlockTile* targetView = target->mBlockTile;
+    targetView->gameObject()->SetActive(false);
+    const int levelBefore = targetView->mInfo->mLevel;
+    float maxdis = 0;
+    BlockTile* targetCopy = CreateComposeItem(std::make_shared<BlockInfo>(*targetView->mInfo), target->mMapData);
+    targetCopy->PlayAnimator(BoxAnimationType::Idle);
+    targetCopy->gameObject()->SetPosition(targetView->gameObject()->position());
+    for (int idx : data.mComposeIndexs) {
+        LevelTile* cell = GetLevelTileByIndex(idx);
+        if (idx == data.mTargetIndex || !cell || !cell->mBlockTile || !cell->info()) continue;
+        BlockTile* copy = CreateComposeItem(std::make_shared<BlockInfo>(*cell->info()), cell->mMapData);
+        copy->PlayAnimator(BoxAnimationType::MergeMove);
+        const float dx = static_cast<float>(target->mMapData.IndexPosX - cell->mMapData.IndexPosX);
+        const float dy = static_cast<float>(target->mMapData.IndexPosY - cell->mMapData.IndexPosY);
+        const float distance = std::sqrt(dx * dx + dy * dy);
+        maxdis = std::max(maxdis, distance);
+        engine::Tween::Move(copy->gameObject(), targetCopy->gameObject()->position(), distance * kFlightPerCell)
+            .OnComplete([copy] { copy->PlayAnimator(BoxAnimationType::MergeDown); });
+        if (propMerge) copy->SetTrail(true);
+    }
+
+    MapCompose(data);
+    const int score = ScoreComposeTimes(data.mCombCount, levelBefore, static_cast<int>(data.mComposeIndexs.size()));
+    MessageCenter::Instance()->SendNotification(MessageID::UI_GAME_ADDSCORE, {target, score});
+    UpdateScore(score);
+
+    co_await engine::WaitForSeconds(maxdis * kFlightPerCell);
+
+    const engine::Vec3 landedScale = targetCopy->gameObject()->localScale();
+    const engine::Vec3 landedPosition = targetCopy->gameObject()->position();
+    GamePools::Instance()->Despawn(targetCopy->gameObject());
+    // Another sequence may have changed the cell meanwhile: show whatever view stands on it now.
+    if (BlockTile* merged = target->mBlockTile) {
+        merged->gameObject()->SetActive(true);
+        merged->PlayAnimator(BoxAnimationType::MergeUp);
+        if (data.mBlcokType != BlcokType::Common) SpawnEffect(tuning->EffBoomCompose, merged->gameObject());
+    }
+    if (propMerge) {
+        PlaySound(GlobalConst::SOUND_PROP_NUMBER);
+        if (engine::GameObject* burst = SpawnEffect(tuning->EffBoomBlock, target->gameObject())) {
+            burst->SetLocalScale(landedScale);
+            burst->SetPosition(landedPosition);
+            auto* boom = burst->GetComponent<EffectBoom>();
+            if (boom && levelBefore > 1 && static_cast<std::size_t>(levelBefore) < tuning->MatBox.size())
+                boom->SetMaterial(tuning->MatBox[levelBefore - 1]);
+        }
+    } else {
+        PlaySound(CollectSound(data.mCombCount));
+    }
+
+    co_await engine::WaitForSeconds(tuning->TimeComposeWaitUp);
+
+    if (static_cast<int>(data.mComposeIndexs.size()) >= tuning->ComboCountAmazing)
+        MessageCenter::Instance()->SendNotification(MessageID::UI_MERGE_COMPOSE_COUNT);
+    if (callback) callback->Invoke(data.mTargetIndex);
+    eventCreatePlant.Invoke(data.mBlcokType);
+    --OnAnimation;
+}
