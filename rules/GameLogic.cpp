@@ -1,6 +1,8 @@
 #include "rules/GameLogic.h"
 
+#include <algorithm>
 #include <any>
+#include <string>
 
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
@@ -10,9 +12,11 @@
 #include "core/MessageID.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "platform/InlandSdkTools.h"
 #include "rules/GenerateHelper.h"
 #include "rules/GlobalConst.h"
 #include "rules/HintSearch.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -21,6 +25,11 @@ constexpr float kHintIdleSeconds = 10.0f;
 
 void Send(std::uint32_t msgID, const MessageContent& content = {}) {
     MessageCenter::Instance()->SendNotification(msgID, content);
+}
+
+// Analytics: a level starts ("new" game or "first" game after the tutorial).
+void LevelStart(const std::string& scene) {
+    if (InlandSdkTools* sdk = InlandSdkTools::instance()) sdk->LevelStart("level_0", scene);
 }
 
 // Subscribes a callback to a static event and returns how to undo it.
@@ -91,6 +100,7 @@ void GameLogic::OnDestroy() {
 void GameLogic::BeginGame() {
     if (PlayerData::Instance()->mIsNewTutorials()) {
         LayOutBoard();
+        UIManager::Instance()->ShowGameUI("TutorialsUI", {});
         InitHint();
         return;
     }
@@ -106,6 +116,7 @@ void GameLogic::BeginGame() {
 void GameLogic::NewGame() {
     PlayerData* profile = PlayerData::Instance();
     profile->OnSetScore(initScore);
+    LevelStart("new");
     profile->SetGamePlayCount(profile->GamePlayCount() + 1);
     _waitForCheck.clear();
     mGameProp.ResetProp();
@@ -145,6 +156,7 @@ void GameLogic::ResumeGame() {
 }
 
 void GameLogic::FirstEnterGame() {
+    LevelStart("first");
     PlayerData* profile = PlayerData::Instance();
     profile->SetGamePlayCount(profile->GamePlayCount() + 1);
     _waitForCheck.clear();

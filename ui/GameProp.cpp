@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/KeyValueStore.h"
+#include "platform/GameADManager.h"
 #include "rules/GameData.h"
 #include "rules/GlobalConst.h"
 
@@ -63,8 +64,10 @@ int GameProp::UseProp(GamePropType type) {
 
 int GameProp::GetADPropNum(GamePropType type) const { return IsProp(type) ? PropAdNum[Slot(type)] : 0; }
 
-// The ads manager is not part of the build yet; until it is, no rewarded video is offered.
-bool GameProp::RewardedVideosOn() { return false; }
+bool GameProp::RewardedVideosOn() {
+    GameADManager* ads = GameADManager::instance();
+    return ads != nullptr && ads->IncludeAD() && ads->IncentiveAd();
+}
 
 bool GameProp::CanUseAdProp(GamePropType type) const { return RewardedVideosOn() && GetADPropNum(type) > 0; }
 
