@@ -105,6 +105,8 @@ SceneDrawer::PixelPoint SceneDrawer::ToPixels(Vec2 canvas) const {
 void SceneDrawer::Draw() {
     SDL_SetRenderDrawColor(mRenderer, kBarGray, kBarGray, kBarGray, 255);
     SDL_RenderClear(mRenderer);
+    // Plain rectangles blend with the renderer's draw mode; pictures carry their own.
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
     const Camera::Viewport view = Camera::viewport();
     const SDL_Rect clip{static_cast<int>(std::lround(view.x * mPixelRatio)), static_cast<int>(std::lround(view.y * mPixelRatio)),
                         static_cast<int>(std::lround(view.w * mPixelRatio)), static_cast<int>(std::lround(view.h * mPixelRatio))};
@@ -120,15 +122,16 @@ void SceneDrawer::Draw() {
 void SceneDrawer::DrawImage(const DrawItem& item) {
     const TextureCache::Entry* entry = mTextures.Get(item.sprite->texture);
     const float fill = Clamp01(item.fillAmount);
-    if (!entry || !entry->texture || fill <= 0) return;
-    Modulate(entry->texture, item.color);
-    const PixelPoint center = ToPixels(item.center);
     const float width = item.size.x * mPixelsPerUnit, height = item.size.y * mPixelsPerUnit;
+    const TextureCache::Entry::Level* level = entry ? entry->Pick(width, height) : nullptr;
+    if (!level || fill <= 0) return;
+    Modulate(level->texture, item.color);
+    const PixelPoint center = ToPixels(item.center);
     // A partial fill keeps the left part of the picture and turns about the whole rectangle's centre.
-    const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(entry->width * fill))), entry->height};
+    const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(level->width * fill))), level->height};
     const SDL_FRect target{center.x - width * 0.5f, center.y - height * 0.5f, width * fill, height};
     const SDL_FPoint pivot{width * 0.5f, height * 0.5f};
-    SDL_RenderCopyExF(mRenderer, entry->texture, &source, &target, -item.rotation, &pivot, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(mRenderer, level->texture, &source, &target, -item.rotation, &pivot, SDL_FLIP_NONE);
 }
 
 void SceneDrawer::DrawRectangle(const DrawItem& item) {

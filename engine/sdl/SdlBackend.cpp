@@ -127,7 +127,7 @@ void SdlBackend::Present() {
         SDL_SetRenderTarget(mRenderer, nullptr);
         SDL_RenderCopy(mRenderer, mFrame, nullptr, nullptr);
     }
-    mFrameDrawn = mFrame != nullptr;
+    ++mDrawnFrames;
     SDL_RenderPresent(mRenderer);
 }
 
@@ -145,7 +145,7 @@ void SdlBackend::Pace(bool animating, double idleTimeoutSeconds) {
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
-    if (!ok() || !mFrameDrawn) return false;
+    if (!ok() || !mFrame || mDrawnFrames == 0) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, mFrameWidth, mFrameHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     SDL_SetRenderTarget(mRenderer, mFrame);

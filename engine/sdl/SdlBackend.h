@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,8 @@ public:
     // Renderer output size in pixels (larger than the logical size on high-DPI screens).
     void OutputSize(int& width, int& height) const;
     SDL_Window* window() const { return mWindow; }
+    // Frames actually drawn; a Present that finds the scene unchanged draws nothing.
+    std::uint64_t drawnFrames() const { return mDrawnFrames; }
 
 private:
     void SyncWindowSize();
@@ -62,7 +65,7 @@ private:
     std::unique_ptr<SceneDrawer> mDrawer;
     SDL_Texture* mFrame = nullptr;  // the last frame, drawn off screen
     int mFrameWidth = 0, mFrameHeight = 0;
-    bool mFrameDrawn = false;
+    std::uint64_t mDrawnFrames = 0;
     std::unique_ptr<AudioBackend> mAudio = std::make_unique<SilentAudio>();
     EventTranslator mEvents;
     FramePacer mPacer;

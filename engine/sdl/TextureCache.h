@@ -2,10 +2,12 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "engine/Assets.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -19,11 +21,17 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // A loaded texture and its size in pixels.
+    // A picture's textures: the full size and successive halves, since the renderer filters
+    // between neighbouring pixels only and a picture drawn at a quarter of its size would shimmer.
     struct Entry {
+        struct Level {
+            SDL_Texture* texture;
+            int width, height;
+        };
         std::weak_ptr<Texture2D> picture;
-        SDL_Texture* texture = nullptr;  // null when the file would not load
-        int width = 0, height = 0;
+        std::vector<Level> levels;  // empty when the file would not load
+        // The smallest level at least as large as the drawn size in pixels.
+        const Level* Pick(float width, float height) const;
     };
 
     // The picture's entry, loading its file the first time; null for no picture.
@@ -34,6 +42,8 @@ public:
 
 private:
     void Prune();
+    static void Free(Entry& entry);
+    void AddLevel(Entry& entry, SDL_Surface* surface);
 
     SDL_Renderer* mRenderer;
     std::list<Entry> mEntries;  // a list, so the entries' addresses stay put

@@ -17,7 +17,7 @@ inline constexpr std::array<Rgba, 15> kLevels = {
     Rgba::Hex(0xE0522E),  // 6 vermilion
     Rgba::Hex(0xEEC531),  // 7 yellow
     Rgba::Hex(0x7A52C7),  // 8 violet
-    Rgba::Hex(0x14938F),  // 9 teal
+    Rgba::Hex(0x3C8D2F),  // 9 forest green
     Rgba::Hex(0x96BE34),  // 10 lime
     Rgba::Hex(0xA95A33),  // 11 copper
     Rgba::Hex(0x56657C),  // 12 slate

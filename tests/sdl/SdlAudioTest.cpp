@@ -1,0 +1,93 @@
+// Voices on the mixer, on SDL's dummy sound device; needs neither a display nor speakers.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/sdl/SdlAudio.h"
+
+namespace {
+
+// A mono 16-bit tone.
+void WriteTone(const std::filesystem::path& file, float seconds) {
+    const int rate = 22050, samples = static_cast<int>(rate * seconds);
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + samples * 2);
+    out << "WAVEfmt ";
+    u32(16);  // format chunk: PCM, one channel, 16 bits
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(samples * 2);
+    for (int i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.06))));
+}
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        mFolder = std::filesystem::temp_directory_path() / ("orvane-audio-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(mFolder);
+        mLong.file = mFolder / "long.wav";
+        mShort.file = mFolder / "short.wav";
+        WriteTone(mLong.file, 2);
+        WriteTone(mShort.file, 0.05f);
+        std::string error;
+        mAudio = engine::SdlAudio::Open(error);
+        if (!mAudio) GTEST_SKIP() << "no dummy sound device: " << error;
+    }
+    void TearDown() override {
+        mAudio.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(mFolder, ec);
+    }
+
+    std::filesystem::path mFolder;
+    engine::AudioClip mLong, mShort;
+    std::unique_ptr<engine::SdlAudio> mAudio;
+};
+
+TEST_F(SdlAudioTest, AVoicePlaysUntilStopped) {
+    const int voice = mAudio->Play(mLong, true, 0.5f);
+    ASSERT_GT(voice, 0);
+    EXPECT_TRUE(mAudio->IsPlaying(voice));
+    mAudio->Stop(voice);
+    EXPECT_FALSE(mAudio->IsPlaying(voice));
+}
+
+TEST_F(SdlAudioTest, StoppingAnOldVoiceLeavesTheNextSoundOnItsChannelAlone) {
+    const int first = mAudio->Play(mLong, true, 1);
+    mAudio->Stop(first);
+    const int second = mAudio->Play(mLong, true, 1);
+    ASSERT_GT(second, 0);
+    EXPECT_NE(first, second);
+    mAudio->Stop(first);
+    EXPECT_TRUE(mAudio->IsPlaying(second));
+}
+
+TEST_F(SdlAudioTest, AOneShotEndsByItself) {
+    const int voice = mAudio->Play(mShort, false, 1);
+    ASSERT_GT(voice, 0);
+    for (int i = 0; i < 200 && mAudio->IsPlaying(voice); ++i) SDL_Delay(10);
+    EXPECT_FALSE(mAudio->IsPlaying(voice));
+}
+
+TEST_F(SdlAudioTest, AClipThatWillNotLoadGetsNoVoice) {
+    engine::AudioClip missing;
+    missing.file = mFolder / "missing.wav";
+    EXPECT_EQ(mAudio->Play(missing, false, 1), 0);
+    EXPECT_FALSE(mAudio->IsPlaying(0));
+}
+
+}  // namespace
