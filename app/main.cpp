@@ -93,6 +93,8 @@ int RunWindowed(const CommandLine& line) {
     }
     engine::Engine engine(backend);
     GameScene::Build({line.debugOverlay});
+    // A picture is taken after N drawn frames, without waiting for input between them.
+    if (line.screenshot) engine.RequestFrames(static_cast<int>(line.frames));
     engine.Run(line.frames);
     if (line.screenshot && !backend.SaveScreenshot(*line.screenshot)) {
         std::cerr << "orvane-match: cannot write " << *line.screenshot << '\n';

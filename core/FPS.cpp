@@ -17,7 +17,7 @@ std::string Figure(const char* label, double bytes) {
 void FPS::Awake() {
     DebugPanel::Layout layout;
     layout.lines = 6;
-    layout.width = 460;
+    layout.width = 430;
     layout.height = 6 * 40 + 16;
     mPanel = std::make_unique<DebugPanel>(gameObject(), "FPSPanel", layout);
     timeleft = updateInterval;

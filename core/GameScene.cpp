@@ -1,5 +1,9 @@
 #include "core/GameScene.h"
 
+#include "board/BoardComponents.h"
+#include "board/BoardScene.h"
+#include "board/GameBlockOperation.h"
+#include "board/GameDrawManager.h"
 #include "core/AllocationStats.h"
 #include "core/FPS.h"
 #include "core/GamePools.h"
@@ -66,15 +70,19 @@ void GameScene::RegisterComponents() {
     ComponentRegistry::Register<ScreenDebug>("ScreenDebug");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<AllocationStats>("AllocationStats");
+    RegisterBoardComponents();
 }
 
 engine::GameObject* GameScene::Build(const Options& options) {
-    BuildUIRoot();
+    engine::GameObject* uiRoot = BuildUIRoot();
     engine::GameObject* main = engine::GameObject::Create("Main");
     main->AddComponent<Main>();
     main->AddComponent<GameData>();
     main->AddComponent<PlayerData>();
     main->AddComponent<GameLogic>();
+    main->AddComponent<GameDrawManager>();
+    main->AddComponent<GameBlockOperation>();
+    BuildBoardScene(uiRoot);
     if (options.debugOverlay) {
         engine::GameObject* overlay = engine::GameObject::Create("DebugOverlay", main);
         overlay->AddComponent<FPS>();
