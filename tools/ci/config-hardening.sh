@@ -23,7 +23,8 @@ cmake -S "$root" -B "$fuzz_dir" -DCMAKE_CXX_COMPILER=clang++ -DORVANE_FUZZ=ON -D
 cmake --build "$fuzz_dir" --target fuzz_tables orvane_tables -j "$jobs"
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
-cp "$root"/tests/data/nrbf/*Config "$root"/resources/Config/* "$corpus"/
+for file in "$root"/tests/data/nrbf/*Config; do cp "$file" "$corpus/formatter-$(basename "$file")"; done
+cp "$root"/resources/Config/* "$corpus"/
 "$fuzz_dir/tools/fuzz/fuzz_tables" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
   -max_len=65536 -print_final_stats=1 "$corpus"
 echo "config hardening passed"

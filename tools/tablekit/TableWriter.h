@@ -91,7 +91,9 @@ public:
         }
         std::unordered_map<std::string, std::int32_t> strings;
         std::int32_t recordLayoutId = 0;
-        for (const auto& [recordId, record] : records) {
+        for (const auto& entry : records) {
+            const std::int32_t recordId = entry.first;
+            const R* record = entry.second;
             if (recordLayoutId == 0) {
                 out.ClassWithMembersAndTypes(recordId, recordLayout);
                 recordLayoutId = recordId;
