@@ -7,6 +7,7 @@
 #include "config/PlanetSizeDataConfig.h"
 #include "config/TreeDataConfig.h"
 #include "tests/config/GraphBuilder.h"
+#include "tools/tablekit/TableJson.h"
 
 namespace {
 
@@ -115,6 +116,33 @@ TEST(NrbfReader, SkipsStoredDerivedFieldsAndRecomputesThem) {
     const TreeData& row = *table.GetDataList().at(0);
     EXPECT_EQ(row.TileType, BlcokType::BombCir);
     EXPECT_EQ(row.AllTreeIdx, (std::vector<std::int32_t>{6, 7}));
+}
+
+// Shapes of arrays and classes the tables do not use but a formatter may write: an untyped system class,
+// a rectangular primitive array, an array with lower bounds, and a jagged array of arrays.
+TEST(NrbfReader, ReadsEveryArrayShapeAndUntypedSystemClasses) {
+    Writer out;
+    out.Header(1);
+    out.ClassWithMembersAndTypes(1, {"Root", 0, {"boxed", "grid", "offset", "jagged"},
+                                     {graph::ObjectType(), graph::ObjectType(), graph::ObjectType(), graph::ObjectType()}});
+    out.ClassWithMembers(2, {"System.Tuple", 0, {"Item1", "Item2"}, {}});
+    out.MemberPrimitiveTyped(PrimitiveType::Boolean, true);
+    out.MemberPrimitiveTyped(PrimitiveType::Char, std::string("树"));
+    out.BinaryArray(3, nrbf::BinaryArrayType::Rectangular, {2, 2}, graph::Primitive(PrimitiveType::Int16));
+    for (std::int64_t v : {1, -2, 3, -4}) out.Primitive(PrimitiveType::Int16, v);
+    out.BinaryArray(4, nrbf::BinaryArrayType::SingleOffset, {2}, graph::StringType());
+    out.String(5, "a");
+    out.Reference(5);
+    out.Reference(6);
+    out.BinaryArray(6, nrbf::BinaryArrayType::Jagged, {2}, {nrbf::BinaryType::PrimitiveArray, PrimitiveType::UInt64, {}, 0});
+    out.ArraySinglePrimitive(7, 1, PrimitiveType::UInt64);
+    out.Primitive(PrimitiveType::UInt64, std::uint64_t{18446744073709551615u});
+    out.Null();
+    out.MessageEnd();
+    const nrbf::Document document = nrbf::Reader::Parse(out.Bytes());
+    const auto json = TableJson::Render(document, nrbf::ObjectRef{1});
+    EXPECT_EQ(json.dump(), R"({"boxed":{"Item1":true,"Item2":"树"},"grid":[1,-2,3,-4],"offset":["a","a"],)"
+                           R"("jagged":[[18446744073709551615],null]})");
 }
 
 struct BadStream {
