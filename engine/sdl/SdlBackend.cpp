@@ -96,7 +96,8 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 void SdlBackend::Present() {
-    if (!ok()) return;
+    // Nobody sees a minimised window; restoring it asks for a redraw.
+    if (!ok() || (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MINIMIZED)) return;
     SyncWindowSize();
     if (mEvents.TakeDeviceReset()) {
         mDrawer->ResetTextures();

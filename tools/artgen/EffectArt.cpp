@@ -45,7 +45,11 @@ Raster PaintMergeBurst() {
 Raster PaintCircleBlast() {
     Raster raster(600, 600);
     const Vec c{300, 300};
-    raster.Fill(shape::Circle(c, 290), paint::Radial(c, 290, Rgba::Hex(0xFFF6D8, 0.95f), palette::kBlastOrange.WithAlpha(0)));
+    // A fireball: cream at the heart turning orange, still strong at the shock ring, gone at the rim.
+    raster.Fill(shape::Circle(c, 290), [c](Vec p) {
+        const float t = std::clamp((p - c).Length() / 290.0f, 0.0f, 1.0f);
+        return Rgba::Hex(0xFFF6D8).Mix(palette::kBlastOrange, std::min(1.0f, t * 1.3f)).WithAlpha(0.9f * (1 - t * t));
+    });
     for (int i = 0; i < 12; ++i) {
         const float angle = i * kPi / 6 + (i % 2 ? 0.12f : 0);
         const float reach = i % 2 ? 230.0f : 280.0f;
