@@ -1,0 +1,256 @@
+// The whole game, headless: the real scene, the rules and the board view, stepped frame by frame,
+// with a recorder of the notifications the rules and the view post.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <any>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/GameBlockOperation.h"
+#include "board/GameDrawManager.h"
+#include "board/LevelTile.h"
+#include "core/GameRandom.h"
+#include "core/GameScene.h"
+#include "core/IObserver.h"
+#include "core/MessageCenter.h"
+#include "core/MessageID.h"
+#include "core/PlayerData.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/GameObject.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "platform/DesktopJavaBridge.h"
+#include "rules/GameData.h"
+#include "rules/GameLogic.h"
+#include "rules/GlobalConst.h"
+#include "tests/rules/BoardFixture.h"
+
+// One notification as it was posted, with the board as it stood right after the view handled it.
+struct Posted {
+    std::uint32_t id = 0;
+    std::optional<ComposeData> compose;
+    std::vector<GenerateData> blocks;
+    std::vector<int> cells;
+    std::optional<GamePropType> prop;
+    std::string board;
+    // The rules' combo counter when it was posted.
+    int comb = 0;
+};
+
+// Records every rules-to-view notification.
+class Recorder : public IObserver {
+public:
+    std::vector<Posted> posted;
+
+    std::optional<std::vector<std::uint32_t>> NotificationRegister() override {
+        return std::vector<std::uint32_t>{
+            MessageID::GAME_INIT_GENERATE_BLOCK,   MessageID::GAME_COMPOSE_BLOCKWIN,     MessageID::GAME_GENERATE_BLOCK,
+            MessageID::GAME_AUTO_COMPOSE_BLOCKWIN, MessageID::GAME_COMPOSE_BOMBCIR,      MessageID::GAME_AUTO_COMPOSE_BOMBCIR,
+            MessageID::GAME_COMPOSE_BOMBDIR,       MessageID::GAME_OVER,                 MessageID::GAME_RESUMEINIT_BLCOK,
+            MessageID::GAME_RESUMEINIT_REVIVE,     MessageID::GAME_MERGE_COMPOSE,        MessageID::GAME_HINT__BLOCK,
+            MessageID::GAME_USE_PROP,              MessageID::GAME_TUTORIALS_GENERATE_BLOCK};
+    }
+    void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override {
+        Posted entry;
+        entry.id = msgID;
+        for (const std::any& item : content) {
+            if (const auto* compose = std::any_cast<ComposeData>(&item)) entry.compose = *compose;
+            else if (const auto* blocks = std::any_cast<std::vector<GenerateData>>(&item)) entry.blocks = *blocks;
+            else if (const auto* cells = std::any_cast<std::vector<int>>(&item)) entry.cells = *cells;
+            else if (const auto* prop = std::any_cast<GamePropType>(&item)) entry.prop = *prop;
+            else if (const auto* cell = std::any_cast<int>(&item)) entry.cells.push_back(*cell);
+        }
+        entry.board = board ? board() : std::string();
+        entry.comb = GameLogic::Instance()->mCombCount();
+        posted.push_back(std::move(entry));
+    }
+
+    // The notifications of one kind, in posting order.
+    std::vector<Posted> Of(std::uint32_t id) const {
+        std::vector<Posted> found;
+        for (const Posted& entry : posted)
+            if (entry.id == id) found.push_back(entry);
+        return found;
+    }
+    std::size_t Count(std::uint32_t id) const { return Of(id).size(); }
+
+    std::function<std::string()> board;
+};
+
+// The view's reports to the rules, as "name cell" lines in the order they were raised; the static events
+// outlive a scene, so this sees a relaunch from its very first frame.
+class ViewEvents {
+public:
+    std::vector<std::string> raised;
+
+    ViewEvents() {
+        Watch(GameDrawManager::eventGameMapInitBlockFinish, "InitBlockFinish");
+        Watch(GameDrawManager::eventGameMapBlockFinish, "BlockFinish");
+        Watch(GameDrawManager::eventGameMapComposeFinish, "ComposeFinish");
+        Watch(GameDrawManager::eventGameMapAutoComposeFinish, "AutoComposeFinish");
+        Watch(GameDrawManager::eventGameMapBombCirFinish, "BombCirFinish");
+        Watch(GameDrawManager::eventGameMapAutoBombCirFinish, "AutoBombCirFinish");
+        Watch(GameDrawManager::eventGameMapBombDirFinish, "BombDirFinish");
+        Watch(GameDrawManager::eventResumeInitBlockFinish, "ResumeInitBlockFinish");
+    }
+    ~ViewEvents() {
+        for (const auto& undo : mUndo) undo();
+    }
+    ViewEvents(const ViewEvents&) = delete;
+    ViewEvents& operator=(const ViewEvents&) = delete;
+
+private:
+    template <typename... Args>
+    void Watch(Event<Args...>& event, std::string name) {
+        const int id = event.Add([this, name](Args... args) {
+            std::string line = name;
+            ((line += " " + std::to_string(static_cast<int>(args))), ...);
+            raised.push_back(line);
+        });
+        mUndo.push_back([&event, id] { event.Remove(id); });
+    }
+    std::vector<std::function<void()>> mUndo;
+};
+
+// A headless game with its own store file. Launch() builds the scene and runs it into the player's
+// first turn; Quit() ends the run as the application does; Relaunch() starts again from the stored file.
+class GameHarness {
+public:
+    static constexpr double kStep = 1.0 / 30.0;
+
+    explicit GameHarness(const std::string& name)
+        : mDataFolder(std::filesystem::temp_directory_path() / ("orvane-rules-" + name)),
+          mStoreFile(mDataFolder / "prefs.sqlite") {
+        static const bool registered = [] {
+            GameScene::RegisterComponents();
+            return true;
+        }();
+        (void)registered;
+        engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);
+        engine::Debug::SetEchoToStderr(false, false);
+        mLogListener = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(message);
+        });
+        std::filesystem::create_directories(mDataFolder);
+        engine::Application::SetJavaBridge(std::make_unique<DesktopJavaBridge>(mDataFolder));
+        std::filesystem::remove(mStoreFile);
+        std::filesystem::remove(mStoreFile.string() + "-wal");
+        std::filesystem::remove(mStoreFile.string() + "-shm");
+        engine::PlayerPrefs::Store().Open(mStoreFile);
+        // The tutorial is behind this player.
+        engine::PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_TUTORIALS, 1);
+        engine::PlayerPrefs::Save();
+    }
+    ~GameHarness() {
+        TearDownScene();
+        engine::PlayerPrefs::Store().Close();
+        engine::Debug::RemoveListener(mLogListener);
+        engine::Debug::SetEchoToStderr(true, true);
+    }
+
+    // Builds the scene and runs frames until the first player's turn has begun.
+    void Launch(std::uint64_t seed = 1) {
+        GameRandom::Seed(seed);
+        engine::Time::Reset();
+        mBackend = std::make_unique<engine::HeadlessBackend>(kStep);
+        mEngine = std::make_unique<engine::Engine>(*mBackend);
+        GameScene::Build({});
+        mEngine->Frame();
+        recorder.posted.clear();
+        recorder.board = [this] { return Text(); };
+        MessageCenter::Instance()->RegisterObserver(&recorder);
+        RunUntilIdle();
+    }
+
+    // Ends the run as the application does at quit: every component hears it, the profile saves.
+    void Quit() {
+        mEngine->Shutdown();
+        TearDownScene();
+    }
+    // Ends the run without a save, as a killed process.
+    void Kill() { TearDownScene(); }
+    // Reads the store back from its file and launches again.
+    void Relaunch(std::uint64_t seed = 2) {
+        engine::PlayerPrefs::Store().Open(mStoreFile);
+        Launch(seed);
+    }
+
+    // Runs one frame.
+    void Frame() { mEngine->Frame(); }
+    // Runs frames until no sequence runs and the rules wait for the player (or the game is over).
+    // False when that did not happen within the limit.
+    bool RunUntilIdle(int maxFrames = 20000) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            mEngine->Frame();
+            if (Idle()) return true;
+        }
+        return false;
+    }
+    // Runs frames for a while of game time.
+    void RunFor(double seconds) {
+        for (double t = 0; t < seconds; t += kStep) mEngine->Frame();
+    }
+    bool Idle() const {
+        const GameLogic* logic = GameLogic::Instance();
+        return GameDrawManager::OnAnimation == 0 &&
+               (logic->isCanInput() || logic->mGameState() == GamePlayState::GameOver);
+    }
+
+    // Puts a board on the cells at once, without the creation animation.
+    void SetBoard(const TextBoard& board) {
+        GameDrawManager* draw = GameDrawManager::Instance();
+        for (int i = 0; i < BoardRules::kCellCount; ++i) draw->mapList[i]->SetBlockInfo(board.cells[i], false);
+    }
+    void SetBoard(const char* text) { SetBoard(TextBoard(text)); }
+
+    // The board in the text form of TextBoard.
+    static std::string Text() {
+        MapsInfo board{};
+        const auto& cells = GameDrawManager::Instance()->mapList;
+        for (int i = 0; i < BoardRules::kCellCount && i < static_cast<int>(cells.size()); ++i) board[i] = cells[i]->info();
+        return TextBoard::ToText(board);
+    }
+    static std::string Text(const char* text) { return TextBoard::ToText(TextBoard(text).view()); }
+
+    static GameLogic* Logic() { return GameLogic::Instance(); }
+    static BlockInfo* Cell(int index) { return GameDrawManager::Instance()->mapList[index]->info(); }
+
+    // Whether an error line containing the text was logged.
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : errors)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    Recorder recorder;
+    ViewEvents events;
+    std::vector<std::string> errors;
+
+private:
+    void TearDownScene() {
+        if (!mEngine) return;
+        MessageCenter::Instance()->RemoveObserver(&recorder);
+        engine::Tween::KillAll();
+        engine::Scene::Current().Clear();
+        mEngine.reset();
+        mBackend.reset();
+        // A run cut short leaves its sequences counted; the next launch is a new process.
+        GameDrawManager::OnAnimation = 0;
+    }
+
+    std::filesystem::path mDataFolder;
+    std::filesystem::path mStoreFile;
+    int mLogListener = 0;
+    std::unique_ptr<engine::HeadlessBackend> mBackend;
+    std::unique_ptr<engine::Engine> mEngine;
+};
