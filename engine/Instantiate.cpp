@@ -15,8 +15,10 @@ Vec3 ReadVec3(const nlohmann::json& value, Vec3 fallback) {
     return {value[0].get<float>(), value[1].get<float>(), value.size() > 2 ? value[2].get<float>() : fallback.z};
 }
 
-GameObject* Build(const nlohmann::json& data, GameObject* parent) {
+// Builds one object and its children; the first object made is reported, so a failure can remove it.
+GameObject* Build(const nlohmann::json& data, GameObject* parent, GameObject** first = nullptr) {
     GameObject* object = GameObject::Create(data.value("name", std::string("GameObject")), parent);
+    if (first) *first = object;
     if (data.contains("layer")) object->SetLayer(data["layer"].get<std::string>());
     if (data.contains("position")) object->SetLocalPosition(ReadVec3(data["position"], {}));
     object->SetLocalRotation(data.value("rotation", 0.0f));
@@ -47,11 +49,13 @@ GameObject* Instantiate(const nlohmann::json& data, GameObject* parent) {
     }
     Scene& scene = Scene::Current();
     scene.BeginConstruction();
-    GameObject* root;
+    GameObject* root = nullptr;
     try {
-        root = Build(data, parent);
+        Build(data, parent, &root);
     } catch (const nlohmann::json::exception& e) {
         scene.EndConstruction();
+        // Nothing of a template that fails half-way stays in the scene.
+        GameObject::Destroy(root);
         Debug::LogError(std::string("template ") + data.value("name", std::string("?")) + ": " + e.what());
         return nullptr;
     }

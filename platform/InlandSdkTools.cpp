@@ -27,7 +27,10 @@ void InlandSdkTools::Awake() {
 std::string InlandSdkTools::Call(const std::string& method, const std::vector<std::string>& args) {
     engine::JavaBridge* bridge = engine::Application::javaBridge();
     if (!bridge) {
-        engine::Debug::LogError("InlandSdk: no bridge to call " + method);
+        // A run without a host (tests) answers nothing; say so once.
+        static bool warned = false;
+        if (!warned) engine::Debug::LogWarning("InlandSdk: no Java bridge; SDK calls answer nothing");
+        warned = true;
         return {};
     }
     return bridge->Call(method, args);
@@ -87,7 +90,6 @@ bool InlandSdkTools::OnMessage(const std::string& method, const std::string& arg
         if (GameADManager* ads = GameADManager::instance()) ads->ShowAwardVideoCallBack();
     } else if (method == "ShowAwardVideoFailedCallBack") {
         if (GameADManager* ads = GameADManager::instance()) ads->ShowAwardVideoFailedCallBack();
-    } else if (method == "ShareCallBack") {
     } else if (method == "GotoMarketCallBack") {
         IsGotoMarket = false;
     } else if (method == "sensitiveWordsCheckNickNameCallBackSuccess") {
@@ -95,7 +97,8 @@ bool InlandSdkTools::OnMessage(const std::string& method, const std::string& arg
     } else if (method == "sensitiveWordsCheckNickNameCallBackFailed") {
         engine::Debug::Log("文字判断失败" + argument);
     } else {
-        return false;
+        // ShareCallBack needs nothing; anything else is not a callback of the SDK.
+        return method == "ShareCallBack";
     }
     return true;
 }

@@ -1,0 +1,123 @@
+#include "engine/Handle.h"
+#include "tests/engine/EngineFixture.h"
+
+using engine::GameObject;
+using engine::Handle;
+
+namespace {
+
+// Writes each lifecycle call it receives, with its name, to a shared journal.
+class Journal : public engine::Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void Note(const char* what) {
+        if (log) log->push_back(name + "." + what);
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+Journal* AddJournal(GameObject* object, std::vector<std::string>& log, std::string name) {
+    // Attach to an inactive object: an active one wakes the journal before it has its log.
+    auto* journal = object->AddComponent<Journal>();
+    journal->log = &log;
+    journal->name = std::move(name);
+    return journal;
+}
+
+}  // namespace
+
+class SceneTest : public EngineTest {
+protected:
+    // Outlives the scene, which still reports to it when the test's objects are torn down.
+    std::vector<std::string> log;
+};
+
+TEST_F(SceneTest, ComponentLifecycleRunsInOrder) {
+    GameObject* object = GameObject::Create("object");
+    object->SetActive(false);
+    AddJournal(object, log, "a");
+    EXPECT_TRUE(log.empty()) << "nothing wakes on an inactive object";
+    object->SetActive(true);
+    Frames(2);
+    object->SetActive(false);
+    object->SetActive(true);
+    Frames(1);
+    GameObject::Destroy(object);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update", "a.OnDisable",
+                                             "a.OnEnable", "a.Update", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(SceneTest, EveryStartOfAFrameRunsBeforeItsFirstUpdate) {
+    GameObject* first = GameObject::Create("first");
+    GameObject* second = GameObject::Create("second");
+    first->SetActive(false);
+    second->SetActive(false);
+    AddJournal(first, log, "first");
+    AddJournal(second, log, "second");
+    first->SetActive(true);
+    second->SetActive(true);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.Start", "second.Start", "first.Update", "second.Update"}));
+}
+
+TEST_F(SceneTest, AnObjectDestroyedDuringTheFrameGetsNoFurtherUpdate) {
+    struct Killer : engine::Component {
+        Handle<GameObject> victim;
+        void Update() override { GameObject::Destroy(victim.get()); }
+    };
+    GameObject::Create("killer")->AddComponent<Killer>();
+    GameObject* victim = GameObject::Create("victim");
+    victim->SetActive(false);
+    AddJournal(victim, log, "victim");
+    victim->SetActive(true);
+    engine::Scene::Current().FindObjectOfType<Killer>()->victim.Reset(victim);
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"victim.Awake", "victim.OnEnable", "victim.Start", "victim.OnDisable",
+                                             "victim.OnDestroy"}));
+}
+
+TEST_F(SceneTest, HandlesReadEmptyAsSoonAsTheObjectIsDestroyed) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    auto* journal = child->AddComponent<Journal>();
+    Handle<GameObject> parentHandle(parent), childHandle(child);
+    Handle<Journal> componentHandle(journal);
+    GameObject::Destroy(parent);
+    // Before the frame frees the objects, every handle already tells.
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_EQ(componentHandle.get(), nullptr);
+    EXPECT_EQ(GameObject::Find("child"), nullptr);
+    EXPECT_EQ(GameObject::Find("/parent"), nullptr);
+    Frames(1);
+    EXPECT_FALSE(childHandle);
+    EXPECT_EQ(engine::Scene::Current().objectCount(), 0u);
+}
+
+TEST_F(SceneTest, FindsByNameAndPathAndReparentsKeepingTheWorldPlace) {
+    GameObject* root = GameObject::Create("UIRoot");
+    GameObject* layer = GameObject::Create("MiddleCanvas", root);
+    GameObject* hidden = GameObject::Create("Hidden", layer);
+    hidden->SetActive(false);
+    EXPECT_EQ(GameObject::Find("/UIRoot/MiddleCanvas"), layer);
+    EXPECT_EQ(GameObject::Find("MiddleCanvas"), layer);
+    EXPECT_EQ(GameObject::Find("/UIRoot/MiddleCanvas/Hidden"), nullptr) << "Find sees active objects only";
+    EXPECT_EQ(root->FindChild("MiddleCanvas/Hidden"), hidden) << "FindChild sees inactive ones too";
+
+    root->SetLocalPosition({100, 50, 0});
+    root->SetLocalScale(2);
+    GameObject* loose = GameObject::Create("loose");
+    loose->SetPosition({120, 70, 0});
+    loose->SetParent(layer);
+    EXPECT_EQ(loose->localPosition(), (engine::Vec3{10, 10, 0}));
+    EXPECT_EQ(loose->position(), (engine::Vec3{120, 70, 0}));
+    EXPECT_EQ(loose->lossyScale(), engine::Vec3::One());
+}
