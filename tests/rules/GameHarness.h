@@ -1,7 +1,6 @@
 // The whole game, headless: the real scene, the rules and the board view, stepped frame by frame,
 // with a recorder of the notifications the rules and the view post.
 #pragma once
-#include <gtest/gtest.h>
 
 #include <any>
 #include <filesystem>
