@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 
+#include "board/BoardHooks.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
@@ -294,7 +295,7 @@ void GameLogic::Update() {
     const float now = static_cast<float>(engine::Time::time());
     if (engine::Input::pointerHeld()) currentTime = now;
     if (now - currentTime > kHintIdleSeconds) {
-        if (!isOpenHint) HintOperation();
+        if (!isOpenHint && !BoardHooks::IsUsingProp) HintOperation();
         currentTime = now;
     }
 }

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "board/BoardHooks.h"
 #include "tests/rules/GameHarness.h"
 
 namespace {
@@ -256,6 +257,24 @@ TEST_F(GameFlow, IdlePlayerGetsOneHintAndTheBoardStaysAsItWas) {
     game.RunFor(15);
     EXPECT_EQ(game.recorder.Count(MessageID::GAME_HINT__BLOCK), 1u) << "no second hint while one is shown";
     EXPECT_EQ(GameHarness::Text(), GameHarness::Text("2 . . . .  . . . . .  . . . 2 2  . . . . .  . . . . ."));
+}
+
+TEST_F(GameFlow, NoHintWhileAPropIsAimedOrTheScreenIsTouched) {
+    game.Launch();
+    game.SetBoard("2 . . . .   . . . . .   . . . 2 2   . . . . .   . . . . .");
+    GameHarness::Logic()->InitHint();
+    BoardHooks::IsUsingProp = true;
+    game.RunFor(12);
+    BoardHooks::IsUsingProp = false;
+    EXPECT_EQ(game.recorder.Count(MessageID::GAME_HINT__BLOCK), 0u) << "prop-use mode";
+
+    // The timer started over when it ran out; a finger held on the screen keeps restarting it.
+    game.PointerDown(0, 900);
+    game.RunFor(12);
+    EXPECT_EQ(game.recorder.Count(MessageID::GAME_HINT__BLOCK), 0u) << "a touch";
+    game.PointerUp(0, 900);
+    game.RunFor(10.5);
+    EXPECT_EQ(game.recorder.Count(MessageID::GAME_HINT__BLOCK), 1u);
 }
 
 }  // namespace

@@ -186,6 +186,9 @@ public:
 
     // Runs one frame.
     void Frame() { mEngine->Frame(); }
+    // Scripted pointer input, in canvas units (origin centre, y up), for the next frame.
+    void PointerDown(float x, float y) { mBackend->PointerDown(x, y); }
+    void PointerUp(float x, float y) { mBackend->PointerUp(x, y); }
     // Runs frames until no sequence runs and the rules wait for the player (or the game is over).
     // False when that did not happen within the limit.
     bool RunUntilIdle(int maxFrames = 20000) {
