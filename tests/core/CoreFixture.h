@@ -1,0 +1,135 @@
+// A headless engine with its own store file, the real resources and a Java bridge that records
+// every SDK call; reset before and after each test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MessageCenter.h"
+#include "core/Scheduler.h"
+#include "engine/Application.h"
+#include "engine/CoroutineRunner.h"
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "engine/headless/HeadlessBackend.h"
+
+// Answers SDK calls from a table and writes down each call as "method(arg, ...)".
+class RecordingBridge : public engine::JavaBridge {
+public:
+    std::vector<std::string> calls;
+    std::map<std::string, std::string> answers;
+    std::function<void(const std::string&)> onCall;
+
+    std::string Call(const std::string& method, const std::vector<std::string>& args) override {
+        std::string line = method + "(";
+        for (std::size_t i = 0; i < args.size(); ++i) line += (i ? ", " : "") + args[i];
+        calls.push_back(line + ")");
+        if (onCall) onCall(method);
+        auto it = answers.find(method);
+        return it == answers.end() ? std::string() : it->second;
+    }
+    int Count(const std::string& call) const {
+        int count = 0;
+        for (const auto& line : calls) count += line == call ? 1 : 0;
+        return count;
+    }
+};
+
+// Collects the engine log lines of one kind while it lives, and keeps every line off stderr.
+class LogLines {
+public:
+    explicit LogLines(engine::LogType kind = engine::LogType::Error) {
+        engine::Debug::SetEchoToStderr(false, false);
+        mId = engine::Debug::AddListener([this, kind](const std::string& message, const std::string&, engine::LogType type) {
+            if (type == kind) lines.push_back(message);
+        });
+    }
+    ~LogLines() {
+        engine::Debug::RemoveListener(mId);
+        engine::Debug::SetEchoToStderr(true, false);
+    }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    int Count(const std::string& line) const {
+        int count = 0;
+        for (const auto& l : lines) count += l == line ? 1 : 0;
+        return count;
+    }
+    bool Contains(const std::string& part) const {
+        for (const auto& line : lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+
+private:
+    int mId = 0;
+};
+
+class CoreTest : public ::testing::Test {
+protected:
+    static constexpr double kStep = 0.25;
+
+    void SetUp() override {
+        engine::Debug::SetEchoToStderr(true, false);
+        ResetEngine();
+        folder = std::filesystem::temp_directory_path() /
+                 ("orvane-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::Application::SetPersistentDataPath(folder);
+        engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);
+        ASSERT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));
+        auto recording = std::make_unique<RecordingBridge>();
+        bridge = recording.get();
+        engine::Application::SetJavaBridge(std::move(recording));
+        backend = std::make_unique<engine::HeadlessBackend>(kStep);
+        loop = std::make_unique<engine::Engine>(*backend);
+    }
+    void TearDown() override {
+        engine::Tween::KillAll();
+        engine::Scene::Current().Clear();
+        loop.reset();
+        backend.reset();
+        engine::Application::SetJavaBridge(nullptr);
+        bridge = nullptr;
+        engine::PlayerPrefs::Store().Close();
+        ResetEngine();
+        std::filesystem::remove_all(folder);
+    }
+    static void ResetEngine() {
+        engine::Time::Reset();
+        engine::Input::Reset();
+        engine::EventSystem::Instance().Reset();
+        engine::CoroutineRunner::Instance().Clear();
+        engine::Application::ResetQuit();
+        Scheduler::Instance.Clear();
+        MessageCenter::Instance()->Initialize();
+    }
+    std::filesystem::path storeFile() const { return folder / "prefs.sqlite"; }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) loop->Frame();
+    }
+    // The root object the component singletons are made under.
+    static engine::GameObject* MakeMain() { return engine::GameObject::Create("Main"); }
+
+    std::filesystem::path folder;
+    RecordingBridge* bridge = nullptr;
+    std::unique_ptr<engine::HeadlessBackend> backend;
+    std::unique_ptr<engine::Engine> loop;
+};
