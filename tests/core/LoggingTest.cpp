@@ -1,0 +1,154 @@
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "core/LogWriter.h"
+#include "core/MDebug.h"
+#include "core/ScreenDebug.h"
+#include "tests/core/CoreFixture.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string TodaysFileName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return LogWriter::FileNameFor(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+class LoggingTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        MakeMain();
+        MDebug::SetScreenDebug(true);
+        MDebug::SetWriteLog(false);
+        MDebug::SetCurrentScreenLevels(LogLevel::Error);
+        MDebug::SetCurrentWriteLevels(LogLevel::Error);
+    }
+    void TearDown() override {
+        MDebug::SetWriteLog(false);
+        MDebug::Release();
+        CoreTest::TearDown();
+    }
+    std::filesystem::path LogFile() const { return folder / "log" / TodaysFileName(); }
+};
+
+}  // namespace
+
+TEST_F(LoggingTest, AWarningPassesNeitherDefaultMask) {
+    LogLines quiet;
+    MDebug::SetWriteLog(true);
+    MDebug::Warning("careful");
+    MDebug::Info("hello");
+    MDebug::Release();
+    EXPECT_FALSE(ScreenDebug::HasInstance());
+    EXPECT_FALSE(std::filesystem::exists(LogFile())) << "nothing was written, so no file was made";
+    struct Case {
+        LogLevel level;
+        LogLevel mask;
+        bool passes;
+    };
+    for (const Case c : {Case{LogLevel::Warning, LogLevel::Error, false}, Case{LogLevel::Error, LogLevel::Error, true},
+                         Case{LogLevel::Info, static_cast<LogLevel>(7), true}, Case{LogLevel::Error, static_cast<LogLevel>(3), false},
+                         Case{LogLevel::Debug, static_cast<LogLevel>(3), true}})
+        EXPECT_EQ(LogLevelPasses(c.level, c.mask), c.passes) << int(c.level) << " in " << int(c.mask);
+}
+
+TEST_F(LoggingTest, TheScreenKeepsTheLast21ErrorsAndTheBackKeyHidesThem) {
+    LogLines quiet;
+    for (int i = 1; i <= 22; ++i) MDebug::Error("error " + std::to_string(i));
+    ScreenDebug* screen = ScreenDebug::Instance();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->mLines.size(), 21u);
+    EXPECT_EQ(screen->mLines.front().message, "error 2");
+    EXPECT_EQ(screen->mLines.back().message, "error 22");
+    EXPECT_EQ(screen->mLines.back().type, engine::LogType::Error);
+    Frames(1);
+    ASSERT_NE(screen->panel(), nullptr);
+    EXPECT_TRUE(screen->panel()->visible());
+    EXPECT_EQ(screen->panel()->line(20), "error 22");
+
+    backend->Key(engine::KeyCode::Escape);
+    Frames(2);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_FALSE(screen->panel()->visible());
+    backend->Key(engine::KeyCode::Escape);
+    Frames(2);
+    EXPECT_TRUE(screen->panel()->visible());
+}
+
+TEST_F(LoggingTest, WithWritingOnAnErrorIsOneStampedLineInTodaysFile) {
+    LogLines quiet;
+    MDebug::SetWriteLog(true);
+    MDebug::Error("合成失败");
+    MDebug::Release();
+    const std::string text = ReadAll(LogFile());
+    const std::regex line(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\d{3} \[SYS_Error\]: 合成失败\n)");
+    EXPECT_TRUE(std::regex_search(text, line)) << text;
+    // Nothing else in the file starts a stamped line: the stack trace follows the message.
+    const std::regex stamp(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\d{3} \[SYS_)");
+    EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), stamp), std::sregex_iterator()), 1);
+}
+
+TEST_F(LoggingTest, TheWriterAppendsToTheDaysFileInOrderFromManyThreads) {
+    {
+        LogWriter writer;
+        EXPECT_EQ(writer.logFilePath(), LogFile());
+        ASSERT_TRUE(writer.isOpen());
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&writer, t] {
+                for (int i = 0; i < 100; ++i) writer.Log("thread " + std::to_string(t) + " line " + std::to_string(i));
+            });
+        for (auto& thread : threads) thread.join();
+        writer.Release();
+        EXPECT_FALSE(writer.isOpen());
+        writer.Log("after release");
+    }
+    {
+        LogWriter again;
+        again.Log("second run");
+    }
+    std::ifstream in(LogFile());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 401u) << "the second writer appends";
+    EXPECT_EQ(lines.back(), "second run");
+    // Each thread's lines keep their order.
+    for (int t = 0; t < 4; ++t) {
+        int expected = 0;
+        for (const auto& line : lines) {
+            if (line.rfind("thread " + std::to_string(t) + " ", 0) == 0) {
+                EXPECT_EQ(line, "thread " + std::to_string(t) + " line " + std::to_string(expected++));
+            }
+        }
+        EXPECT_EQ(expected, 100);
+    }
+}
+
+TEST_F(LoggingTest, AFileThatCannotBeOpenedIsReportedOnceAndNothingLoops) {
+    std::filesystem::create_directories(folder / "log");
+    std::filesystem::create_directories(LogFile());  // a folder where the file should be
+    LogLines errors;
+    MDebug::SetWriteLog(true);
+    MDebug::Error("first");
+    MDebug::Error("second");
+    MDebug::Release();
+    EXPECT_EQ(errors.lines.size(), 3u) << "the two errors and one report of the file";
+    EXPECT_TRUE(errors.Contains("LogWriter: cannot open"));
+}
+
+TEST(LogWriterNameTest, TheFileIsNamedByTheDate) {
+    EXPECT_EQ(LogWriter::FileNameFor(2026, 3, 7), "log_20260307.txt");
+}
