@@ -259,6 +259,47 @@ TEST_F(GameFlow, IdlePlayerGetsOneHintAndTheBoardStaysAsItWas) {
     EXPECT_EQ(GameHarness::Text(), GameHarness::Text("2 . . . .  . . . . .  . . . 2 2  . . . . .  . . . . ."));
 }
 
+TEST_F(GameFlow, ReplayStartsTheNextGameFromTheGivenScoreAndTrees) {
+    game.Launch();
+    GameHarness::Logic()->ResetGame(1234, 56);
+    ASSERT_TRUE(game.RunUntilIdle());
+    const std::vector<Posted> deals = game.recorder.Of(MessageID::GAME_INIT_GENERATE_BLOCK);
+    ASSERT_EQ(deals.size(), 1u);
+    EXPECT_EQ(deals[0].cells, (std::vector<int>{1234, 56})) << "start score and tree count travel with the board";
+    EXPECT_GE(deals[0].blocks.size(), 4u);
+    EXPECT_EQ(PlayerData::Instance()->mScore(), 1234);
+    EXPECT_EQ(GameHarness::Logic()->mScore(), 1234);
+    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 2);
+    EXPECT_EQ(GameHarness::Logic()->initScore, 0);
+    EXPECT_EQ(GameHarness::Logic()->initTreeNum, 0);
+    EXPECT_EQ(GameHarness::Logic()->mCombCount(), 0);
+    ExpectConsistent();
+}
+
+TEST_F(GameFlow, FinishReportsOnBadCellsAreLoggedAndStopTheChain) {
+    game.Launch();
+    game.SetBoard(kEmpty);
+    struct BadReport {
+        std::function<void()> report;
+        const char* line;
+    };
+    GameLogic* logic = GameHarness::Logic();
+    const BadReport reports[] = {
+        {[logic] { logic->OnPutComposeFinish(25); }, "Error index = 25"},
+        {[logic] { logic->OnPutComposeFinish(3); }, "OnPutComposeFinish Error index = 3"},
+        {[logic] { logic->OnAutoComposeFinish(-1); }, "OnAutoComposeFinish Error index = -1"},
+        {[logic] { logic->OnAutoComposeFinish(4); }, "OnAutoComposeFinish Error index = 4"},
+        {[logic] { logic->OnGenerateBlockFinish(30); }, "Error index = 30"},
+    };
+    for (const BadReport& bad : reports) {
+        game.errors.clear();
+        bad.report();
+        EXPECT_TRUE(game.Logged(bad.line)) << bad.line;
+    }
+    EXPECT_EQ(game.recorder.Count(MessageID::GAME_GENERATE_BLOCK), 0u);
+    EXPECT_EQ(game.recorder.Count(MessageID::GAME_MERGE_COMPOSE), 0u);
+}
+
 TEST_F(GameFlow, NoHintWhileAPropIsAimedOrTheScreenIsTouched) {
     game.Launch();
     game.SetBoard("2 . . . .   . . . . .   . . . 2 2   . . . . .   . . . . .");
