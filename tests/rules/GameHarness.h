@@ -227,6 +227,9 @@ public:
     static GameLogic* Logic() { return GameLogic::Instance(); }
     static BlockInfo* Cell(int index) { return GameDrawManager::Instance()->mapList[index]->info(); }
 
+    // The run's data folder (store, SDK stand-in settings and analytics).
+    const std::filesystem::path& dataFolder() const { return mDataFolder; }
+
     // Whether an error line containing the text was logged.
     bool Logged(const std::string& text) const {
         for (const std::string& line : errors)
