@@ -1,0 +1,91 @@
+#include "board/FingerItem.h"
+#include "engine/Animator.h"
+#include "rules/GameData.h"
+#include "tests/board/BoardFixture.h"
+
+namespace {
+
+class MergeChainTest : public BoardTest {
+protected:
+    // The board when the chain is reported over, just before the opponent's piece is drawn.
+    void SnapshotAtOpponentTurn() {
+        log.onNotification = [this](std::uint32_t id, const MessageContent&) {
+            if (id == MessageID::GAME_MERGE_COMPOSE && atOpponent.empty()) atOpponent = Texts();
+        };
+    }
+    std::vector<std::string> atOpponent;
+};
+
+TEST_F(MergeChainTest, MovedBlockMergesTwiceIntoACircleBomb) {
+    // 3s on 0 and 1, 4s on 7 and 12: a 3 dropped on 2 makes a 4 there, which then merges down its column.
+    StartWith({{0, 3}, {1, 3}, {7, 4}, {12, 4}, {20, 3}, {24, 1}});
+    SnapshotAtOpponentTurn();
+    std::vector<double> finished;
+    const int id = GameDrawManager::eventGameMapComposeFinish.Add([&](int) { finished.push_back(engine::Time::time()); });
+    std::vector<BlcokType> plants;
+    const int plantId = GameDrawManager::eventCreatePlant.Add([&](BlcokType t) { plants.push_back(t); });
+    DragTo(20, 2);
+    const double dropped = engine::Time::time();
+    ASSERT_TRUE(RunUntilQuiet());
+    GameDrawManager::eventGameMapComposeFinish.Remove(id);
+    GameDrawManager::eventCreatePlant.Remove(plantId);
+
+    const auto merges = log.Composes(MessageID::GAME_COMPOSE_BLOCKWIN);
+    ASSERT_EQ(merges.size(), 2u);
+    EXPECT_EQ(merges[0].mTargetIndex, 2);
+    EXPECT_EQ(merges[0].mBlcokType, BlcokType::Common);
+    EXPECT_EQ(merges[0].mBlockLv, 4);
+    EXPECT_EQ(merges[0].mCombCount, 1);
+    EXPECT_EQ(merges[1].mTargetIndex, 2);
+    EXPECT_EQ(merges[1].mBlcokType, BlcokType::BombCir);
+    EXPECT_EQ(merges[1].mBlockLv, 5);
+    EXPECT_EQ(merges[1].mCombCount, 2);
+
+    ASSERT_FALSE(atOpponent.empty());
+    EXPECT_EQ(atOpponent[2], "5,2,0");
+    for (int emptied : {0, 1, 7, 12, 20}) EXPECT_EQ(atOpponent[emptied], "") << "cell " << emptied;
+    EXPECT_EQ(atOpponent[24], "1,1,0");
+    EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 1);
+
+    // 3 x (1 + 3 - 1) x 10, then 4 x (2 + 3 - 1) x 10.
+    EXPECT_EQ(PlayerData::Instance()->mScore(), 90 + 160);
+    ASSERT_EQ(log.Count(MessageID::UI_MERGE_COMPOSE), 1);
+    EXPECT_EQ(plants, (std::vector<BlcokType>{BlcokType::Common, BlcokType::BombCir}));
+
+    // Each merge lasts its longest flight (two cells, 0.4 s) and 0.2 s more; the piece lands 0.3 s after release.
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_NEAR(finished[1] - finished[0], 0.6, 0.051);
+    EXPECT_NEAR(finished[0] - dropped, 0.3 + 0.6, 0.11);
+}
+
+TEST_F(MergeChainTest, FlyingCopiesReturnToThePoolAndTheMergedBlockIsShown) {
+    StartWith({{0, 2}, {1, 2}, {10, 2}, {24, 1}});
+    DragTo(10, 2);
+    ASSERT_TRUE(RunUntilQuiet());
+    std::vector<BlockTile*> copies;
+    GameData::Instance()->ComposeParent->GetComponentsInChildren(copies);
+    EXPECT_TRUE(copies.empty()) << copies.size() << " copies still shown";
+    ASSERT_NE(at(2), nullptr);
+    EXPECT_EQ(at(2)->mLevel, 3);
+    EXPECT_TRUE(cell(2)->mBlockTile->gameObject()->activeSelf());
+    EXPECT_EQ(cell(2)->mBlockTile->BoxAni->currentState(), "MergeUp");
+}
+
+TEST_F(MergeChainTest, ConsumedAndTargetLinksEndUnlinked) {
+    // A 2 dropped on 7 takes the 2 of the pair 11-12 and the upper 2 of the pair 13-18 into 7.
+    constexpr int kRight = 8, kLeft = 4, kBack = 2, kFront = 1;
+    StartWith({{11, 1, BlcokType::Common, kRight}, {12, 2, BlcokType::Common, kLeft}, {13, 2, BlcokType::Common, kBack},
+               {18, 3, BlcokType::Common, kFront}, {20, 2}, {0, 1}});
+    SnapshotAtOpponentTurn();
+    DragTo(20, 7);
+    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_FALSE(atOpponent.empty());
+    EXPECT_EQ(atOpponent[7], "3,1,0") << "the moved block is the examined cell";
+    EXPECT_EQ(atOpponent[11], "1,1,0") << "the target's partner is unlinked";
+    EXPECT_EQ(atOpponent[18], "3,1,0") << "a consumed block's partner is unlinked";
+    EXPECT_EQ(atOpponent[12], "");
+    EXPECT_EQ(atOpponent[13], "");
+    EXPECT_FALSE(cell(11)->mBlockTile->DirRight()) << "the left block's arm closes";
+}
+
+}  // namespace
