@@ -102,8 +102,12 @@ void GameLogic::BeginGame() {
     if (PlayerData::Instance()->mIsNewTutorials()) {
         LayOutBoard();
         UIManager::Instance()->ShowGameUI("TutorialsUI", {});
-        InitHint();
-        return;
+        if (UIManager::Instance()->IsTheUIShowing("TutorialsUI")) {
+            InitHint();
+            return;
+        }
+        // Without a tutorial screen to lead the way the first game is an ordinary one;
+        // the tutorial stays pending for a build that has the screen.
     }
     switch (_gameState) {
         case GamePlayState::None:
