@@ -106,8 +106,9 @@ void GameLogic::BeginGame() {
             InitHint();
             return;
         }
-        // Without a tutorial screen to lead the way the first game is an ordinary one;
-        // the tutorial stays pending for a build that has the screen.
+        // Without a tutorial screen to lead the way, the first game is an ordinary one,
+        // and the board's tutorial gates (highlights, saves) must not stay shut.
+        PlayerData::Instance()->SetmIsNewTutorials(false);
     }
     switch (_gameState) {
         case GamePlayState::None:
