@@ -1,0 +1,138 @@
+#include "engine/Animator.h"
+#include "tests/board/BoardFixture.h"
+
+namespace {
+
+class BlastTest : public BoardTest {
+protected:
+    // Counts an event's raises while the test runs.
+    template <typename... Args>
+    struct Counter {
+        Event<Args...>& event;
+        int id = 0;
+        int count = 0;
+        explicit Counter(Event<Args...>& e) : event(e) { id = event.Add([this](Args...) { ++count; }); }
+        ~Counter() { event.Remove(id); }
+    };
+};
+
+TEST_F(BlastTest, LineBombClearsItsRowAtOnceAndSetsOffACaughtCircleBomb) {
+    StartWith({{10, 0, BlcokType::BombHor}, {11, 1}, {12, 5, BlcokType::BombCir}, {13, 2}, {14, 3},
+               {7, 1}, {17, 2}, {6, 3}, {0, 1}});
+    Counter<> lineDone(GameDrawManager::eventGameMapBombDirFinish);
+    Counter<> circleDone(GameDrawManager::eventGameMapAutoBombCirFinish);
+    const int combo = rules()->mCombCount();
+    Tap(10);
+
+    for (int cleared = 10; cleared <= 14; ++cleared) EXPECT_EQ(at(cleared), nullptr) << "row cell " << cleared;
+    EXPECT_EQ(rules()->mCombCount(), combo + 1) << "a line blast counts in the combo";
+    const auto circles = log.Composes(MessageID::GAME_AUTO_COMPOSE_BOMBCIR);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].mTargetIndex, 12);
+    EXPECT_EQ(circles[0].mComposeIndexs, (std::vector<int>{12, 7, 17, 6}));
+    EXPECT_EQ(circles[0].mCombCount, combo + 1) << "a circle blast carries the combo without counting";
+    const auto* score = std::any_cast<int>(&log.entries[0].content[1]);
+    ASSERT_TRUE(score && log.entries[0].id == MessageID::UI_GAME_ADDSCORE);
+    EXPECT_EQ(*score, 1 + 2 + 3) << "bombs score their Common blocks' levels only";
+
+    RunFor(0.5);
+    EXPECT_EQ(lineDone.count, 1);
+    EXPECT_NE(at(7), nullptr) << "the caught circle bomb is still building up";
+    RunFor(1.5);
+    for (int cleared : {7, 17, 6}) EXPECT_EQ(at(cleared), nullptr) << "circle cell " << cleared;
+    EXPECT_EQ(circleDone.count, 0);
+    RunFor(1.0);
+    EXPECT_EQ(circleDone.count, 1);
+    EXPECT_EQ(lineDone.count, 1) << "one finish for the whole line chain";
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(GameDrawManager::OnAnimation, 0);
+    EXPECT_TRUE(rules()->isCanInput());
+}
+
+TEST_F(BlastTest, TwoCrossingLineBombsGiveOneFinishAfterTheLast) {
+    StartWith({{12, 0, BlcokType::BombHor}, {14, 0, BlcokType::BombVer}, {4, 1}, {24, 2}, {10, 3}, {0, 1}});
+    Counter<> lineDone(GameDrawManager::eventGameMapBombDirFinish);
+    Tap(12);
+    for (int cleared : {10, 12, 14, 4, 24}) EXPECT_EQ(at(cleared), nullptr) << "cell " << cleared << " in the same frame";
+    EXPECT_EQ(log.Count(MessageID::GAME_COMPOSE_BOMBDIR), 2);
+    // The tap lands one frame before the frame's clock step.
+    RunFor(0.4);
+    EXPECT_EQ(lineDone.count, 0);
+    RunFor(0.1);
+    EXPECT_EQ(lineDone.count, 1);
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(lineDone.count, 1);
+}
+
+TEST_F(BlastTest, CornerCircleBombWaitsItsFuseThenClearsItsNeighbours) {
+    StartWith({{0, 5, BlcokType::BombCir}, {1, 3}, {5, 4}, {24, 2}});
+    Counter<> done(GameDrawManager::eventGameMapBombCirFinish);
+    const int combo = rules()->mCombCount();
+    Tap(0);
+    EXPECT_FALSE(cell(0)->mBlockTile->gameObject()->activeSelf()) << "the bomb hides behind its effect";
+    RunFor(1.7);
+    EXPECT_NE(at(1), nullptr);
+    RunFor(0.2);
+    EXPECT_EQ(at(0), nullptr);
+    EXPECT_EQ(at(1), nullptr);
+    EXPECT_EQ(at(5), nullptr);
+    EXPECT_EQ(done.count, 0);
+    RunFor(1.0);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_EQ(rules()->mCombCount(), combo);
+    EXPECT_EQ(PlayerData::Instance()->mScore(), 3 + 4);
+}
+
+TEST_F(BlastTest, BlastOverALinkedBlockLeavesItsPartnerAloneWithTheArmClosed) {
+    constexpr int kRight = 8, kLeft = 4;
+    StartWith({{12, 5, BlcokType::BombCir}, {11, 2, BlcokType::Common, kLeft}, {10, 3, BlcokType::Common, kRight}, {0, 1}});
+    EXPECT_TRUE(cell(10)->mBlockTile->DirRight());
+    Tap(12);
+    RunFor(1.9);
+    EXPECT_EQ(at(11), nullptr);
+    ASSERT_NE(at(10), nullptr);
+    EXPECT_EQ(at(10)->mDir, 0);
+    EXPECT_FALSE(cell(10)->mBlockTile->DirRight());
+    ASSERT_TRUE(RunUntilQuiet());
+}
+
+TEST_F(BlastTest, ReviveBlastsAnInnerCellOnceAndIsNotOfferedAgain) {
+    // A full board without a group or a bomb: the player's turn finds no move.
+    std::vector<Cell> full;
+    for (int i = 0; i < 25; ++i) full.push_back({i, 1 + (i % 5 + 2 * (i / 5)) % 4});
+    StartWith(full);
+    rules()->OnRoundMe();
+    ASSERT_EQ(log.Count(MessageID::GAME_OVER), 1);
+    EXPECT_EQ(rules()->mGameState(), GamePlayState::GameOver);
+    EXPECT_FALSE(rules()->isCanInput());
+    EXPECT_TRUE(board()->CanRevive());
+
+    rules()->ReviveGame();
+    ASSERT_EQ(log.Count(MessageID::GAME_RESUMEINIT_REVIVE), 1);
+    const int centre = std::any_cast<int>(log.entries.back().content[0]);
+    EXPECT_FALSE(board()->CanRevive());
+    EXPECT_EQ(at(centre)->mType, BlcokType::UltimateBomb);
+    ASSERT_TRUE(RunUntilQuiet());
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) EXPECT_EQ(at(centre + dx + 5 * dy), nullptr) << "around " << centre;
+    EXPECT_TRUE(rules()->isCanInput()) << "the board is not empty, so the player moves";
+    EXPECT_EQ(rules()->mGameState(), GamePlayState::GameOver) << "a revive leaves the state as it was";
+    EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 0);
+
+    PlayerData::Instance()->SaveData();
+    Relaunch();
+    EXPECT_FALSE(board()->GetRevive());
+}
+
+TEST_F(BlastTest, ReviveOnAnEmptyCellPlacesABlockAndBlastsIt) {
+    StartWith({{0, 1}, {6, 2}, {24, 3}});
+    MessageCenter::Instance()->SendNotification(MessageID::GAME_RESUMEINIT_REVIVE, {12});
+    ASSERT_NE(at(12), nullptr);
+    EXPECT_EQ(at(12)->mType, BlcokType::UltimateBomb);
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(at(12), nullptr);
+    EXPECT_EQ(at(6), nullptr);
+    EXPECT_NE(at(0), nullptr);
+}
+
+}  // namespace
