@@ -1,0 +1,96 @@
+#include "board/FingerItem.h"
+#include "engine/Animator.h"
+#include "rules/GameData.h"
+#include "tests/board/BoardFixture.h"
+
+namespace {
+
+constexpr int kRight = 8, kLeft = 4, kBack = 2, kFront = 1;
+
+class PropTest : public BoardTest {
+protected:
+    // The HUD's part: the player aims a prop, and the tapped cell it reports is handed to the rules.
+    void Aim(GamePropType type) {
+        BoardHooks::IsUsingProp = true;
+        BoardHooks::ChoosePropType = type;
+        log.onNotification = [this](std::uint32_t id, const MessageContent& content) {
+            if (id != MessageID::UI_PROP_USE) return;
+            const GamePropType aimed = BoardHooks::ChoosePropType;
+            BoardHooks::IsUsingProp = false;
+            BoardHooks::ChoosePropType = GamePropType::Count;
+            rules()->OnUseProp(aimed, std::any_cast<int>(content[0]));
+        };
+    }
+};
+
+TEST_F(PropTest, MergeNumberGathersEveryEqualBlockIntoTheTappedCell) {
+    StartWith({{0, 2}, {12, 2}, {24, 2, BlcokType::Common, kFront}, {19, 1, BlcokType::Common, kBack}, {6, 1}, {18, 3}});
+    Aim(GamePropType::Number);
+    Tap(12);
+    ASSERT_EQ(log.Count(MessageID::GAME_USE_PROP), 1);
+    // The copies fly to the tapped cell trailing.
+    std::vector<BlockTile*> copies;
+    GameData::Instance()->ComposeParent->GetComponentsInChildren(copies);
+    int trailing = 0;
+    for (BlockTile* copy : copies) trailing += copy->Trail->activeSelf() ? 1 : 0;
+    EXPECT_EQ(trailing, 2);
+    std::vector<std::string> after;
+    log.onNotification = [&](std::uint32_t id, const MessageContent&) {
+        if (id == MessageID::GAME_MERGE_COMPOSE && after.empty()) after = Texts();
+    };
+    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after[12], "3,1,0");
+    EXPECT_EQ(after[0], "");
+    EXPECT_EQ(after[24], "");
+    EXPECT_EQ(after[19], "1,1,0") << "the consumed block's partner is unlinked";
+    EXPECT_EQ(after[18], "3,1,0");
+    // 2 x (1 + 3 - 1) x 10 for the gathered three, then the chain goes on as after a move.
+    EXPECT_EQ(PlayerData::Instance()->mScore(), 60);
+    EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 1);
+}
+
+TEST_F(PropTest, MergeNumberAimIgnoresEmptyCellsAndShakesBombs) {
+    StartWith({{12, 5, BlcokType::BombCir}, {0, 1}});
+    Aim(GamePropType::Number);
+    Tap(6);
+    Tap(12);
+    EXPECT_EQ(log.Count(MessageID::UI_PROP_USE), 0);
+    EXPECT_EQ(cell(12)->mBlockTile->BoxAni->currentState(), "Shake");
+    EXPECT_EQ(log.Count(MessageID::GAME_COMPOSE_BOMBCIR), 0) << "a tap while aiming sets nothing off";
+}
+
+TEST_F(PropTest, BreakLinkSweepsTheDiagonalsAndGivesTheTurnBack) {
+    StartWith({{0, 1, BlcokType::Common, kRight}, {1, 2, BlcokType::Common, kLeft}, {12, 3},
+               {18, 1, BlcokType::Common, kBack}, {23, 2, BlcokType::Common, kFront}});
+    Aim(GamePropType::Direction);
+    const double start = engine::Time::time();
+    Tap(12);
+    ASSERT_EQ(log.Count(MessageID::GAME_USE_PROP), 1);
+    EXPECT_FALSE(rules()->isCanInput());
+    EXPECT_EQ(at(0)->mDir, 0) << "the first diagonal breaks at once";
+    EXPECT_EQ(at(1)->mDir, kLeft) << "cell 1 keeps its bit until the sweep reaches it";
+    RunFor(0.5);
+    EXPECT_EQ(at(1)->mDir, 0);
+    EXPECT_EQ(at(23)->mDir, kFront);
+    ASSERT_TRUE(RunUntilQuiet());
+    // Diagonals 0, 1, 4, 6 and 7 hold blocks: 1 + 2 + 3 + 2 + 1 intervals from their first block on.
+    EXPECT_NEAR(engine::Time::time() - start, 4.5, 0.11);
+    for (int i : {0, 1, 12, 18, 23}) {
+        EXPECT_EQ(at(i)->mDir, 0) << "cell " << i;
+        EXPECT_EQ(cell(i)->mBlockTile->BoxAni->currentState(), "BigSmall") << "cell " << i;
+    }
+    EXPECT_TRUE(rules()->isCanInput());
+    EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 0) << "breaking links is a free action";
+}
+
+TEST_F(PropTest, BreakLinkOnABoardWithoutBlocksEndsAtOnce) {
+    StartWith({});
+    Aim(GamePropType::Direction);
+    Tap(12);
+    ASSERT_EQ(log.Count(MessageID::GAME_USE_PROP), 1);
+    EXPECT_EQ(GameDrawManager::OnAnimation, 0);
+    EXPECT_TRUE(rules()->isCanInput());
+}
+
+}  // namespace
