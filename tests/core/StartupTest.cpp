@@ -115,7 +115,7 @@ TEST_F(StartupTest, ACorruptStoreIsSetAsideAndTheGameStartsFresh) {
     ASSERT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));
     EXPECT_TRUE(errors.Contains("moved aside"));
     Start();
-    EXPECT_TRUE(PlayerData::Instance()->mIsNewTutorials()) << "a fresh profile";
+    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 1) << "a fresh profile plays its first game";
     Frames(30);
     loop->Shutdown();
 
