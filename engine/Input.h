@@ -12,7 +12,7 @@ enum class KeyCode { Escape, Return, Space, F11, LeftAlt, RightAlt, Backspace, O
 // One thing that happened at the window (or was scripted headless).
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Resize, Pause, Resume, Quit } type;
-    Vec2 position;      // window pixels for pointer events; width/height for Resize
+    Vec2 position{};    // window pixels for pointer events; width/height for Resize
     int pointerId = 0;
     KeyCode key = KeyCode::Other;
 };

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything in build/, runs every test under a virtual display,
+# then the checks in tools/ci/ (the executable's smoke runs and the hardening builds).
+# JOBS sets the build's parallelism (default: all cores).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="${JOBS:-$(nproc)}"
+build="$root/build"
+started=$(date +%s)
+
+"$root/tools/setup-debian.sh"
+
+echo "== build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$jobs"
+
+echo "== tests"
+(cd "$build" && xvfb-run -a ctest --output-on-failure -j2)
+
+for script in "$root"/tools/ci/*.sh; do
+  echo "== $(basename "$script")"
+  ORVANE_BUILD_DIR="$build" JOBS="$jobs" xvfb-run -a bash "$script"
+done
+
+echo "all tests passed in $(( $(date +%s) - started )) s"
