@@ -46,7 +46,11 @@ engine::GameObject* UIManager::LoadView(const std::string& UIName) {
 
 void UIManager::ShowGameUI(const std::string& UIName, const MessageContent&) {
     engine::GameObject* view = View(UIName);
-    if (!view) view = LoadView(UIName);
+    if (!view) {
+        // A screen whose view is gone (a new scene) counts as not showing.
+        std::erase(_showingView, UIName);
+        view = LoadView(UIName);
+    }
     if (!view) {
         engine::Debug::LogError("The Game view/ui [ " + UIName + " ] is not exist");
         return;
