@@ -2,6 +2,7 @@
 
 #include "board/BoardComponents.h"
 #include "board/BoardScene.h"
+#include "board/ChangeBGColor.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "core/AllocationStats.h"
@@ -47,6 +48,11 @@ engine::GameObject* BuildUIRoot() {
     image->raycastTarget = false;
     image->sprite = engine::Resources::Load<engine::Sprite>("Image/bg");
     if (!image->sprite) image->color = engine::Color::FromHex(0x1D2B4F);
+    // The background moves through soft tints as the score grows.
+    auto* tint = background->AddComponent<ChangeBGColor>();
+    tint->Bg = image;
+    for (unsigned rgb : {0xFFFFFFu, 0xDDEEFFu, 0xDFF5E4u, 0xFFEBD6u, 0xEDE3FFu, 0xFFE0EAu})
+        tint->colors.push_back(engine::Color::FromHex(rgb));
     AddLayer(root, "BottomCanvas", 0);
     AddLayer(root, "MiddleCanvas", 10);
     AddLayer(root, "TopCanvas", 20);
