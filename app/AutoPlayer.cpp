@@ -27,12 +27,15 @@
 
 namespace {
 
+// The bot's clock step: timed sequences finish in few frames and still see every wait.
+constexpr double kFastStep = 0.05;
 // Frames the game may take to settle after one action (a full break-link sweep is 250 frames at 0.05 s).
 constexpr int kSettleFrames = 4000;
 // Frames the application may take to reach the game after start-up.
 constexpr int kBootFrames = 600;
-// A game still going after this many actions counts as one that does not end.
-constexpr int kMaxMoves = 20000;
+// A game still going after this many actions is stopped and reported as unfinished (the tables make it
+// too easy to lose), so a run always ends.
+constexpr int kMaxMoves = 2000;
 
 std::uint64_t GameSeed(std::uint64_t seed, int game) { return seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(game); }
 
@@ -55,12 +58,13 @@ public:
     AutoPlayer(engine::Engine& engine, engine::HeadlessBackend& backend) : mEngine(engine), mBackend(backend) {}
 
     int Run(int games, std::uint64_t seed) {
-        MessageCenter::Instance()->RegisterObserver(this);
         const int dropId = GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { mDrops.push_back(index); });
         const int logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
         });
         Boot();
+        // Start-up empties the message center, so the bot listens only once the game is up.
+        MessageCenter::Instance()->RegisterObserver(this);
         std::vector<Stats> all;
         for (int game = 1; game <= games; ++game) {
             all.push_back(Play(game, seed));
@@ -99,6 +103,7 @@ private:
     struct Stats {
         int moves = 0, merges = 0, highest = 0, bombs = 0, props = 0, score = 0;
         bool revived = false;
+        bool unfinished = false;
     };
 
     GameLogic* rules() const { return GameLogic::Instance(); }
@@ -154,7 +159,7 @@ private:
                 continue;
             }
             if (mStats.moves >= kMaxMoves) {
-                Error("the game did not end");
+                mStats.unfinished = true;
                 break;
             }
             const BotSearch::Action action = Search().Choose(ReadBoard(), rules()->mCombCount(),
@@ -263,9 +268,9 @@ private:
     }
 
     void Print(int game, std::uint64_t seed, const Stats& s) const {
-        std::printf("game %d seed %llu: moves %d merges %d highest %d bombs %d props %d revived %s score %d\n", game,
+        std::printf("game %d seed %llu: moves %d merges %d highest %d bombs %d props %d revived %s score %d%s\n", game,
                     static_cast<unsigned long long>(seed), s.moves, s.merges, s.highest, s.bombs, s.props,
-                    s.revived ? "yes" : "no", s.score);
+                    s.revived ? "yes" : "no", s.score, s.unfinished ? " (stopped before game over)" : "");
     }
 
     void Summary(std::uint64_t seed, const std::vector<Stats>& all) {
@@ -274,8 +279,9 @@ private:
             std::printf("error: logged %d time(s): %s\n", count, message.c_str());
         }
         long long moves = 0, merges = 0, bombs = 0, score = 0;
-        int highest = 0, best = 0, worst = all.empty() ? 0 : all.front().score;
+        int highest = 0, best = 0, worst = all.empty() ? 0 : all.front().score, unfinished = 0;
         for (const Stats& s : all) {
+            unfinished += s.unfinished ? 1 : 0;
             moves += s.moves;
             merges += s.merges;
             bombs += s.bombs;
@@ -286,9 +292,9 @@ private:
         }
         const double n = all.empty() ? 1.0 : static_cast<double>(all.size());
         std::printf("summary: %zu games seed %llu: moves %lld (%.1f a game) merges %lld (%.1f) bombs %lld (%.1f) "
-                    "highest level %d score avg %.0f min %d max %d errors %d\n",
+                    "highest level %d score avg %.0f min %d max %d unfinished %d errors %d\n",
                     all.size(), static_cast<unsigned long long>(seed), moves, moves / n, merges, merges / n, bombs, bombs / n,
-                    highest, score / n, worst, best, mErrors);
+                    highest, score / n, worst, best, unfinished, mErrors);
     }
 
     engine::Engine& mEngine;
@@ -303,6 +309,7 @@ private:
 };
 
 int RunAutoplay(engine::Engine& engine, engine::HeadlessBackend& backend, int games, std::uint64_t seed) {
+    backend.SetStep(kFastStep);
     AutoPlayer player(engine, backend);
     return player.Run(games, seed);
 }

@@ -7,7 +7,7 @@ class HeadlessBackend;
 }  // namespace engine
 
 // Plays `games` whole games headless through the real input path (pointer presses, drags and releases on
-// the cells, taps on bombs and prop cells), checking the board after every move. Prints one line per game
+// the cells, taps on bombs and prop cells) on a fast clock of 0.05 s a frame, checking the board after every move. Prints one line per game
 // and a summary on standard output, an "error:" line for every fault found; the same seed plays the same
 // games. Returns 0 when no fault was found, 1 otherwise.
 int RunAutoplay(engine::Engine& engine, engine::HeadlessBackend& backend, int games, std::uint64_t seed);
