@@ -21,11 +21,13 @@ Raster PaintLinkArm(bool down) {
     Raster raster(w, h);
     const Shape bar = Across(shape::Capsule(c - Vec{26, 0}, c + Vec{26, 0}, 12), down, c);
     raster.Fill(shape::Move(bar, {0, 3}), palette::kShadow.WithAlpha(0.3f), 4);
-    raster.Fill(shape::Grow(bar, 1.5f), palette::kInk.WithAlpha(0.35f));
-    raster.Fill(bar, paint::Vertical(c.y - 12, Rgba::Hex(0xFFFFFF), c.y + 12, Rgba::Hex(0xE3E7EF)));
+    // A warm gold clasp with a dark rim, so a pair reads as joined at a glance on the light board.
+    raster.Fill(shape::Grow(bar, 2.5f), palette::kInk.WithAlpha(0.7f));
+    raster.Fill(bar, down ? paint::Vertical(c.y - 26, Rgba::Hex(0xFFE27A), c.y + 26, Rgba::Hex(0xE09A1E))
+                          : paint::Vertical(c.y - 12, Rgba::Hex(0xFFE27A), c.y + 12, Rgba::Hex(0xE09A1E)));
     // A groove along the middle shows the two halves clasped together.
     const Shape groove = Across(shape::Capsule(c - Vec{18, 0}, c + Vec{18, 0}, 2.5f), down, c);
-    raster.Fill(groove, palette::kInk.WithAlpha(0.18f));
+    raster.Fill(groove, palette::kInk.WithAlpha(0.35f));
     return raster;
 }
 
