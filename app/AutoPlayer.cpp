@@ -55,7 +55,8 @@ int Opposite(int bit) {
 // the board to settle and checks it; it plays the HUD's part for props and the game-over screen's for revives.
 class AutoPlayer : public IObserver {
 public:
-    AutoPlayer(engine::Engine& engine, engine::HeadlessBackend& backend) : mEngine(engine), mBackend(backend) {}
+    AutoPlayer(engine::Engine& engine, engine::HeadlessBackend& backend, std::FILE* out)
+        : mEngine(engine), mBackend(backend), mOut(out) {}
 
     int Run(int games, std::uint64_t seed) {
         const int dropId = GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { mDrops.push_back(index); });
@@ -112,7 +113,7 @@ private:
 
     void Error(const std::string& what) {
         ++mErrors;
-        std::printf("error: game %d move %d: %s\n", mGame, mStats.moves, what.c_str());
+        std::fprintf(mOut, "error: game %d move %d: %s\n", mGame, mStats.moves, what.c_str());
     }
 
     void Frames(int count) {
@@ -267,8 +268,8 @@ private:
         }
     }
 
-    void Print(int game, std::uint64_t seed, const Stats& s) const {
-        std::printf("game %d seed %llu: moves %d merges %d highest %d bombs %d props %d revived %s score %d%s\n", game,
+    void Print(int game, std::uint64_t seed, const Stats& s) {
+        std::fprintf(mOut, "game %d seed %llu: moves %d merges %d highest %d bombs %d props %d revived %s score %d%s\n", game,
                     static_cast<unsigned long long>(seed), s.moves, s.merges, s.highest, s.bombs, s.props,
                     s.revived ? "yes" : "no", s.score, s.unfinished ? " (stopped before game over)" : "");
     }
@@ -276,7 +277,7 @@ private:
     void Summary(std::uint64_t seed, const std::vector<Stats>& all) {
         for (const auto& [message, count] : mLogErrors) {
             ++mErrors;
-            std::printf("error: logged %d time(s): %s\n", count, message.c_str());
+            std::fprintf(mOut, "error: logged %d time(s): %s\n", count, message.c_str());
         }
         long long moves = 0, merges = 0, bombs = 0, score = 0;
         int highest = 0, best = 0, worst = all.empty() ? 0 : all.front().score, unfinished = 0;
@@ -291,7 +292,7 @@ private:
             worst = std::min(worst, s.score);
         }
         const double n = all.empty() ? 1.0 : static_cast<double>(all.size());
-        std::printf("summary: %zu games seed %llu: moves %lld (%.1f a game) merges %lld (%.1f) bombs %lld (%.1f) "
+        std::fprintf(mOut, "summary: %zu games seed %llu: moves %lld (%.1f a game) merges %lld (%.1f) bombs %lld (%.1f) "
                     "highest level %d score avg %.0f min %d max %d unfinished %d errors %d\n",
                     all.size(), static_cast<unsigned long long>(seed), moves, moves / n, merges, merges / n, bombs, bombs / n,
                     highest, score / n, worst, best, unfinished, mErrors);
@@ -299,6 +300,7 @@ private:
 
     engine::Engine& mEngine;
     engine::HeadlessBackend& mBackend;
+    std::FILE* mOut;
     Stats mStats;
     int mGame = 0;
     int mErrors = 0;
@@ -308,8 +310,8 @@ private:
     std::map<std::string, int> mLogErrors;
 };
 
-int RunAutoplay(engine::Engine& engine, engine::HeadlessBackend& backend, int games, std::uint64_t seed) {
+int RunAutoplay(engine::Engine& engine, engine::HeadlessBackend& backend, int games, std::uint64_t seed, std::FILE* out) {
     backend.SetStep(kFastStep);
-    AutoPlayer player(engine, backend);
+    AutoPlayer player(engine, backend, out);
     return player.Run(games, seed);
 }
