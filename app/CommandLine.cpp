@@ -38,6 +38,7 @@ std::string CommandLine::Usage() {
            "  --debug-overlay     show the frame rate and memory panels\n"
            "  --resources DIR     folder of the game's resources\n"
            "  --autoplay N        play N whole games with the bot, headless, and print a line per game\n"
+           "                      (in a temporary data folder unless --data-dir is given)\n"
            "  --screenshot FILE   after --frames N (default 30), write the window as a PNG and quit\n";
 }
 

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
@@ -40,42 +42,69 @@ std::filesystem::path ResourceFolder(const CommandLine& line) {
     return ExecutableFolder() / "resources";
 }
 
+// What a run was set up with.
+struct Run {
+    std::filesystem::path data;
+    std::uint64_t seed = 0;
+    // A bot run without --data-dir plays in a folder of its own, removed at the end.
+    bool temporaryData = false;
+};
+
+std::optional<std::filesystem::path> TemporaryDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvane-match-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    return std::filesystem::path(pattern);
+}
+
 // Data folder, store, log switch, random seed, the SDK stand-in and the resource folder.
-bool PrepareRun(const CommandLine& line) {
-    const std::filesystem::path data = line.dataDir ? *line.dataDir : engine::Application::DefaultDataPath();
-    std::error_code ec;
-    std::filesystem::create_directories(data, ec);
-    if (ec) {
-        std::cerr << "orvane-match: cannot use the data folder " << data << ": " << ec.message() << '\n';
-        return false;
+std::optional<Run> PrepareRun(const CommandLine& line) {
+    Run run;
+    if (line.dataDir) {
+        run.data = *line.dataDir;
+    } else if (line.autoplay > 0) {
+        const auto temporary = TemporaryDataFolder();
+        if (!temporary) {
+            std::cerr << "orvane-match: cannot make a temporary data folder\n";
+            return std::nullopt;
+        }
+        run.data = *temporary;
+        run.temporaryData = true;
+    } else {
+        run.data = engine::Application::DefaultDataPath();
     }
-    engine::Application::SetPersistentDataPath(data);
+    std::error_code ec;
+    std::filesystem::create_directories(run.data, ec);
+    if (ec) {
+        std::cerr << "orvane-match: cannot use the data folder " << run.data << ": " << ec.message() << '\n';
+        return std::nullopt;
+    }
+    engine::Application::SetPersistentDataPath(run.data);
     const std::filesystem::path resources = ResourceFolder(line);
     if (!std::filesystem::is_directory(resources, ec)) {
         std::cerr << "orvane-match: no resource folder at " << resources << " (use --resources DIR)\n";
-        return false;
+        return std::nullopt;
     }
     engine::ResourceFiles::SetRoot(resources);
     if (line.logFile) MDebug::SetWriteLog(true);
-    if (!engine::PlayerPrefs::Store().Open(data / "prefs.sqlite")) {
-        std::cerr << "orvane-match: cannot open a store in " << data << '\n';
-        return false;
+    if (!engine::PlayerPrefs::Store().Open(run.data / "prefs.sqlite")) {
+        std::cerr << "orvane-match: cannot open a store in " << run.data << '\n';
+        return std::nullopt;
     }
-    const std::uint64_t seed = line.seed ? *line.seed : std::random_device{}();
-    GameRandom::Seed(seed);
-    engine::Debug::Log("seed " + std::to_string(seed));
-    engine::Application::SetJavaBridge(std::make_unique<DesktopJavaBridge>(data));
-    return true;
+    run.seed = line.seed ? *line.seed : std::random_device{}();
+    GameRandom::Seed(run.seed);
+    engine::Debug::Log("seed " + std::to_string(run.seed));
+    engine::Application::SetJavaBridge(std::make_unique<DesktopJavaBridge>(run.data));
+    return run;
 }
 
-int RunHeadless(const CommandLine& line) {
+int RunHeadless(const CommandLine& line, const Run& run) {
     engine::HeadlessBackend backend;
     engine::Engine engine(backend);
     GameScene::Build({line.debugOverlay});
     if (line.autoplay > 0) {
-        std::cerr << "orvane-match: --autoplay is not available in this build yet\n";
+        const int status = RunAutoplay(engine, backend, line.autoplay, run.seed);
         engine.Shutdown();
-        return kBadUsage;
+        return status;
     }
     engine.Run(line.frames);
     return 0;
@@ -126,10 +155,15 @@ int main(int argc, char** argv) {
     }
     // Errors reach the terminal; other messages only the log listeners.
     engine::Debug::SetEchoToStderr(true, false);
-    if (!PrepareRun(*line)) return 1;
+    const auto run = PrepareRun(*line);
+    if (!run) return 1;
     GameScene::RegisterComponents();
-    const int status = line->headless ? RunHeadless(*line) : RunWindowed(*line);
+    const int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line);
     MDebug::Release();
     engine::PlayerPrefs::Store().Close();
+    if (run->temporaryData) {
+        std::error_code ec;
+        std::filesystem::remove_all(run->data, ec);
+    }
     return status;
 }
