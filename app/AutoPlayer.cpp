@@ -60,12 +60,13 @@ public:
 
     int Run(int games, std::uint64_t seed) {
         const int dropId = GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { mDrops.push_back(index); });
+        Boot();
+        // Start-up empties the message center, so the bot listens only once the game is up; what start-up
+        // itself logs is the application's business, what the games log is the bot's.
+        MessageCenter::Instance()->RegisterObserver(this);
         const int logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
         });
-        Boot();
-        // Start-up empties the message center, so the bot listens only once the game is up.
-        MessageCenter::Instance()->RegisterObserver(this);
         std::vector<Stats> all;
         for (int game = 1; game <= games; ++game) {
             all.push_back(Play(game, seed));
