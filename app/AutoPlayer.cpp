@@ -33,9 +33,9 @@ constexpr double kFastStep = 0.05;
 constexpr int kSettleFrames = 4000;
 // Frames the application may take to reach the game after start-up.
 constexpr int kBootFrames = 600;
-// A game still going after this many actions is stopped and reported as unfinished (the tables make it
-// too easy to lose), so a run always ends.
-constexpr int kMaxMoves = 2000;
+// A game still going after this many actions is stopped and reported as unfinished (tables too kind to
+// ever end a game), so a run always ends.
+constexpr int kMaxMoves = 5000;
 
 std::uint64_t GameSeed(std::uint64_t seed, int game) { return seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(game); }
 
