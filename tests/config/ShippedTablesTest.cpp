@@ -72,7 +72,7 @@ TEST_F(ShippedTables, EachPlayCountBandNamesContiguousAscendingScoreBands) {
     EXPECT_TRUE(log.errors.empty());
 }
 
-TEST_F(ShippedTables, NewBlocksAreCommonLevelsOneToFourOnly) {
+TEST_F(ShippedTables, NewBlocksAreCommonAndClimbFromOnesAndTwos) {
     GameRandom::Seed(1);
     for (int games : {1, 2, 5, 50})
         for (int score : {0, 500, 2500, 7000, 20000, 200000}) {
@@ -81,7 +81,9 @@ TEST_F(ShippedTables, NewBlocksAreCommonLevelsOneToFourOnly) {
             for (const BlockInfo& block : *blocks) {
                 EXPECT_EQ(block.mType, BlcokType::Common);
                 EXPECT_GE(block.mLevel, 1);
-                EXPECT_LE(block.mLevel, 4) << "level 5 is the circle bomb, made only by merging";
+                EXPECT_LE(block.mLevel, 10);
+                // A game starts with the blocks that merge away easily.
+                if (score == 0 && games <= 2) EXPECT_LE(block.mLevel, 3) << games;
             }
         }
 }

@@ -160,6 +160,13 @@ int main(int argc, char** argv) {
         Tone(blast, 0, 0.6, 110, 40, 0.8f, 5.0);
         write("MagicExplosion", blast);
     }
+    // The line bombs' blasts, by bomb kind: 3 the column, 4 the row.
+    for (int kind : {3, 4}) {
+        Buffer line;
+        NoiseBurst(line, 0, 0.6, 0.9f, 6.0, kind == 3 ? 0.25 : 0.35);
+        Tone(line, 0, 0.45, kind == 3 ? 180 : 220, 60, 0.6f, 6.0);
+        write("MagicExplosion" + std::to_string(kind), line);
+    }
     {
         Buffer fuse;
         for (int i = 0; i < 6; ++i) Tone(fuse, i * 0.07, 0.06, 900 + i * 120, 1100 + i * 120, 0.4f, 20.0, true);
