@@ -39,7 +39,17 @@ engine::GameObject* BuildBoardScene(engine::GameObject* uiRoot) {
     tuning->MapBgParent.Reset(Node(root, nodes, "MapBgParent"));
     tuning->BlockTileParent.Reset(Node(root, nodes, "BlockTileParent"));
     tuning->ComposeParent.Reset(Node(root, nodes, "ComposeParent"));
-    if (engine::GameObject* finger = Node(root, nodes, "FingerItem"))
-        GameBlockOperation::Instance()->FingerItem = finger->GetComponent<FingerItem>();
+    // The finger container carries the dragged copies above the board, and the hand of video-recording mode.
+    auto fingerTemplate = engine::Resources::Load<engine::Template>(data.value("FingerItem", std::string()));
+    engine::GameObject* fingerParent = Node(root, nodes, "FingerParent");
+    if (!fingerTemplate || !fingerParent) {
+        engine::Debug::LogError(data.value("FingerItem", std::string()) + " asset == null pls check the path");
+        return root;
+    }
+    if (engine::GameObject* finger = engine::Instantiate(*fingerTemplate, fingerParent)) {
+        GameBlockOperation* operation = GameBlockOperation::Instance();
+        operation->FingerItem = finger->GetComponent<FingerItem>();
+        operation->objHand = finger->FindChild("Hand");
+    }
     return root;
 }
