@@ -58,7 +58,9 @@ private:
             result->asset = std::move(loaded);
             result->done = true;
         });
-        co_await engine::WaitUntil([result] { return result->done; });
+        // Named first: GCC 12 destroys a capturing lambda made inside a co_await expression twice.
+        auto loaded = engine::WaitUntil([result] { return result->done; });
+        co_await loaded;
         std::shared_ptr<T> asset = result->asset;
         std::erase(_loadings, path);
         if (!asset) {

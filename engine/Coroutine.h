@@ -76,7 +76,9 @@ WaitAwaiter WaitForFrames(int frames);
 WaitAwaiter NextFrame();
 // Waits until every component and sequence of this frame has run.
 WaitAwaiter WaitForEndOfFrame();
-// Waits until the condition holds, checked once per frame.
+// Waits until the condition holds, checked once per frame. Make a condition that captures by value
+// outside the co_await (auto wait = WaitUntil(...); co_await wait;): GCC 12 destroys temporaries made
+// inside a co_await expression twice, which frees what such a lambda holds.
 WaitAwaiter WaitUntil(std::function<bool()> condition);
 
 // Identifies a started sequence, to stop it.
