@@ -2,6 +2,7 @@
 // builds the scene and runs the frame loop in a window or headless.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -97,9 +98,17 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     return run;
 }
 
+volatile std::sig_atomic_t gInterrupted = 0;
+
 int RunHeadless(const CommandLine& line, const Run& run) {
     engine::HeadlessBackend backend;
     engine::Engine engine(backend);
+    // Without a window nothing turns Ctrl+C into a quit: do it here, so the run still saves.
+    std::signal(SIGINT, [](int) { gInterrupted = 1; });
+    std::signal(SIGTERM, [](int) { gInterrupted = 1; });
+    engine.beforeFrame = [] {
+        if (gInterrupted) engine::Application::Quit();
+    };
     GameScene::Build({line.debugOverlay});
     if (line.autoplay > 0) {
         const int status = RunAutoplay(engine, backend, line.autoplay, run.seed);
