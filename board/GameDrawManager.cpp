@@ -287,10 +287,16 @@ void GameDrawManager::NotificationHandle(std::uint32_t msgID, const MessageConte
         case MessageID::GAME_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapComposeFinish, content)); break;
         case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapAutoComposeFinish, content)); break;
         case MessageID::GAME_COMPOSE_BOMBCIR:
-            if (const auto* data = ContentAt<ComposeData>(content, 0)) StartCoroutine(MapUseBomb(*data, &eventGameMapBombCirFinish));
+            if (const auto* data = ContentAt<ComposeData>(content, 0)) {
+                JoinBlastChain(&eventGameMapBombCirFinish);
+                StartCoroutine(MapUseBomb(*data));
+            }
             break;
         case MessageID::GAME_AUTO_COMPOSE_BOMBCIR:
-            if (const auto* data = ContentAt<ComposeData>(content, 0)) StartCoroutine(MapUseBomb(*data, &eventGameMapAutoBombCirFinish));
+            if (const auto* data = ContentAt<ComposeData>(content, 0)) {
+                JoinBlastChain(&eventGameMapAutoBombCirFinish);
+                StartCoroutine(MapUseBomb(*data));
+            }
             break;
         case MessageID::GAME_COMPOSE_BOMBDIR:
         case MessageID::GAME_AUTO_COMPOSE_BOMBDIR: OnBombDir(content); break;

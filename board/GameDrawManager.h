@@ -34,6 +34,13 @@ public:
     int ComposesCount = 0;
     // The pending line-blast finish sequence.
     std::optional<engine::CoroutineHandle> corGameMapBombDirFinish;
+    // The blasts of one chain: the first blast names the event that reports the chain's end, and the
+    // chain ends when every blast it set off has ended, so the rules hear of it once, when all is quiet.
+    struct BlastChain {
+        Event<>* report = nullptr;
+        int pending = 0;
+    };
+    std::optional<BlastChain> blastChain;
     // Cells the last hint marked.
     std::optional<std::vector<int>> hitList;
     int scoredouble = 1;
@@ -161,7 +168,11 @@ private:
     void OnBombDir(const MessageContent& content);
     engine::Coroutine PlayGenerate(std::vector<GenerateData> piece);
     engine::Coroutine PlayCompose(Event<int>* callback, MessageContent content);
-    engine::Coroutine MapUseBomb(ComposeData data, Event<>* callback);
+    engine::Coroutine MapUseBomb(ComposeData data);
+    // Joins a blast to the running chain, or starts a chain reported by the given event.
+    void JoinBlastChain(Event<>* report);
+    // One blast of the chain has ended; the last one reports the chain's end.
+    void LeaveBlastChain();
     engine::Coroutine GameMapBombDirFinish();
     engine::Coroutine PlayBreakLink(GamePropType type, ComposeData data);
     void ClearAndChain(const ComposeData& data, bool logEmpty);

@@ -68,7 +68,19 @@ void GameDrawManager::ClearAndChain(const ComposeData& data, bool logEmpty) {
     }
 }
 
-engine::Coroutine GameDrawManager::MapUseBomb(ComposeData data, Event<>* callback) {
+void GameDrawManager::JoinBlastChain(Event<>* report) {
+    if (!blastChain) blastChain = BlastChain{report, 0};
+    ++blastChain->pending;
+}
+
+void GameDrawManager::LeaveBlastChain() {
+    if (!blastChain || --blastChain->pending > 0) return;
+    Event<>* report = blastChain->report;
+    blastChain.reset();
+    if (report) report->Invoke();
+}
+
+engine::Coroutine GameDrawManager::MapUseBomb(ComposeData data) {
     ++OnAnimation;
     LevelTile* target = GetLevelTileByIndex(data.mTargetIndex);
     if (target && target->mBlockTile) target->mBlockTile->gameObject()->SetActive(false);
@@ -85,7 +97,7 @@ engine::Coroutine GameDrawManager::MapUseBomb(ComposeData data, Event<>* callbac
     BurstOnBlocks(data);
     ClearAndChain(data, false);
     co_await engine::WaitForSeconds(kCircleAftermath);
-    if (callback) callback->Invoke();
+    LeaveBlastChain();
     eventCreatePlant.Invoke(data.mBlcokType);
     --OnAnimation;
 }
@@ -109,8 +121,12 @@ void GameDrawManager::MapUseBombDir(const ComposeData& data) {
 void GameDrawManager::OnBombDir(const MessageContent& content) {
     const ComposeData* data = ContentAt<ComposeData>(content, 0);
     if (!data) return;
-    if (corGameMapBombDirFinish) StopCoroutine(*corGameMapBombDirFinish);
-    else ++OnAnimation;
+    if (corGameMapBombDirFinish) {
+        StopCoroutine(*corGameMapBombDirFinish);
+    } else {
+        ++OnAnimation;
+        JoinBlastChain(&eventGameMapBombDirFinish);
+    }
     corGameMapBombDirFinish.reset();
     corGameMapBombDirFinish = StartCoroutine(GameMapBombDirFinish());
     MapUseBombDir(ComposeData(*data));
@@ -119,7 +135,7 @@ void GameDrawManager::OnBombDir(const MessageContent& content) {
 engine::Coroutine GameDrawManager::GameMapBombDirFinish() {
     co_await engine::WaitForSeconds(kLineQuiet);
     corGameMapBombDirFinish.reset();
-    eventGameMapBombDirFinish.Invoke();
+    LeaveBlastChain();
     --OnAnimation;
 }
 

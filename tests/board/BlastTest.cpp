@@ -36,15 +36,38 @@ TEST_F(BlastTest, LineBombClearsItsRowAtOnceAndSetsOffACaughtCircleBomb) {
     EXPECT_EQ(*score, 1 + 2 + 3) << "bombs score their Common blocks' levels only";
 
     RunFor(0.5);
-    EXPECT_EQ(lineDone.count, 1);
+    EXPECT_EQ(lineDone.count, 0) << "the chain is not over while the caught circle bomb builds up";
     EXPECT_NE(at(7), nullptr) << "the caught circle bomb is still building up";
     RunFor(1.5);
     for (int cleared : {7, 17, 6}) EXPECT_EQ(at(cleared), nullptr) << "circle cell " << cleared;
-    EXPECT_EQ(circleDone.count, 0);
+    EXPECT_EQ(lineDone.count, 0);
     RunFor(1.0);
-    EXPECT_EQ(circleDone.count, 1);
-    EXPECT_EQ(lineDone.count, 1) << "one finish for the whole line chain";
+    EXPECT_EQ(lineDone.count, 1) << "one finish for the whole chain, once its last blast is over";
+    EXPECT_EQ(circleDone.count, 0) << "the caught blast reports nothing of its own";
     ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(GameDrawManager::OnAnimation, 0);
+    EXPECT_TRUE(rules()->isCanInput());
+}
+
+// The opponent must not play while a caught bomb is still counting down: it would blast the new piece
+// in the middle of its merges.
+TEST_F(BlastTest, ATappedCircleBombThatCatchesAnotherEndsAfterTheSecondBlast) {
+    StartWith({{6, 5, BlcokType::BombCir}, {7, 5, BlcokType::BombCir}, {8, 2}, {0, 1}, {20, 3}});
+    Counter<> tappedDone(GameDrawManager::eventGameMapBombCirFinish);
+    Counter<> caughtDone(GameDrawManager::eventGameMapAutoBombCirFinish);
+    Tap(6);
+    RunFor(1.85 + 1.0 + 0.1);
+    EXPECT_EQ(log.Count(MessageID::GAME_AUTO_COMPOSE_BOMBCIR), 1) << "the neighbour bomb was set off";
+    EXPECT_EQ(tappedDone.count, 0) << "the chain waits for the caught blast";
+    EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 0) << "no opponent piece mid-chain";
+    EXPECT_NE(at(8), nullptr) << "the caught bomb has not gone off yet";
+    RunFor(1.85);
+    EXPECT_EQ(at(8), nullptr);
+    RunFor(1.1);
+    EXPECT_EQ(tappedDone.count, 1) << "one finish, with the tapped bomb's event";
+    EXPECT_EQ(caughtDone.count, 0);
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 1) << "one opponent turn for the whole chain";
     EXPECT_EQ(GameDrawManager::OnAnimation, 0);
     EXPECT_TRUE(rules()->isCanInput());
 }
