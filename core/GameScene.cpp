@@ -22,6 +22,7 @@
 #include "platform/SoundManager.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "ui/ScorePanel.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void GameScene::RegisterComponents() {
     ComponentRegistry::Register<ScreenDebug>("ScreenDebug");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<AllocationStats>("AllocationStats");
+    ComponentRegistry::Register<ScorePanel>("ScorePanel");
     RegisterBoardComponents();
 }
 

@@ -12,6 +12,8 @@
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "platform/InlandSdkTools.h"
 #include "rules/GenerateHelper.h"
@@ -100,14 +102,15 @@ void GameLogic::OnDestroy() {
 
 void GameLogic::BeginGame() {
     if (PlayerData::Instance()->mIsNewTutorials()) {
-        LayOutBoard();
-        UIManager::Instance()->ShowGameUI("TutorialsUI", {});
-        if (UIManager::Instance()->IsTheUIShowing("TutorialsUI")) {
+        if (engine::ResourceFiles::Find(GlobalConst::PATH_UI + "TutorialsUI", {".json"})) {
+            LayOutBoard();
+            UIManager::Instance()->ShowGameUI("TutorialsUI", {});
             InitHint();
             return;
         }
         // Without a tutorial screen to lead the way, the first game is an ordinary one,
-        // and the board's tutorial gates (highlights, saves) must not stay shut.
+        // and the board's tutorial gates (highlights, saves, the opponent's turn) must not stay shut.
+        engine::Debug::Log("no tutorial screen: the tutorial counts as done");
         PlayerData::Instance()->SetmIsNewTutorials(false);
     }
     switch (_gameState) {
