@@ -83,7 +83,9 @@ TEST_F(ShippedTables, NewBlocksAreCommonAndClimbFromOnesAndTwos) {
                 EXPECT_GE(block.mLevel, 1);
                 EXPECT_LE(block.mLevel, 10);
                 // A game starts with the blocks that merge away easily.
-                if (score == 0 && games <= 2) EXPECT_LE(block.mLevel, 3) << games;
+                if (score == 0 && games <= 2) {
+                    EXPECT_LE(block.mLevel, 3) << games;
+                }
             }
         }
 }
