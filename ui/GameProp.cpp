@@ -14,7 +14,7 @@ namespace {
 // The store key of a prop: the key pattern with its {0} replaced by the prop's number.
 std::string KeyOf(const std::string& pattern, int prop) {
     std::string key = pattern;
-    key.replace(key.find("{0}"), 3, std::to_string(prop));
+    if (const auto at = key.find("{0}"); at != std::string::npos) key.replace(at, 3, std::to_string(prop));
     return key;
 }
 

@@ -41,7 +41,9 @@ protected:
         for (int i = 0; i < 25; ++i) board[i] = GameHarness::Cell(i);
         EXPECT_EQ(TextBoard::LinkFault(board), "") << GameHarness::Text();
         EXPECT_EQ(GameDrawManager::OnAnimation, 0);
-        if (GameHarness::Logic()->mGameState() != GamePlayState::GameOver) EXPECT_TRUE(GameHarness::Logic()->isCanInput());
+        if (GameHarness::Logic()->mGameState() != GamePlayState::GameOver) {
+            EXPECT_TRUE(GameHarness::Logic()->isCanInput());
+        }
     }
 
     GameHarness game;
