@@ -168,32 +168,26 @@ int GameDrawManager::GetDirIndex(int idx, BlockDir& dir) const {
     return -1;
 }
 
-void GameDrawManager::MapTileClearData(int idx) {
+LevelTile* GameDrawManager::LinkedCell(int idx) {
     LevelTile* cell = GetLevelTileByIndex(idx);
     if (!cell) {
         engine::Debug::LogError(Format("序号错误 idx = {0}", idx));
-        return;
+        return nullptr;
     }
     if (!cell->mBlockTile) {
         engine::Debug::LogError(Format("这里本没有物体 idx = {0}", idx));
-        return;
+        return nullptr;
     }
     if (BlockInfo* record = cell->info()) record->SetDir(0);
-    cell->mBlockTile->ClearDir();
+    return cell;
+}
+
+void GameDrawManager::MapTileClearData(int idx) {
+    if (LevelTile* cell = LinkedCell(idx)) cell->mBlockTile->ClearDir();
 }
 
 void GameDrawManager::MapTileClearDataImmediate(int idx) {
-    LevelTile* cell = GetLevelTileByIndex(idx);
-    if (!cell) {
-        engine::Debug::LogError(Format("序号错误 idx = {0}", idx));
-        return;
-    }
-    if (!cell->mBlockTile) {
-        engine::Debug::LogError(Format("这里本没有物体 idx = {0}", idx));
-        return;
-    }
-    if (BlockInfo* record = cell->info()) record->SetDir(0);
-    cell->mBlockTile->ClearDirImmediate();
+    if (LevelTile* cell = LinkedCell(idx)) cell->mBlockTile->ClearDirImmediate();
 }
 
 void GameDrawManager::ClearBlockTile(int idx) {

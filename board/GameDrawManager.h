@@ -166,6 +166,8 @@ private:
     void OnRevive(const MessageContent& content);
     void OnUseProp(const MessageContent& content);
     void OnBombDir(const MessageContent& content);
+    // The cell of idx with its record's links dropped, or null (logged) when it is off the board or empty.
+    LevelTile* LinkedCell(int idx);
     engine::Coroutine PlayGenerate(std::vector<GenerateData> piece);
     engine::Coroutine PlayCompose(Event<int>* callback, MessageContent content);
     engine::Coroutine MapUseBomb(ComposeData data);
