@@ -12,7 +12,7 @@ started=$(date +%s)
 "$root/tools/setup-debian.sh"
 
 echo "== build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$jobs"
 
 echo "== tests"
