@@ -14,9 +14,11 @@ void PlayerData::LoadData() {
     _gamePlayCount = std::max(0, PlayerPrefs::GetInt(KEY_GAMEPLAYCOUNT, 0));
     _score = std::max(0, PlayerPrefs::GetInt(KEY_SCORE, 0));
     LoadBoxWatchAd();
+    _loaded = true;
 }
 
 void PlayerData::SaveData() {
+    if (!_loaded) return;
     PlayerPrefs::SetInt(KEY_GAMEPLAYCOUNT, _gamePlayCount);
     PlayerPrefs::SetInt(KEY_SCORE, _score);
     PlayerPrefs::SetInt(KEY_TUTORIALS, _newTutorials);

@@ -25,6 +25,7 @@ public:
     void Initialize();
     void LoadData();
     // Writes the profile, raises SaveDataMsg, then commits everything in one store transaction.
+    // Before the profile is loaded there is nothing to save, and writing its defaults would wipe the store.
     void SaveData();
 
     int mScore() const { return _score; }
@@ -61,5 +62,6 @@ private:
     int _gamePlayCount = 0;
     int _newTutorials = 0;
     int _isBoxWatchAd = 1;
+    bool _loaded = false;
     EAppLanguage _currenLanguage = EAppLanguage::Default;
 };

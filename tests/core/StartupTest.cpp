@@ -127,3 +127,18 @@ TEST_F(StartupTest, ACorruptStoreIsSetAsideAndTheGameStartsFresh) {
         asideFiles += entry.path().filename().string().find("prefs.sqlite.corrupt-") == 0 ? 1 : 0;
     EXPECT_EQ(asideFiles, 1);
 }
+
+// A window that starts without focus reports a pause before the first frame; the profile is not loaded
+// yet then, and saving it would write its defaults over the stored game.
+TEST_F(StartupTest, APauseBeforeStartUpKeepsTheStoredProfile) {
+    engine::PlayerPrefs::SetInt(PlayerData::KEY_GAMEPLAYCOUNT, 6);
+    engine::PlayerPrefs::SetInt(PlayerData::KEY_RECORD, 12340);
+    engine::PlayerPrefs::Save();
+    backend->Push({engine::InputEvent::Type::Pause});
+    backend->Push({engine::InputEvent::Type::Resume});
+    Start();
+    Frames(2);
+    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 7) << "the seventh game began";
+    EXPECT_EQ(PlayerData::Instance()->GetEndlessGameRecord(), 12340);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerData::KEY_GAMEPLAYCOUNT), 7);
+}
