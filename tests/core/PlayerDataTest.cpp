@@ -87,11 +87,24 @@ TEST_F(PlayerDataTest, PausingWritesTheProfileThenEveryListenerInOneCommit) {
 }
 
 TEST_F(PlayerDataTest, QuittingSavesAndKeepsTheProfileReachable) {
+    profile->Initialize();
     int saves = 0;
     profile->SaveDataMsg.Add([&] { ++saves; });
     loop->Shutdown();
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(PlayerData::Instance(), profile) << "the profile keeps its place at quit";
+}
+
+TEST_F(PlayerDataTest, AProfileThatWasNeverLoadedWritesNothing) {
+    engine::PlayerPrefs::SetInt(PlayerData::KEY_GAMEPLAYCOUNT, 6);
+    engine::PlayerPrefs::Save();
+    const int commits = engine::PlayerPrefs::Store().commits();
+    int saves = 0;
+    profile->SaveDataMsg.Add([&] { ++saves; });
+    loop->Shutdown();
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(engine::PlayerPrefs::Store().commits(), commits);
+    EXPECT_EQ(Reread().GetInt(PlayerData::KEY_GAMEPLAYCOUNT), 6);
 }
 
 TEST_F(PlayerDataTest, TheLanguageIsAlwaysChineseWhateverTheDevice) {
