@@ -1,6 +1,7 @@
 // A headless engine with its own store file, the real resources and a Java bridge that records
 // every SDK call; reset before and after each test.
 #pragma once
+#include "tests/support/LogLines.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,37 +49,6 @@ public:
     }
 };
 
-// Collects the engine log lines of one kind while it lives, and keeps every line off stderr.
-class LogLines {
-public:
-    explicit LogLines(engine::LogType kind = engine::LogType::Error) {
-        engine::Debug::SetEchoToStderr(false, false);
-        mId = engine::Debug::AddListener([this, kind](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == kind) lines.push_back(message);
-        });
-    }
-    ~LogLines() {
-        engine::Debug::RemoveListener(mId);
-        engine::Debug::SetEchoToStderr(true, false);
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    int Count(const std::string& line) const {
-        int count = 0;
-        for (const auto& l : lines) count += l == line ? 1 : 0;
-        return count;
-    }
-    bool Contains(const std::string& part) const {
-        for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int mId = 0;
-};
 
 class CoreTest : public ::testing::Test {
 protected:

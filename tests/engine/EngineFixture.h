@@ -1,5 +1,6 @@
 // A headless engine with a clock of exact quarter seconds, reset before and after each test.
 #pragma once
+#include "tests/support/LogLines.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,32 +19,6 @@
 #include "engine/Tween.h"
 #include "engine/headless/HeadlessBackend.h"
 
-// Collects the engine log lines of one kind while it lives, and keeps them off stderr.
-class LogLines {
-public:
-    explicit LogLines(engine::LogType kind = engine::LogType::Error) {
-        engine::Debug::SetEchoToStderr(false, false);
-        mId = engine::Debug::AddListener([this, kind](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == kind) lines.push_back(message);
-        });
-    }
-    ~LogLines() {
-        engine::Debug::RemoveListener(mId);
-        engine::Debug::SetEchoToStderr(true, false);
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    bool Contains(const std::string& part) const {
-        for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int mId = 0;
-};
 
 class EngineTest : public ::testing::Test {
 protected:
