@@ -1,7 +1,6 @@
-// A headless engine with its own store file, the real resources and a Java bridge that records
+// A headless engine (the engine tests' fixture) with its own store file, the real resources and a Java bridge that records
 // every SDK call; reset before and after each test.
 #pragma once
-#include "tests/support/LogLines.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +25,7 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "tests/engine/EngineFixture.h"
 
 // Answers SDK calls from a table and writes down each call as "method(arg, ...)".
 class RecordingBridge : public engine::JavaBridge {
@@ -50,13 +50,13 @@ public:
 };
 
 
-class CoreTest : public ::testing::Test {
+// The engine fixture plus a data folder with its store, the real resources, a recording Java bridge,
+// and a fresh scheduler and message center.
+class CoreTest : public EngineTest {
 protected:
-    static constexpr double kStep = 0.25;
-
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(true, false);
-        ResetEngine();
+        EngineTest::SetUp();
+        ResetSpine();
         folder = std::filesystem::temp_directory_path() /
                  ("orvane-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -68,38 +68,23 @@ protected:
         auto recording = std::make_unique<RecordingBridge>();
         bridge = recording.get();
         engine::Application::SetJavaBridge(std::move(recording));
-        backend = std::make_unique<engine::HeadlessBackend>(kStep);
-        loop = std::make_unique<engine::Engine>(*backend);
     }
     void TearDown() override {
-        engine::Tween::KillAll();
-        engine::Scene::Current().Clear();
-        loop.reset();
-        backend.reset();
+        EngineTest::TearDown();
         engine::Application::SetJavaBridge(nullptr);
         bridge = nullptr;
         engine::PlayerPrefs::Store().Close();
-        ResetEngine();
+        ResetSpine();
         std::filesystem::remove_all(folder);
     }
-    static void ResetEngine() {
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Instance().Reset();
-        engine::CoroutineRunner::Instance().Clear();
-        engine::Application::ResetQuit();
+    static void ResetSpine() {
         Scheduler::Instance.Clear();
         MessageCenter::Instance()->Initialize();
     }
     std::filesystem::path storeFile() const { return folder / "prefs.sqlite"; }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop->Frame();
-    }
     // The root object the component singletons are made under.
     static engine::GameObject* MakeMain() { return engine::GameObject::Create("Main"); }
 
     std::filesystem::path folder;
     RecordingBridge* bridge = nullptr;
-    std::unique_ptr<engine::HeadlessBackend> backend;
-    std::unique_ptr<engine::Engine> loop;
 };
