@@ -59,7 +59,7 @@ public:
         : mEngine(engine), mBackend(backend), mOut(out) {}
 
     int Run(int games, std::uint64_t seed) {
-        const int dropId = GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { mDrops.push_back(index); });
+        const Subscription drops = GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { mDrops.push_back(index); });
         Boot();
         // Start-up empties the message center, so the bot listens only once the game is up; what start-up
         // itself logs is the application's business, what the games log is the bot's.
@@ -74,7 +74,6 @@ public:
         }
         Summary(seed, all);
         engine::Debug::RemoveListener(logId);
-        GameBlockOperation::eventOperationMoveEnd.Remove(dropId);
         MessageCenter::Instance()->RemoveObserver(this);
         return mErrors == 0 ? 0 : 1;
     }

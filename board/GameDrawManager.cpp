@@ -31,12 +31,12 @@ std::string Format(const char* text, int value) {
 
 void GameDrawManager::Initialize() {
     MessageCenter::Instance()->RegisterObserver(this);
-    saveEventId = PlayerData::Instance()->SaveDataMsg.Add([this] { SaveMapData(); });
+    mSaveSubscription = PlayerData::Instance()->SaveDataMsg.Add([this] { SaveMapData(); });
 }
 
 void GameDrawManager::OnDestroy() {
     MessageCenter::Instance()->RemoveObserver(this);
-    if (saveEventId && PlayerData::HasInstance()) PlayerData::Instance()->SaveDataMsg.Remove(saveEventId);
+    mSaveSubscription.Reset();
 }
 
 engine::Vec2 GameDrawManager::CountGridCenter() {

@@ -182,5 +182,7 @@ private:
     engine::GameObject* SpawnEffect(const std::shared_ptr<engine::Template>& effect, engine::GameObject* like);
     void PlaySound(const std::string& name) const;
     int TreeNum() const;
-    int saveEventId = 0;
+    Subscription mSaveSubscription;
+    // The merge-number prop's report of its end to the rules.
+    Subscription mPropFinish;
 };

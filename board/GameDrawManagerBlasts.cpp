@@ -164,8 +164,7 @@ void GameDrawManager::OnUseProp(const MessageContent& content) {
         StartCoroutine(PlayBreakLink(*type, *data));
     } else if (*type == GamePropType::Number) {
         const int target = data->mTargetIndex;
-        eventGameUsePropFinish.Clear();
-        eventGameUsePropFinish.Add([target](int) { GameLogic::Instance()->OnPutComposeFinish(target); });
+        mPropFinish = eventGameUsePropFinish.Add([target](int) { GameLogic::Instance()->OnPutComposeFinish(target); });
         StartCoroutine(PlayCompose(&eventGameUsePropFinish, content));
     }
 }

@@ -35,22 +35,6 @@ void LevelStart(const std::string& scene) {
     if (InlandSdkTools* sdk = InlandSdkTools::instance()) sdk->LevelStart("level_0", scene);
 }
 
-// Subscribes a callback to a static event and returns how to undo it.
-template <typename... Args, typename F>
-std::function<void()> Subscribe(Event<Args...>& event, F callback) {
-    const int id = event.Add(std::move(callback));
-    return [&event, id] { event.Remove(id); };
-}
-
-// The same for an event of the profile, which may be gone by the time the rules leave.
-template <typename... Args, typename F>
-std::function<void()> SubscribeProfile(PlayerData* profile, Event<Args...> PlayerData::*event, F callback) {
-    const int id = (profile->*event).Add(std::move(callback));
-    return [handle = engine::Handle<PlayerData>(profile), event, id] {
-        if (PlayerData* live = handle.get()) (live->*event).Remove(id);
-    };
-}
-
 }  // namespace
 
 // ---- lifecycle ----
@@ -64,39 +48,35 @@ void GameLogic::EnterGame() {
 void GameLogic::RegistEvent() {
     RemoveEvent();
     PlayerData* profile = PlayerData::Instance();
-    _unsubscribe.push_back(SubscribeProfile(profile, &PlayerData::SaveDataMsg, [this] { SaveData(); }));
-    if (_propSaveProfile.get() != profile) {
+    _subscriptions.push_back(profile->SaveDataMsg.Add([this] { SaveData(); }));
+    if (!_propSave.active() || _propSaveProfile.get() != profile) {
         _propSaveProfile.Reset(profile);
-        _propSaveId = profile->SaveDataMsg.Add([this] { mGameProp.SaveData(); });
+        _propSave = profile->SaveDataMsg.Add([this] { mGameProp.SaveData(); });
     }
-    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapInitBlockFinish, [this] { OnInitGenerateBlockFinish(); }));
-    _unsubscribe.push_back(Subscribe(GameBlockOperation::eventOperationMoveEnd, [this](int index) { OnPutOn(index); }));
-    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapComposeFinish, [this](int index) { OnPutComposeFinish(index); }));
-    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapBlockFinish, [this](int index) { OnGenerateBlockFinish(index); }));
-    _unsubscribe.push_back(
-        Subscribe(GameDrawManager::eventGameMapAutoComposeFinish, [this](int index) { OnAutoComposeFinish(index); }));
-    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapAutoBombCirFinish, [this] { OnAutoBombComposeFinish(); }));
-    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapBombCirFinish, [this] { OnPutonBombComposeFinish(); }));
-    _unsubscribe.push_back(Subscribe(GameDrawManager::eventGameMapBombDirFinish, [this] { OnDirBombComposeFinish(); }));
-    _unsubscribe.push_back(Subscribe(GameDrawManager::eventResumeInitBlockFinish, [this] { OnResumeInitBlockFinish(); }));
-    _unsubscribe.push_back(SubscribeProfile(profile, &PlayerData::eventUpdateScore, [this](int score) { OnUpdateScore(score); }));
-    _unsubscribe.push_back(
-        Subscribe(GameDrawManager::eventTutorialsGenerateBlockFinish, [this] { OnTutorialsGenerateBlockFinish(); }));
-    _unsubscribe.push_back(
-        Subscribe(GameDrawManager::eventTutorialsInitGameBlockFinish, [this] { OnNewTutorialsGenerateBlockFinish(); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapInitBlockFinish.Add([this] { OnInitGenerateBlockFinish(); }));
+    _subscriptions.push_back(GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { OnPutOn(index); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapComposeFinish.Add([this](int index) { OnPutComposeFinish(index); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapBlockFinish.Add([this](int index) { OnGenerateBlockFinish(index); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapAutoComposeFinish.Add([this](int index) { OnAutoComposeFinish(index); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapAutoBombCirFinish.Add([this] { OnAutoBombComposeFinish(); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapBombCirFinish.Add([this] { OnPutonBombComposeFinish(); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapBombDirFinish.Add([this] { OnDirBombComposeFinish(); }));
+    _subscriptions.push_back(GameDrawManager::eventResumeInitBlockFinish.Add([this] { OnResumeInitBlockFinish(); }));
+    _subscriptions.push_back(profile->eventUpdateScore.Add([this](int score) { OnUpdateScore(score); }));
+    _subscriptions.push_back(GameDrawManager::eventTutorialsGenerateBlockFinish.Add([this] { OnTutorialsGenerateBlockFinish(); }));
+    _subscriptions.push_back(GameDrawManager::eventTutorialsInitGameBlockFinish.Add([this] { OnNewTutorialsGenerateBlockFinish(); }));
 }
 
 void GameLogic::ExitGame() { RemoveEvent(); }
 
 void GameLogic::RemoveEvent() {
-    for (const auto& undo : _unsubscribe) undo();
-    _unsubscribe.clear();
+    _subscriptions.clear();
 }
 
 void GameLogic::OnDestroy() {
     RemoveEvent();
     // The static events outlive this object, so nothing may keep calling into it.
-    if (PlayerData* profile = _propSaveProfile.get()) profile->SaveDataMsg.Remove(_propSaveId);
+    _propSave.Reset();
     _propSaveProfile.Reset();
 }
 

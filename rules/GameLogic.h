@@ -192,9 +192,9 @@ private:
     GamePlayState _gameState = GamePlayState::None;
     int _score = 0;
     int _combCount = 0;
-    // Undo operations of the rules' own subscriptions.
-    std::vector<std::function<void()>> _unsubscribe;
+    // The rules' subscriptions to the view's and the profile's events while a game runs.
+    std::vector<Subscription> _subscriptions;
     // The profile whose save event carries the props' listener, and that listener.
     engine::Handle<PlayerData> _propSaveProfile;
-    int _propSaveId = 0;
+    Subscription _propSave;
 };

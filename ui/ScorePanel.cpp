@@ -26,8 +26,7 @@ void ScorePanel::OnEnable() {
 }
 
 void ScorePanel::OnDisable() {
-    if (PlayerData* profile = PlayerData::Instance(); profile && mSubscription) profile->eventUpdateScore.Remove(mSubscription);
-    mSubscription = 0;
+    mSubscription.Reset();
 }
 
 void ScorePanel::Show(int score) {

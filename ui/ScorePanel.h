@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Event.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -18,5 +19,5 @@ private:
 
     engine::Text* Txt_Score = nullptr;
     engine::Text* Txt_Best = nullptr;
-    int mSubscription = 0;
+    Subscription mSubscription;
 };

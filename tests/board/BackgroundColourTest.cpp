@@ -88,7 +88,7 @@ protected:
         animator = object->AddComponent<FrameAnimator>();
         for (int i = 0; i < 3; ++i) animator->frames.push_back(std::make_shared<engine::Sprite>());
         animator->framerate = 10;
-        animator->FinishEvent.Add([this] { ++finishes; });
+        finish = animator->FinishEvent.Add([this] { ++finishes; });
     }
     void TearDown() override { engine::Scene::Current().Clear(); }
     void Run(int frames) {
@@ -101,6 +101,7 @@ protected:
     engine::Image* image = nullptr;
     FrameAnimator* animator = nullptr;
     int finishes = 0;
+    Subscription finish;
 };
 
 TEST_F(FrameAnimatorTest, FinitePassesEndOnTheFirstFrame) {

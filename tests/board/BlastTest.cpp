@@ -8,11 +8,9 @@ protected:
     // Counts an event's raises while the test runs.
     template <typename... Args>
     struct Counter {
-        Event<Args...>& event;
-        int id = 0;
         int count = 0;
-        explicit Counter(Event<Args...>& e) : event(e) { id = event.Add([this](Args...) { ++count; }); }
-        ~Counter() { event.Remove(id); }
+        Subscription subscription;
+        explicit Counter(Event<Args...>& e) : subscription(e.Add([this](Args...) { ++count; })) {}
     };
 };
 

@@ -10,16 +10,16 @@ protected:
     // The board and the reported cell at the moment a dropped piece lands, before the rules act on it
     // (so it subscribes before the game starts and the rules subscribe).
     void WatchDrop() {
-        dropId = GameBlockOperation::eventOperationMoveEnd.Add([this](int index) {
+        drop = GameBlockOperation::eventOperationMoveEnd.Add([this](int index) {
             dropped.push_back(index);
             atDrop = Texts();
         });
     }
     void TearDown() override {
-        GameBlockOperation::eventOperationMoveEnd.Remove(dropId);
+        drop.Reset();
         BoardTest::TearDown();
     }
-    int dropId = 0;
+    Subscription drop;
     std::vector<int> dropped;
     std::vector<std::string> atDrop;
 };
@@ -64,7 +64,7 @@ TEST_F(DragDropTest, RefusedOrSameCellReleasesFlyBackWithoutAMove) {
             EXPECT_TRUE(cell(placed.index)->mBlockTile->gameObject()->activeSelf()) << c.name << ": views shown again";
         EXPECT_TRUE(board()->lastChooseBg.empty()) << c.name << ": highlights cleared";
         EXPECT_TRUE(rules()->isCanInput()) << c.name;
-        GameBlockOperation::eventOperationMoveEnd.Remove(dropId);
+        drop.Reset();
         TearDown();
         SetUp();
     }

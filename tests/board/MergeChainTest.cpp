@@ -21,14 +21,12 @@ TEST_F(MergeChainTest, MovedBlockMergesTwiceIntoACircleBomb) {
     StartWith({{0, 3}, {1, 3}, {7, 4}, {12, 4}, {20, 3}, {24, 1}});
     SnapshotAtOpponentTurn();
     std::vector<double> finished;
-    const int id = GameDrawManager::eventGameMapComposeFinish.Add([&](int) { finished.push_back(engine::Time::time()); });
+    const Subscription finish = GameDrawManager::eventGameMapComposeFinish.Add([&](int) { finished.push_back(engine::Time::time()); });
     std::vector<BlcokType> plants;
-    const int plantId = GameDrawManager::eventCreatePlant.Add([&](BlcokType t) { plants.push_back(t); });
+    const Subscription plant = GameDrawManager::eventCreatePlant.Add([&](BlcokType t) { plants.push_back(t); });
     DragTo(20, 2);
     const double dropped = engine::Time::time();
     ASSERT_TRUE(RunUntilQuiet());
-    GameDrawManager::eventGameMapComposeFinish.Remove(id);
-    GameDrawManager::eventCreatePlant.Remove(plantId);
 
     const auto merges = log.Composes(MessageID::GAME_COMPOSE_BLOCKWIN);
     ASSERT_EQ(merges.size(), 2u);

@@ -64,8 +64,8 @@ TEST_F(PlatformTest, AVideoCallbackCompletesThePlacementRequestedLast) {
     bridge->answers = {{"includeAD", "true"}};
     GameADManager* ads = GameADManager::instance();
     std::vector<std::string> events;
-    ads->eventAwardVideoCallBack.Add([&](const std::string& p) { events.push_back("watched " + p); });
-    ads->eventAwardVideoFailed.Add([&](const std::string& p) { events.push_back("failed " + p); });
+    const Subscription watchedSub = ads->eventAwardVideoCallBack.Add([&](const std::string& p) { events.push_back("watched " + p); });
+    const Subscription failedSub = ads->eventAwardVideoFailed.Add([&](const std::string& p) { events.push_back("failed " + p); });
     ads->curShowRewardVideoScene = "replay";
     ads->ShowAwardVideo("replay");
     engine::GameObject::Find("InlandSdk")->SendMessage("ShowAwardVideoCallBack", "something else");
@@ -124,8 +124,8 @@ TEST_F(PlatformTest, TheDesktopVideoSendsExactlyOneCallbackOnTheNextFrame) {
     UseDesktopBridge();
     GameADManager* ads = GameADManager::instance();
     int watched = 0, failed = 0;
-    ads->eventAwardVideoCallBack.Add([&](const std::string&) { ++watched; });
-    ads->eventAwardVideoFailed.Add([&](const std::string&) { ++failed; });
+    const Subscription watchedSub = ads->eventAwardVideoCallBack.Add([&](const std::string&) { ++watched; });
+    const Subscription failedSub = ads->eventAwardVideoFailed.Add([&](const std::string&) { ++failed; });
     ads->curShowRewardVideoScene = "propnumber";
     ads->ShowAwardVideo("propnumber");
     EXPECT_EQ(watched, 0);

@@ -36,7 +36,7 @@ TEST_F(PlayerDataTest, AFreshInstallHasThePendingTutorialNoGamesAndTheBoxFlagSet
 
 TEST_F(PlayerDataTest, ScoresAndCountsAreClampedAtZeroAndAnnounced) {
     std::vector<int> announced;
-    profile->eventUpdateScore.Add([&](int score) { announced.push_back(score); });
+    const Subscription announce = profile->eventUpdateScore.Add([&](int score) { announced.push_back(score); });
     profile->OnSetScore(20);
     profile->OnUpdateScore(-50);
     profile->OnUpdateScore(0);
@@ -62,13 +62,13 @@ TEST_F(PlayerDataTest, PausingWritesTheProfileThenEveryListenerInOneCommit) {
     profile->SetGamePlayCount(3);
     profile->SetmIsNewTutorials(false);
     std::vector<std::string> order;
-    profile->SaveDataMsg.Add([&] {
+    const Subscription board = profile->SaveDataMsg.Add([&] {
         // The profile's keys are written before the listeners run.
         EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerData::KEY_SCORE), 120);
         engine::PlayerPrefs::SetString("board", "saved");
         order.push_back("board");
     });
-    profile->SaveDataMsg.Add([&] { order.push_back("trees"); });
+    const Subscription trees = profile->SaveDataMsg.Add([&] { order.push_back("trees"); });
     const int commits = engine::PlayerPrefs::Store().commits();
 
     Lifecycle(engine::InputEvent::Type::Pause);
@@ -89,7 +89,7 @@ TEST_F(PlayerDataTest, PausingWritesTheProfileThenEveryListenerInOneCommit) {
 TEST_F(PlayerDataTest, QuittingSavesAndKeepsTheProfileReachable) {
     profile->Initialize();
     int saves = 0;
-    profile->SaveDataMsg.Add([&] { ++saves; });
+    const Subscription count = profile->SaveDataMsg.Add([&] { ++saves; });
     loop->Shutdown();
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(PlayerData::Instance(), profile) << "the profile keeps its place at quit";
@@ -100,7 +100,7 @@ TEST_F(PlayerDataTest, AProfileThatWasNeverLoadedWritesNothing) {
     engine::PlayerPrefs::Save();
     const int commits = engine::PlayerPrefs::Store().commits();
     int saves = 0;
-    profile->SaveDataMsg.Add([&] { ++saves; });
+    const Subscription count = profile->SaveDataMsg.Add([&] { ++saves; });
     loop->Shutdown();
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(engine::PlayerPrefs::Store().commits(), commits);

@@ -102,23 +102,19 @@ public:
         Watch(GameDrawManager::eventGameMapBombDirFinish, "BombDirFinish");
         Watch(GameDrawManager::eventResumeInitBlockFinish, "ResumeInitBlockFinish");
     }
-    ~ViewEvents() {
-        for (const auto& undo : mUndo) undo();
-    }
     ViewEvents(const ViewEvents&) = delete;
     ViewEvents& operator=(const ViewEvents&) = delete;
 
 private:
     template <typename... Args>
     void Watch(Event<Args...>& event, std::string name) {
-        const int id = event.Add([this, name](Args... args) {
+        mSubscriptions.push_back(event.Add([this, name](Args... args) {
             std::string line = name;
             ((line += " " + std::to_string(static_cast<int>(args))), ...);
             raised.push_back(line);
-        });
-        mUndo.push_back([&event, id] { event.Remove(id); });
+        }));
     }
-    std::vector<std::function<void()>> mUndo;
+    std::vector<Subscription> mSubscriptions;
 };
 
 // A headless game with its own store file. Launch() builds the scene and runs it into the player's
