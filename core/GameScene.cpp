@@ -22,7 +22,7 @@
 #include "platform/SoundManager.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
-#include "ui/ScorePanel.h"
+#include "ui/ScreenAreas.h"
 
 namespace {
 
@@ -77,8 +77,12 @@ void GameScene::RegisterComponents() {
     ComponentRegistry::Register<ScreenDebug>("ScreenDebug");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<AllocationStats>("AllocationStats");
-    ComponentRegistry::Register<ScorePanel>("ScorePanel");
     RegisterBoardComponents();
+    RegisterFrameworkArea();
+    RegisterHudArea();
+    RegisterDialogArea();
+    RegisterTutorialTreeArea();
+    RegisterPlatformArea();
 }
 
 engine::GameObject* GameScene::Build(const Options& options) {
@@ -91,6 +95,8 @@ engine::GameObject* GameScene::Build(const Options& options) {
     main->AddComponent<GameDrawManager>();
     main->AddComponent<GameBlockOperation>();
     BuildBoardScene(uiRoot);
+    BuildTutorialTreeScene(uiRoot);
+    BuildDialogScene(uiRoot);
     if (options.debugOverlay) {
         engine::GameObject* overlay = engine::GameObject::Create("DebugOverlay", main);
         overlay->AddComponent<FPS>();

@@ -50,6 +50,11 @@ void GameADManager::ShowAwardVideo(const std::string& eventtype) {
     if (IncludeAD()) InlandSdkTools::instance()->LoadAndShowRewardVideoAD(eventtype);
 }
 
+void GameADManager::PlayAwardVideo(const std::string& eventtype) {
+    curShowRewardVideoScene = eventtype;
+    ShowAwardVideo(eventtype);
+}
+
 void GameADManager::ShowAwardVideoCallBack() { ShowAwardVideoCallBack(curShowRewardVideoScene); }
 
 void GameADManager::ShowAwardVideoFailedCallBack() { ShowAwardVideoFailedCallBack(curShowRewardVideoScene); }

@@ -29,6 +29,9 @@ public:
     bool IncentiveAd();
     bool HasAwardVideoAD(const std::string& eventtype);
     void ShowAwardVideo(const std::string& eventtype);
+    // Requests a rewarded video for a placement; exactly one of eventAwardVideoCallBack and
+    // eventAwardVideoFailed follows with that placement, on a later frame.
+    void PlayAwardVideo(const std::string& eventtype);
     // The SDK's video callbacks: both complete the placement requested last.
     void ShowAwardVideoCallBack();
     void ShowAwardVideoFailedCallBack();

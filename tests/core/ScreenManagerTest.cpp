@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/ComponentRegistry.h"
+#include "ui/ScreenAreas.h"
 #include "ui/UIManager.h"
 #include "tests/core/CoreFixture.h"
 
@@ -11,6 +12,8 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         engine::ComponentRegistry::RegisterEngineTypes();
+        RegisterHudArea();
+        RegisterDialogArea();
         const std::filesystem::path ui = folder / "screens/Prefabs/UI";
         std::filesystem::create_directories(ui);
         std::ofstream(ui / "AboutUsUI.json") << R"({"name": "Template", "position": [40, 40], "scale": 0.5,
@@ -36,7 +39,7 @@ TEST_F(ScreenManagerTest, AScreenIsMadeOnceOnItsLayerAndShownOnTop) {
     EXPECT_EQ(view->parent(), screens->MiddleCanvas());
     EXPECT_TRUE(view->activeSelf());
     EXPECT_EQ(view->localPosition(), (engine::Vec3{0, 0, 0}));
-    EXPECT_EQ(view->localScale().x, 0.5f) << "the template's own scale stays";
+    EXPECT_EQ(view->localScale().x, 1.0f) << "a screen copy is shown at scale 1 whatever its template says";
     other->SetAsLastSibling();
     screens->ShowGameUI("AboutUsUI", {});
     EXPECT_EQ(screens->MiddleCanvas()->GetChild(screens->MiddleCanvas()->childCount() - 1), view) << "brought to the front";

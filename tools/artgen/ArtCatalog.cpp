@@ -38,6 +38,10 @@ std::vector<ArtPiece> ArtCatalog(GlyphStamp& glyphs) {
         {"prop_direction", PaintDirectionProp},
     };
     pieces.insert(pieces.end(), fixed.begin(), fixed.end());
+    for (auto area : {FrameworkArt, HudArt, DialogArt, TutorialTreeArt, PlatformArt}) {
+        std::vector<ArtPiece> more = area(glyphs);
+        pieces.insert(pieces.end(), more.begin(), more.end());
+    }
     return pieces;
 }
 

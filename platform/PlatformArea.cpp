@@ -1,0 +1,3 @@
+#include "ui/ScreenAreas.h"
+
+void RegisterPlatformArea() {}

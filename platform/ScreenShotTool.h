@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+
+// A picture of the whole window: 24-bit RGB rows, top row first.
+struct ScreenPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
+// The capture state.
+enum class EScreenShotState { None = 0, CreateTex = 1, ShowTex = 2, WriteToLocal = 3 };
+
+// Captures the window at the end of a frame and hands the picture to its caller a frame later.
+class ScreenShotTool : public MonoSingleton<ScreenShotTool> {
+public:
+    using Completed = std::function<void(std::shared_ptr<const ScreenPicture>)>;
+
+    std::string TexPath;
+    std::shared_ptr<const ScreenPicture> ScreenShotPic;
+    EScreenShotState State = EScreenShotState::None;
+
+    // Captures the window; screenshotCompleted is called exactly once, on a later frame, with the picture
+    // (null when this back end cannot read the window).
+    void TakeScreenShot(Completed screenshotCompleted);
+
+private:
+    engine::Coroutine Capture();
+    std::vector<Completed> _screenshotCompleted;
+    bool _initialized = false;
+};
