@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,14 +9,24 @@
 
 namespace engine {
 
-// The frame loop: events, time, components, sequences, tweens, drawing, then removals.
+class World;
+
+// The frame loop over one world: events, time, components, sequences, tweens, drawing, then
+// removals. Each engine owns its world, so a new engine starts clean. The engine in charge is the
+// one the engine's static calls reach: the latest made, or the latest to run a frame.
 class Engine {
 public:
     explicit Engine(Backend& backend);
     ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
-    static Engine* Current();
     Backend& backend() { return mBackend; }
+    // This engine's scene, clocks, input, sequences and tweens.
+    World& world() { return *mWorld; }
+    // Puts this engine in charge (running a frame does it too).
+    void TakeCharge();
+    bool inCharge() const;
 
     // Runs one frame: the clock first, so whatever this frame's input starts counts from it.
     void Frame();
@@ -41,10 +52,13 @@ public:
 
 private:
     void HandleEvent(const InputEvent& event);
+    // Gives the camera the back end's window size.
+    void SyncWindow();
     // Waits before the next frame: a frame's time while something moves, otherwise for input.
     void Pace();
 
     Backend& mBackend;
+    std::unique_ptr<World> mWorld;
     std::vector<InputEvent> mEvents;
     bool mPaused = false;
     bool mShutDown = false;

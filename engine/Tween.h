@@ -45,7 +45,8 @@ public:
     // Stops every tween of the object; complete = jump to the end and call completions.
     static int Kill(GameObject* target, bool complete = false);
     static void KillAll();
-    // Advances every tween by the scaled (or, for SetUpdate(true), unscaled) frame time.
+    // Advances every tween of the engine in charge by the scaled (or, for SetUpdate(true),
+    // unscaled) frame time.
     static void StepAll(float deltaTime, float unscaledDeltaTime);
     static std::size_t ActiveCount();
 
@@ -67,6 +68,7 @@ public:
           std::function<void(const Values&)> setter, Values to, float duration);
 
 private:
+    friend class TweenList;
     static Tween& Add(std::shared_ptr<Tween> tween);
     Tween& FromValues(const Values& value);
     bool OwnerAlive() const;

@@ -156,7 +156,6 @@ public:
     // Builds the scene and runs frames until the first player's turn has begun.
     void Launch(std::uint64_t seed = 1) {
         GameRandom::Seed(seed);
-        engine::Time::Reset();
         mBackend = std::make_unique<engine::HeadlessBackend>(kStep);
         mEngine = std::make_unique<engine::Engine>(*mBackend);
         GameScene::Build({});
@@ -241,8 +240,6 @@ private:
     void TearDownScene() {
         if (!mEngine) return;
         MessageCenter::Instance()->RemoveObserver(&recorder);
-        engine::Tween::KillAll();
-        engine::Scene::Current().Clear();
         mEngine.reset();
         mBackend.reset();
         // A run cut short leaves its sequences counted; the next launch is a new process.
