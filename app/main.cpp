@@ -21,6 +21,7 @@
 #include "engine/Resources.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "platform/DesktopJavaBridge.h"
+#include "ui/GameLanguage.h"
 #ifdef ORVANE_HAVE_SDL
 #include "engine/sdl/SdlBackend.h"
 #endif
@@ -91,6 +92,7 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
         std::cerr << "orvane-match: cannot open a store in " << run.data << '\n';
         return std::nullopt;
     }
+    if (line.language) GameLanguage::Choose(*line.language);
     run.seed = line.seed ? *line.seed : std::random_device{}();
     GameRandom::Seed(run.seed);
     engine::Debug::Log("seed " + std::to_string(run.seed));

@@ -33,6 +33,9 @@ public:
     // Closes a showing screen, then destroys its scene object and screen object.
     void DestoryGameUI(const std::string& UIName);
 
+    // Tells every loaded screen that the texts are now in another language.
+    void ChangeLanguage(EAppLanguage language);
+
     void CloseAllGameUIInCanvas(EUICanvas layer);
     void CloseAllGameUI();
     void DestroyAllGameUIInCanvas(EUICanvas layer);
