@@ -127,6 +127,8 @@ void GameSettingUI::OnBtnRestart() {
 
 engine::Coroutine GameSettingUI::ShowNativeAfterPop() {
     co_await engine::WaitForSeconds(kPopSeconds);
+    // Sequences run before tweens in a frame: one more frame lets the pop-in reach its rest size.
+    co_await engine::NextFrame();
     _nativeWait = {};
     if (UIManager::Instance()->IsTheUIShowing(NAME)) ShowNative();
 }
