@@ -24,6 +24,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "tests/support/BoardViewCheck.h"
 
 namespace {
 
@@ -248,16 +249,16 @@ private:
     }
 
     // After every completed action: links pair up, no sequence runs, input is back unless the game is over,
-    // every block is shown and nothing floats under the finger.
+    // nothing floats under the finger, and the drawn board is the rules' board.
     void Check() {
         if (GameDrawManager::OnAnimation != 0) Error("OnAnimation is " + std::to_string(GameDrawManager::OnAnimation));
         if (!mGameOver && !rules()->isCanInput()) Error("input is off though the game is not over");
         if (drag()->FingerItem && !drag()->FingerItem->curBlockTile.empty()) Error("copies left under the finger");
+        for (const std::string& fault : boardcheck::ViewFaults()) Error(fault);
         const auto& cells = board()->mapList;
         for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
             const BlockInfo* info = cells[i]->info();
             if (!info) continue;
-            if (!cells[i]->mBlockTile->gameObject()->activeSelf()) Error("block of cell " + std::to_string(i) + " is hidden");
             if (info->mType == BlcokType::Common) mStats.highest = std::max<int>(mStats.highest, info->mLevel);
             if (info->mDir == 0) continue;
             const int bit = info->mDir;
