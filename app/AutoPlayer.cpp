@@ -24,6 +24,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "tests/support/BoardDriver.h"
 #include "tests/support/BoardViewCheck.h"
 
 namespace {
@@ -214,11 +215,8 @@ private:
 
     // Press on the block, drag in two steps, release with the pressed block over the target.
     void Drag(int from, int to) {
-        const BlockInfo* info = board()->mapList[from]->info();
-        const bool down = info && info->GetDirFlag(BlockDir::Back);
-        const engine::Vec3 lift = drag()->offsetPos + (down ? drag()->OneItem : engine::Vec3{});
         const engine::Vec3 start = CellPosition(from);
-        const engine::Vec3 end = CellPosition(to) - lift;
+        const engine::Vec3 end = boarddriver::ReleasePoint(from, to);
         mDrops.clear();
         mBackend.PointerDown(start.x, start.y);
         mBackend.PointerMove((start.x + end.x) * 0.5f, (start.y + end.y) * 0.5f + 20);

@@ -19,6 +19,7 @@
 #include "rules/GameLogic.h"
 #include "rules/GlobalConst.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/support/BoardDriver.h"
 #include "tests/support/BoardViewCheck.h"
 
 namespace {
@@ -93,11 +94,8 @@ protected:
 
     // Drags the block of one cell so that it is released over another, as a finger would, in ten steps.
     void DragTo(int from, int to) {
-        const BlockInfo* pressed = GameDrawManager::Instance()->mapList[from]->info();
-        const GameBlockOperation* drag = GameBlockOperation::Instance();
-        const bool down = pressed && pressed->GetDirFlag(BlockDir::Back);
-        const engine::Vec3 lift = drag->offsetPos + (down ? drag->OneItem : engine::Vec3{});
-        const engine::Vec2 start = CellCenter(from), end{CellCenter(to).x - lift.x, CellCenter(to).y - lift.y};
+        const engine::Vec3 release = boarddriver::ReleasePoint(from, to);
+        const engine::Vec2 start = CellCenter(from), end{release.x, release.y};
         Pointer(engine::InputEvent::Type::PointerDown, start);
         Frames(2);
         for (int step = 1; step <= 10; ++step) {
@@ -146,13 +144,14 @@ TEST_F(GameWindowTest, CellsShowTheirLevelsTheArmJoinsThePairAndTheDraggedPieceI
     const Rgb plainGap = Around(frame, mid(CellCenter(10), CellCenter(11)), 3);
     EXPECT_GT(sdltest::Distance(linkedGap, plainGap), 30) << "the link arm fills the gap of the pair";
 
-    // Lift the level-1 block of cell 22 and hold it over the level-3 block of cell 10.
-    const engine::Vec2 from = CellCenter(22), over = CellCenter(10);
+    // Lift the level-1 block of cell 22 and hold it over the level-3 block of cell 10 (the finger below it).
+    const engine::Vec3 lift = GameBlockOperation::Instance()->Lift(false);
+    const engine::Vec2 from = CellCenter(22), over = CellCenter(10), finger{over.x - lift.x, over.y - lift.y};
     Pointer(engine::InputEvent::Type::PointerDown, from);
     Frames(2);
     for (int step = 1; step <= 10; ++step) {
         const float t = step / 10.0f;
-        Pointer(engine::InputEvent::Type::PointerMove, {from.x + (over.x - from.x) * t, from.y + (over.y - from.y) * t});
+        Pointer(engine::InputEvent::Type::PointerMove, {from.x + (finger.x - from.x) * t, from.y + (finger.y - from.y) * t});
         Frames(1);
     }
     Frames(30);
