@@ -22,6 +22,7 @@
 #include "engine/Resources.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "platform/DesktopJavaBridge.h"
+#include "ui/GameLanguage.h"
 #ifdef ORVANE_HAVE_SDL
 #include "engine/sdl/SdlBackend.h"
 #endif
@@ -115,6 +116,7 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
                   << " is locked by another program; close it and start again\n";
         return std::nullopt;
     }
+    if (line.language) GameLanguage::Choose(*line.language);
     run.seed = line.seed ? *line.seed : std::random_device{}();
     GameRandom::Seed(run.seed);
     engine::Debug::Log("seed " + std::to_string(run.seed));

@@ -82,7 +82,8 @@ EAppLanguage PlayerData::CurrentLanguage() {
     const bool chinese = system == SystemLanguage::Chinese || system == SystemLanguage::ChineseSimplified ||
                          system == SystemLanguage::ChineseTraditional;
     _currenLanguage = chinese ? EAppLanguage::Chinese : EAppLanguage::English;
-    return EAppLanguage::Chinese;
+    const bool english = PlayerPrefs::GetInt(KEY_LANGUAGE) == static_cast<int>(EAppLanguage::English);
+    return english ? EAppLanguage::English : EAppLanguage::Chinese;
 }
 
 void PlayerData::OnApplicationPause(bool paused) {

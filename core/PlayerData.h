@@ -16,6 +16,7 @@ public:
     static constexpr const char* KEY_RECORD_TREE = "key_EndlessGameRecordTree";
     static constexpr const char* KEY_BOXCOUNT = "key_BoxCount";
     static constexpr const char* KEY_ISBOXWATCHAD = "key_isBoxWatchAd";
+    static constexpr const char* KEY_LANGUAGE = "Orvane.Game.Match.LANGUAGE";
 
     PlayerData() { _isBoxWatchAd = 1; }
 
@@ -58,7 +59,8 @@ public:
     void SaveBoxWatchAd();
     void LoadBoxWatchAd();
 
-    // Records the device language and returns the language the game shows: always Chinese.
+    // Records the device language and returns the language the game shows: Chinese unless the player
+    // chose English (GameLanguage).
     EAppLanguage CurrentLanguage();
     void SetCurrentLanguage(EAppLanguage value) { _currenLanguage = value; }
 

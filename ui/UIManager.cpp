@@ -169,6 +169,11 @@ void UIManager::DestoryGameUI(const std::string& UIName) {
     else destroy();
 }
 
+void UIManager::ChangeLanguage(EAppLanguage language) {
+    for (const std::string& name : KeysOf(_openedView))
+        if (UIBase* screen = Screen<UIBase>(name)) screen->ChangeLanguage(language);
+}
+
 void UIManager::CloseAllGameUIInCanvas(EUICanvas layer) {
     for (const std::string& name : std::vector<std::string>(_showingView))
         if (engine::GameObject* view = View(name); view && view->parent() == Canvas(layer)) CloseGameUI(name);

@@ -35,6 +35,9 @@ public:
     // one at once.
     void DestoryGameUI(const std::string& UIName);
 
+    // Tells every loaded screen that the texts are now in another language.
+    void ChangeLanguage(EAppLanguage language);
+
     // Closes every showing screen of one layer.
     void CloseAllGameUIInCanvas(EUICanvas layer);
     // Closes every showing screen.
