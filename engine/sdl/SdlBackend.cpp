@@ -160,4 +160,18 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
     return saved;
 }
 
+bool SdlBackend::ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgb) {
+    if (!ok() || !mFrame || mDrawnFrames == 0) return false;
+    rgb.assign(static_cast<std::size_t>(mFrameWidth) * mFrameHeight * 3, 0);
+    SDL_SetRenderTarget(mRenderer, mFrame);
+    const bool read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), mFrameWidth * 3) == 0;
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    if (!read) return false;
+    width = mFrameWidth;
+    height = mFrameHeight;
+    return true;
+}
+
+bool SdlBackend::SetClipboardText(const std::string& text) { return ok() && SDL_SetClipboardText(text.c_str()) == 0; }
+
 }  // namespace engine
