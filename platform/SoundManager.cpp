@@ -221,3 +221,9 @@ void SoundManager::Update() {
         ++i;
     }
 }
+
+float SoundManager::musicPlayerVolume(const std::string& name) const {
+    for (const AudioState& state : _audioState)
+        if (state.item.name == name) return state.audio->volume;
+    return -1;
+}

@@ -53,6 +53,8 @@ public:
     // Players waiting in the pool, and players in use.
     std::size_t idlePlayers() const { return _soundSource.size(); }
     std::size_t busyPlayers() const { return _audioState.size(); }
+    // The volume of the player playing the named item, or -1 when none plays it.
+    float musicPlayerVolume(const std::string& name) const;
 
     void Update() override;
 
