@@ -38,6 +38,9 @@ std::filesystem::path ExecutableFolder() {
 std::filesystem::path ResourceFolder(const CommandLine& line) {
     if (line.resources) return *line.resources;
     std::error_code ec;
+    // An installed game uses the resources installed with it.
+    const std::filesystem::path installed = (ExecutableFolder() / ORVANE_INSTALLED_RESOURCES).lexically_normal();
+    if (std::filesystem::is_directory(installed, ec)) return installed;
     const std::filesystem::path built = ORVANE_RESOURCES_DIR;
     if (std::filesystem::is_directory(built, ec)) return built;
     return ExecutableFolder() / "resources";
