@@ -166,6 +166,7 @@ int RunWindowed(const CommandLine& line) {
     engine::SdlBackend::Options options;
     options.width = line.windowWidth;
     options.height = line.windowHeight;
+    options.fitToDisplay = true;
     engine::SdlBackend backend(options);
     if (!backend.ok()) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";

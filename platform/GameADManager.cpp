@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "platform/InlandSdkTools.h"
 #include "ui/HintManager.h"
 
@@ -73,35 +74,47 @@ void GameADManager::PlayAwardVideo(const std::string& eventtype) {
         return;
     }
     mPending = eventtype;
+    mRequestFrame = engine::Time::frameCount();
+    mRequesting = true;
     if (!RunsOnDevice()) {
-        SettleNextFrame(true);
+        Settle(true);
     } else if (!IncludeAD()) {
         engine::Debug::Log("GameADManager: advertising is off; the video " + eventtype + " fails");
-        SettleNextFrame(false);
+        Settle(false);
     } else if (!HasAwardVideoAD(eventtype)) {
         HintManager::Instance()->ShowHint(CommonFunction::GetConstString(kVideoNotReadyText, Language()));
-        SettleNextFrame(false);
+        Settle(false);
     } else {
         ShowAwardVideo(eventtype);
     }
+    mRequesting = false;
 }
 
-void GameADManager::ShowAwardVideoCallBack() { SettleNextFrame(true); }
+void GameADManager::ShowAwardVideoCallBack() { Settle(true); }
 
-void GameADManager::ShowAwardVideoFailedCallBack() { SettleNextFrame(false); }
+void GameADManager::ShowAwardVideoFailedCallBack() { Settle(false); }
 
-void GameADManager::SettleNextFrame(bool watched) {
+void GameADManager::Settle(bool watched) {
     if (!mPending || mSettling) {
         engine::Debug::LogWarning(std::string("GameADManager: a video ") + (watched ? "success" : "failure") +
                                   " arrived with no video pending; ignored");
         return;
     }
-    mSettling = true;
-    StartCoroutine(Settle(watched));
+    // The caller is still asking (or asked this frame): its result waits for the next frame.
+    if (mRequesting || engine::Time::frameCount() == mRequestFrame) {
+        mSettling = true;
+        StartCoroutine(SettleNextFrame(watched));
+        return;
+    }
+    Deliver(watched);
 }
 
-engine::Coroutine GameADManager::Settle(bool watched) {
+engine::Coroutine GameADManager::SettleNextFrame(bool watched) {
     co_await engine::NextFrame();
+    Deliver(watched);
+}
+
+void GameADManager::Deliver(bool watched) {
     const std::string placement = *std::exchange(mPending, std::nullopt);
     mSettling = false;
     if (watched) ShowAwardVideoCallBack(placement);

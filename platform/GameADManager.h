@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -39,8 +40,8 @@ public:
     // eventAwardVideoFailed follows with that placement, on a later frame, whatever happens.
     void PlayAwardVideo(const std::string& eventtype);
     void PlayAwardVideo(AwardAdType eventtype) { PlayAwardVideo(ToString(eventtype)); }
-    // The SDK's video callbacks: each completes the pending request, on the next frame; one with no
-    // request pending is logged and ignored.
+    // The SDK's video callbacks: each completes the pending request (never within the frame it was asked
+    // in); one with no request pending is logged and ignored.
     void ShowAwardVideoCallBack();
     void ShowAwardVideoFailedCallBack();
     // Reports a watched video for the placement now: the analytics event "AD_Finish_" + placement, then the event.
@@ -69,12 +70,15 @@ private:
     // Whether a host answers the SDK calls (a device, or the desktop's stand-in); without one the
     // game runs as on a development machine, where a video counts as watched.
     static bool RunsOnDevice();
-    // Settles the pending request with a result on the next frame.
-    void SettleNextFrame(bool watched);
-    engine::Coroutine Settle(bool watched);
+    // Settles the pending request: at once when it was asked on an earlier frame, else on the next frame.
+    void Settle(bool watched);
+    engine::Coroutine SettleNextFrame(bool watched);
+    void Deliver(bool watched);
     engine::Coroutine Refuse(std::string placement);
 
     std::optional<std::string> mPending;
+    std::uint64_t mRequestFrame = 0;
+    bool mRequesting = false;
     bool mSettling = false;
     static inline engine::Handle<GameADManager> m_Instance;
 };

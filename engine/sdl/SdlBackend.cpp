@@ -55,13 +55,13 @@ SdlBackend::SdlBackend(Options options) {
     if (options.hidden) windowFlags |= SDL_WINDOW_HIDDEN;
     int width = std::max(options.width, 1), height = std::max(options.height, 1);
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    if (!options.hidden) FitToUsableArea(width, height, x, y);
+    if (options.fitToDisplay) FitToUsableArea(width, height, x, y);
     mWindow = SDL_CreateWindow(options.title.c_str(), x, y, width, height, windowFlags);
     if (!mWindow) {
         mError = std::string("no window: ") + SDL_GetError();
         return;
     }
-    SDL_SetWindowMinimumSize(mWindow, std::min(kMinWidth, width), std::min(kMinHeight, height));
+    if (options.fitToDisplay) SDL_SetWindowMinimumSize(mWindow, std::min(kMinWidth, width), std::min(kMinHeight, height));
     const Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     mRenderer = SDL_CreateRenderer(mWindow, -1, rendererFlags);
     if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);

@@ -27,6 +27,7 @@ public:
         bool vsync = true;
         bool audio = true;   // false: silent, without trying a device
         bool hidden = false; // no visible window (tests that only draw off screen)
+        bool fitToDisplay = false; // the player's window: fits the display's usable area, keeps a minimum size
     };
 
     explicit SdlBackend(Options options);

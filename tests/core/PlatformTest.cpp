@@ -237,22 +237,26 @@ TEST_F(PlatformTest, CallbacksOfTheSdkReachTheMarketFlagAndTheNicknameCheckOnce)
     EXPECT_FALSE(engine::GameObject::Find("InlandSdk")->SendMessage("NoSuchCallBack", "x"));
 }
 
-// Each way a rewarded video can go ends in exactly one result, on a later frame than the request.
+// Each way a rewarded video can go ends in exactly one result, never inside the request nor in its frame.
 TEST_F(PlatformTest, EveryVideoRequestGivesExactlyOneResultOnALaterFrame) {
+    enum class Sdk { Silent, AnswersLater, AnswersAtOnce };
     struct Case {
         const char* name;
         std::map<std::string, std::string> answers;
-        const char* sdkCallback;  // what the SDK sends after showing, or nothing
+        Sdk sdk;
+        const char* sdkCallback;
         bool noHost;
         std::string expected;
         int hints;
     };
+    const std::map<std::string, std::string> ready = {{"includeAD", "true"}, {"isReadyRewardVideo", "true"}};
     const std::vector<Case> cases = {
-        {"watched", {{"includeAD", "true"}, {"isReadyRewardVideo", "true"}}, "ShowAwardVideoCallBack", false, "watched replay", 0},
-        {"closed early", {{"includeAD", "true"}, {"isReadyRewardVideo", "true"}}, "ShowAwardVideoFailedCallBack", false, "failed replay", 0},
-        {"not ready", {{"includeAD", "true"}, {"isReadyRewardVideo", "false"}}, nullptr, false, "failed replay", 1},
-        {"ads off", {{"includeAD", "false"}, {"isReadyRewardVideo", "true"}}, nullptr, false, "failed replay", 0},
-        {"development machine", {}, nullptr, true, "watched replay", 0},
+        {"watched", ready, Sdk::AnswersLater, "ShowAwardVideoCallBack", false, "watched replay", 0},
+        {"closed early", ready, Sdk::AnswersLater, "ShowAwardVideoFailedCallBack", false, "failed replay", 0},
+        {"failed inside the SDK's call", ready, Sdk::AnswersAtOnce, "ShowAwardVideoFailedCallBack", false, "failed replay", 0},
+        {"not ready", {{"includeAD", "true"}, {"isReadyRewardVideo", "false"}}, Sdk::Silent, nullptr, false, "failed replay", 1},
+        {"ads off", {{"includeAD", "false"}, {"isReadyRewardVideo", "true"}}, Sdk::Silent, nullptr, false, "failed replay", 0},
+        {"development machine", {}, Sdk::Silent, nullptr, true, "watched replay", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,6 +265,10 @@ TEST_F(PlatformTest, EveryVideoRequestGivesExactlyOneResultOnALaterFrame) {
         auto recording = std::make_unique<RecordingBridge>();
         bridge = recording.get();
         bridge->answers = c.answers;
+        if (c.sdk == Sdk::AnswersAtOnce)
+            bridge->onCall = [&c](const std::string& method) {
+                if (method == "loadAndShowRewardVideoAD") SdkSays(c.sdkCallback);
+            };
         engine::Application::SetJavaBridge(c.noHost ? nullptr : std::move(recording));
         if (c.noHost) bridge = nullptr;
         GameADManager* ads = GameADManager::instance();
@@ -270,25 +278,23 @@ TEST_F(PlatformTest, EveryVideoRequestGivesExactlyOneResultOnALaterFrame) {
 
         ads->PlayAwardVideo(AwardAdType::replay);
         EXPECT_TRUE(results.events.empty()) << "never inside the request";
-        EXPECT_TRUE(ads->IsAwardVideoPending());
-        if (c.sdkCallback) {
-            EXPECT_EQ(bridge->Count("loadAndShowRewardVideoAD(replay)"), 1);
+        if (c.sdk == Sdk::AnswersLater) {
+            EXPECT_TRUE(ads->IsAwardVideoPending());
             Run(2);
             EXPECT_TRUE(results.events.empty()) << "nothing before the SDK answers";
             SdkSays(c.sdkCallback, "the SDK's own text");
-            EXPECT_TRUE(results.events.empty()) << "the answer is passed on at the next frame";
-        } else if (bridge) {
-            EXPECT_EQ(bridge->Count("loadAndShowRewardVideoAD(replay)"), 0);
+        } else {
+            Run(1);
         }
-        Run(1);
         EXPECT_EQ(results.events, std::vector<std::string>{c.expected});
         EXPECT_FALSE(ads->IsAwardVideoPending());
+        if (bridge) {
+            EXPECT_EQ(bridge->Count("loadAndShowRewardVideoAD(replay)"), c.sdk == Sdk::Silent ? 0 : 1);
+            EXPECT_EQ(bridge->Count("CustomEvent(AD_Finish_replay)"), c.expected.starts_with("watched") ? 1 : 0);
+        }
         EXPECT_EQ(hints.hints.size(), static_cast<std::size_t>(c.hints));
         if (c.hints) {
             EXPECT_EQ(hints.hints[0], CommonFunction::GetConstString(17, EAppLanguage::Chinese));
-        }
-        if (bridge) {
-            EXPECT_EQ(bridge->Count("CustomEvent(AD_Finish_replay)"), c.expected.starts_with("watched") ? 1 : 0);
         }
         Run(5);
         EXPECT_EQ(results.events.size(), 1u) << "and nothing more";
@@ -306,6 +312,7 @@ TEST_F(PlatformTest, AStrayOrRepeatedSdkCallbackRewardsNothing) {
     EXPECT_EQ(warnings.lines.size(), 1u);
 
     ads->PlayAwardVideo("propnumber");
+    Run(1);
     SdkSays("ShowAwardVideoCallBack");
     SdkSays("ShowAwardVideoCallBack");
     SdkSays("ShowAwardVideoFailedCallBack");
@@ -326,7 +333,6 @@ TEST_F(PlatformTest, ASecondRequestWhileAVideoShowsFailsAndTheFirstStillEnds) {
     Run(1);
     EXPECT_EQ(results.events, std::vector<std::string>{"failed pointBuff"});
     SdkSays("ShowAwardVideoCallBack");
-    Run(1);
     EXPECT_EQ(results.events, (std::vector<std::string>{"failed pointBuff", "watched revive"}));
     EXPECT_EQ(bridge->Count("loadAndShowRewardVideoAD(revive)"), 1);
     EXPECT_EQ(bridge->Count("loadAndShowRewardVideoAD(pointBuff)"), 0);

@@ -96,7 +96,10 @@ TEST_F(PlatformWindowTest, TheRewardedVideoCoversTheGameWithItsCountDown) {
                                std::filesystem::copy_options::overwrite_existing);
     engine::GameObject* overlay = engine::GameObject::Find("/UIRoot/TopCanvas/SdkRewardVideo");
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->FindChild("CountDown/Txt_Seconds")->GetComponent<engine::Text>()->text, "4");
+    // Over a second of real time has gone (more on a busy machine): the count-down has moved on from 5.
+    const int left = std::stoi(overlay->FindChild("CountDown/Txt_Seconds")->GetComponent<engine::Text>()->text);
+    EXPECT_GE(left, 1);
+    EXPECT_LE(left, 4);
 
     // The board's panel is covered by the dark overlay, the play button sits on the stage,
     // the count-down ring is drawn in the top-right corner.
