@@ -16,6 +16,7 @@
 #include "engine/Physics2D.h"
 #include "engine/Tween.h"
 #include "rules/GameLogic.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool GameBlockOperation::PointerToWorld() {
 }
 
 void GameBlockOperation::OnPointerDown(LevelTile* tile) {
-    if (BoardHooks::IsUsingProp) return;
+    if (EndlessGameUI::IsUsingProp) return;
     ShowHand(objHand, true);
     if (InTutorial() && tile->mIndex() != BoardHooks::CurPutDownPoint) return;
     if (!CanInput()) return;
@@ -93,7 +94,7 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
 }
 
 void GameBlockOperation::OnDrag() {
-    if (BoardHooks::IsUsingProp || !levelTileMove || IsAnimation) return;
+    if (EndlessGameUI::IsUsingProp || !levelTileMove || IsAnimation) return;
     engine::GameObject* container = rectTransFinger();
     if (PointerToWorld()) {
         if (ismoving) {
@@ -127,7 +128,7 @@ bool GameBlockOperation::GetHintItem(engine::Vec3 pos) {
 }
 
 void GameBlockOperation::OnPointerUp(LevelTile* tile) {
-    if (BoardHooks::IsUsingProp) return;
+    if (EndlessGameUI::IsUsingProp) return;
     ShowHand(objHand, false);
     if (!levelTileMove) return;
     if (!levelTileMove->mBlockTile) {
@@ -186,8 +187,8 @@ void GameBlockOperation::MoveTo(LevelTile* from, LevelTile* to) {
 }
 
 void GameBlockOperation::OnPointClicked(LevelTile* tile) {
-    if (BoardHooks::IsUsingProp) {
-        if (BoardHooks::ChoosePropType == GamePropType::Number) {
+    if (EndlessGameUI::IsUsingProp) {
+        if (EndlessGameUI::ChoosePropType == GamePropType::Number) {
             if (tile->isNull()) return;
             if (tile->info()->mType != BlcokType::Common) {
                 tile->mBlockTile->PlayAnimator(BoxAnimationType::Shake);
