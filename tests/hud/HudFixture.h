@@ -32,9 +32,13 @@ public:
     explicit Heard(std::vector<std::uint32_t> ids) : mIds(std::move(ids)) { MessageCenter::Instance()->RegisterObserver(this); }
     ~Heard() override { MessageCenter::Instance()->RemoveObserver(this); }
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override { return mIds; }
-    void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override { heard.push_back(msgID); }
+    void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override {
+        heard.push_back(msgID);
+        contents.push_back(content);
+    }
     int Count(std::uint32_t id) const { return static_cast<int>(std::count(heard.begin(), heard.end(), id)); }
     std::vector<std::uint32_t> heard;
+    std::vector<MessageContent> contents;
 
 private:
     std::vector<std::uint32_t> mIds;
@@ -80,6 +84,8 @@ protected:
         Frames(1);
         ASSERT_NE(hud(), nullptr) << "the game state shows the HUD";
         ASSERT_TRUE(RunUntilQuiet());
+        // The HUD's start animation has brought every button to its place.
+        RunFor(0.6);
     }
 
     static EndlessGameUI* hud() { return UIManager::Instance()->Screen<EndlessGameUI>("EndlessGameUI"); }
