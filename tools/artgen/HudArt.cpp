@@ -221,11 +221,13 @@ Raster PaintBoxGlow() {
 
 Raster PaintHollowFrame() {
     Raster raster(500, 500);
-    // A bright rounded frame just inside the clear window over the board.
-    const Shape frame = shape::Outline(shape::RoundRect({250, 250}, {488, 488}, 26), 5);
-    raster.Glow(frame, Rgba::Hex(0xFFE680, 0.9f), 10);
+    // Drawn at twice its size over the board: the corners outside the board's rounded panel take the dimming
+    // around it, and a bright frame runs just inside the clear window.
+    const Shape window = shape::RoundRect({250, 250}, {500, 500}, 32);
+    raster.Fill([window](Vec p) { return -window(p); }, Rgba::Hex(0x141A33, 0.66f));
+    const Shape frame = shape::Outline(shape::Grow(window, -5), 5);
+    raster.Glow(frame, Rgba::Hex(0xFFE680, 0.8f), 8);
     raster.Fill(frame, Rgba::Hex(0xFFFFFF));
-    for (Vec corner : {Vec{12, 12}, Vec{488, 12}, Vec{12, 488}, Vec{488, 488}}) PaintSparkle(raster, corner, 10, Rgba::Hex(0xFFFFFF));
     return raster;
 }
 
