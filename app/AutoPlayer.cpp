@@ -18,6 +18,7 @@
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -68,7 +69,7 @@ public:
             if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
         });
         std::vector<Stats> all;
-        for (int game = 1; game <= games; ++game) {
+        for (int game = 1; game <= games && !engine::Application::quitRequested(); ++game) {
             all.push_back(Play(game, seed));
             Print(game, seed, all.back());
         }
@@ -147,6 +148,11 @@ private:
         GameRandom::Seed(GameSeed(seed, game));
         rules()->ResetGame(0, 0);
         for (;;) {
+            // A quit (a signal) ends the run after the current action, through the normal shutdown.
+            if (engine::Application::quitRequested()) {
+                mStats.unfinished = true;
+                break;
+            }
             if (!Settle()) {
                 Error("the board did not settle");
                 break;

@@ -326,7 +326,7 @@ void GameTreeManager::LoadData(int count) {
     }
     // Trees granted beyond the saved ones grow afresh, spread evenly around the planet.
     const int fresh = wanted - rebuilt;
-    const float start = GameRandom::View().Range(0.0f, 360.0f);
+    const float start = GameRandom::ViewValue() * 360.0f;
     for (int k = 0; k < fresh; ++k) {
         const int index = ConfigManager::Instance()->TreeData.GetTreeIdxByBlockType(BlcokType::Common);
         const float angle = CheckedAngle(std::fmod(start + 360.0f * static_cast<float>(k) / static_cast<float>(fresh), 360.0f));
