@@ -159,6 +159,10 @@ void GameLogic::FirstEnterGame() {
 }
 
 void GameLogic::ReviveGame() {
+    // Only a game that is over can be revived; a late or repeated reward finds nothing to act on.
+    if (_gameState != GamePlayState::GameOver) return;
+    // The revived game is in play again, so it is the game a relaunch resumes; input waits for the blast.
+    ChangeGameState(GamePlayState::Playing);
     const int x = GameRandom::Range(1, 4);
     const int y = GameRandom::Range(1, 4);
     Send(MessageID::GAME_RESUMEINIT_REVIVE, {x + GlobalConst::MAP_WIDE * y});

@@ -65,7 +65,8 @@ public:
     void ResumeGame();
     // The first game after the tutorial.
     void FirstEnterGame();
-    // After the revive video: an ultimate bomb on one of the nine inner cells.
+    // After the revive video, in a game that is over: the game is in play again, with an ultimate bomb on one
+    // of the nine inner cells.
     void ReviveGame();
     // Sets the state; GameOver also turns input off.
     void ChangeGameState(GamePlayState state);
