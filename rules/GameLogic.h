@@ -189,6 +189,8 @@ private:
     // Gives the turn to the player: input on, and the game saved so a killed process loses at most this move.
     void StartPlayerTurn();
 
+    // The cells of the opponent's piece while the view is still placing it.
+    std::vector<int> _landingPiece;
     bool _isCanInput = false;
     GamePlayState _gameState = GamePlayState::None;
     int _score = 0;

@@ -76,6 +76,7 @@ void GameLogic::OnAutoComposeFinish(int index) {
 }
 
 void GameLogic::OnGenerateBlockFinish(int index) {
+    _landingPiece.clear();
     if (!BoardRules::IsCell(index)) {
         engine::Debug::LogError("Error index = " + std::to_string(index));
         return;
