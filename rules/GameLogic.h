@@ -189,6 +189,12 @@ private:
     // Gives the turn to the player: input on, and the game saved so a killed process loses at most this move.
     void StartPlayerTurn();
 
+    // Finds the next merge of the player chain, or ends the chain with the opponent's turn.
+    void ContinuePlayerChain();
+    // Finds the next merge of the generated-piece chain, or ends the chain with the player's turn.
+    void ContinueAutoChain();
+    // A game in play whose input is off: a chain or a prop waits for the view to report its end.
+    bool WaitingForTheView() const;
     // The cells of the opponent's piece while the view is still placing it.
     std::vector<int> _landingPiece;
     bool _isCanInput = false;

@@ -107,4 +107,20 @@ TEST_F(PropTest, BreakEffectsShowWhereLinksBreakAndGoAway) {
     }
 }
 
+TEST_F(PropTest, MergeNumberOnACellWithoutABlockIsRefusedAndTheTurnStays) {
+    // Aimed at an empty cell, past the last cell or before the first: nothing is played and input stays on.
+    for (int aimed : {6, 25, -1}) {
+        StartWith({{0, 2}, {12, 2}});
+        rules()->OnUseProp(GamePropType::Number, aimed);
+        EXPECT_EQ(log.Count(MessageID::GAME_USE_PROP), 0) << "cell " << aimed;
+        EXPECT_TRUE(rules()->isCanInput()) << "cell " << aimed;
+        DragTo(0, 1);
+        ASSERT_TRUE(RunUntilQuiet()) << "cell " << aimed;
+        EXPECT_NE(at(1), nullptr) << "cell " << aimed << ": the player still moves";
+        EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 1) << "cell " << aimed;
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
