@@ -17,10 +17,4 @@ struct BoardHooks {
     static inline int CurPutDownPoint = -1;
     static inline int CurPutUpPoint = -1;
     static inline int CurPutClickedPoint = -1;
-
-    // The tree manager: rebuild the planet for a game set-up (-1: the saved trees), remove every tree,
-    // and the tree count of the game in progress.
-    static inline std::function<void(int)> ResumeInitTree;
-    static inline std::function<void()> ClearAllTree;
-    static inline std::function<int()> GetTreeNum;
 };

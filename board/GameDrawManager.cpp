@@ -14,6 +14,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "progression/GameTreeManager.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 
@@ -204,7 +205,7 @@ void GameDrawManager::ClearData() {
     canRevive = true;
     TipNewRecord = true;
     scoredouble = 1;
-    if (BoardHooks::ClearAllTree) BoardHooks::ClearAllTree();
+    if (GameTreeManager* trees = GameTreeManager::Instance()) trees->ClearAllTree();
 }
 
 void GameDrawManager::IniData(bool canrevive) {
@@ -310,7 +311,7 @@ void GameDrawManager::OnInitGenerateBlock(const MessageContent& content) {
     TipNewRecord = true;
     scoredouble = 1;
     const int* trees = ContentAt<int>(content, 2);
-    if (BoardHooks::ResumeInitTree) BoardHooks::ResumeInitTree(trees ? *trees : 0);
+    if (GameTreeManager* planet = GameTreeManager::Instance()) planet->ResumeInitTree(trees ? *trees : 0);
     eventGameMapInitBlockFinish.Invoke();
     --OnAnimation;
 }
@@ -327,4 +328,7 @@ void GameDrawManager::OnMergeCompose() {
     ComposesCount = 0;
 }
 
-int GameDrawManager::TreeNum() const { return BoardHooks::GetTreeNum ? BoardHooks::GetTreeNum() : 0; }
+int GameDrawManager::TreeNum() const {
+    GameTreeManager* trees = GameTreeManager::Instance();
+    return trees ? trees->GetTreeNum() : 0;
+}
