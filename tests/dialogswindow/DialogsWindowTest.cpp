@@ -217,7 +217,11 @@ TEST_F(DialogsWindowTest, TheReviveOfferDrawsItsRingAndLaterTheSkipButton) {
     EXPECT_GT(top[1], top[0] + 60) << "the green ring starts full at its top";
     const Rgb button = Around(offer, At("GameOverUI", "Root/continue") + engine::Vec2{-270, 0});
     EXPECT_GT(button[1], button[0] + 60) << "the green revive button";
-    Frames(150);
+    // The window's clock is real time: wait for the last three seconds rather than count frames.
+    engine::GameObject* skipButton = UIManager::Instance()->View("GameOverUI")->FindChild("Root/Skip");
+    for (int frame = 0; frame < 400 && !skipButton->activeInHierarchy(); ++frame) Frames(1);
+    ASSERT_TRUE(skipButton->activeInHierarchy());
+    Frames(10);
     const Picture skip = Shot("dialogs-revive-skip");
     const Rgb grey = Around(skip, At("GameOverUI", "Root/Skip") + engine::Vec2{-150, 0});
     EXPECT_LE(sdltest::Distance(grey, {grey[0], grey[0], grey[0]}), 30) << "the grey Skip button";
