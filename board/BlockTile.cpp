@@ -80,6 +80,8 @@ void BlockTile::SetData(std::shared_ptr<BlockInfo> blockInfo, const MapData& map
     root->SetLocalPosition(mMapData.pos);
     root->SetActive(true);
     root->SetName("BlockTile" + std::to_string(mMapData.Index));
+    // A view back from the pool keeps the pose its last clip ended in (a merge copy ends shrunk and clear).
+    PlayAnimator(BoxAnimationType::Idle);
     UpdateLevel(mInfo->mLevel);
     UpdateSpecialState(mInfo->mType);
     SetDirRight(mInfo->GetDirFlag(BlockDir::Right));

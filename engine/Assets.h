@@ -16,7 +16,11 @@ class Asset {
 public:
     virtual ~Asset() = default;
     const std::string& path() const { return mPath; }
-    std::string name() const;
+    // The last part of the path ("block_3" for "Image/block_3").
+    std::string name() const {
+        const auto slash = mPath.rfind('/');
+        return slash == std::string::npos ? mPath : mPath.substr(slash + 1);
+    }
 
 protected:
     friend class Resources;

@@ -7,6 +7,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Physics2D.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ void ComponentRegistry::RegisterEngineTypes() {
     Register<CanvasGroup>("CanvasGroup");
     Register<Button>("Button");
     Register<BoxCollider2D>("BoxCollider2D");
+    Register<ScrollRect>("ScrollRect");
     Register<Animator>("Animator");
     Register<AudioSource>("AudioSource");
     Register<AudioListener>("AudioListener");

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/DrawOrder.h"
 #include "engine/Math.h"
+#include "engine/Mesh.h"
 #include "engine/Text.h"
 
 namespace engine {
 
 class Graphic;
 class GameObject;
+class Scene;
 
 // One thing to draw, in canvas space: a rotated rectangle with a picture, a colour or a text.
 struct DrawItem {
@@ -21,7 +24,13 @@ struct DrawItem {
     float rotation = 0; // degrees, counter-clockwise
     Color color;        // alpha includes the groups above it
     std::shared_ptr<Sprite> sprite;
-    float fillAmount = 1;
+    // The triangles to draw, about the centre before rotation, when the item is not simply its
+    // whole rectangle in its colour (a partial fill, a mesh effect); empty otherwise. Vertex
+    // alphas include the groups above it. A text takes the colours of the corners nearest its own.
+    Mesh mesh;
+    // Only the part inside the clip rectangle shows (the item sits in a scroll view).
+    bool clipped = false;
+    CanvasRect clip;
     // Text only.
     const std::string* text = nullptr;
     std::shared_ptr<Font> font;
@@ -38,6 +47,7 @@ struct DrawItem {
 class DrawList {
 public:
     static void Collect(std::vector<DrawItem>& out);
+    static void Collect(const Scene& scene, std::vector<DrawItem>& out);
 };
 
 }  // namespace engine

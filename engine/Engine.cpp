@@ -55,6 +55,7 @@ void Engine::HandleEvent(const InputEvent& event) {
 }
 
 void Engine::Frame() {
+    Scene::Current().CountFrame();
     Input::BeginFrame();
     mEvents.clear();
     mBackend.PollEvents(mEvents);
@@ -70,11 +71,12 @@ void Engine::Frame() {
     mBackend.Present();
     CoroutineRunner::Instance().ResumeEndOfFrame();
     scene.DestroyPending();
-    if (mRequestedFrames > 0) --mRequestedFrames;
 }
 
+void Engine::RequestFrames(int frames) { Scene::Current().RequestFrames(frames); }
+
 bool Engine::Animating() const {
-    return mRequestedFrames > 0 || Tween::ActiveCount() > 0 || CoroutineRunner::Instance().busy() ||
+    return Scene::Current().framesRequested() || Tween::ActiveCount() > 0 || CoroutineRunner::Instance().busy() ||
            Input::pointerHeld() || Animator::PlayingCount() > 0 || Resources::PendingAsync() > 0;
 }
 

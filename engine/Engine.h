@@ -27,7 +27,7 @@ public:
     // True while something moves or waits on a clock, so frames must keep coming.
     bool Animating() const;
     // Keeps frames coming for a while even when nothing seems to move (e.g. after a resize).
-    void RequestFrames(int frames) { mRequestedFrames = std::max(mRequestedFrames, frames); }
+    void RequestFrames(int frames);
 
     // Called at the start of every frame, after the events (scripted input, the bot).
     std::function<void()> beforeFrame;
@@ -41,7 +41,6 @@ private:
     std::vector<InputEvent> mEvents;
     bool mPaused = false;
     bool mShutDown = false;
-    int mRequestedFrames = 0;
 };
 
 }  // namespace engine

@@ -21,39 +21,46 @@ struct PointerEventData {
     bool dragging = false;
 };
 
-// Components that want pointer events implement these; the event goes to the first handler
-// found on the top-most graphic under the pointer or its parents.
+// Components that want pointer events implement these. An event goes to the first object, from
+// the top-most graphic under the pointer up through its parents, that has a handler for it, and
+// there to every component of that object that handles it.
 class IPointerDownHandler { public: virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData& e) = 0; };
 class IPointerUpHandler { public: virtual ~IPointerUpHandler() = default; virtual void OnPointerUp(PointerEventData& e) = 0; };
 class IPointerClickHandler { public: virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(PointerEventData& e) = 0; };
+class IPointerEnterHandler { public: virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData& e) = 0; };
+class IPointerExitHandler { public: virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(PointerEventData& e) = 0; };
 class IBeginDragHandler { public: virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
 class IDragHandler { public: virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
 class IEndDragHandler { public: virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
 
-// Turns raw pointer input into events on UI elements: press, drag, release and click.
+// Turns raw pointer input into events on UI elements: enter and exit, press, drag, release and click.
 class EventSystem {
 public:
     static EventSystem& Instance();
 
-    void PointerDown(Vec2 screen, int pointerId = 0);
-    void PointerMove(Vec2 screen, int pointerId = 0);
-    void PointerUp(Vec2 screen, int pointerId = 0);
+    // touch: the pointer is a finger, which leaves the element it was over when it lifts.
+    void PointerDown(Vec2 screen, int pointerId = 0, bool touch = false);
+    void PointerMove(Vec2 screen, int pointerId = 0, bool touch = false);
+    void PointerUp(Vec2 screen, int pointerId = 0, bool touch = false);
 
     // The top-most graphic under a canvas point that takes pointer events, or null.
     Graphic* Raycast(Vec2 world) const;
     bool pressed() const { return mPressed; }
+    // The element the pointer is over (the one that had the enter event), or null.
+    GameObject* hovered() const { return mHovered.get(); }
     // Pixels the pointer must travel before a press becomes a drag.
     float dragThreshold = 10;
-    // Forgets the current press (engine reset, tests).
+    // Forgets the current press and hover (engine reset, tests).
     void Reset();
 
 private:
-    template <typename H>
-    static H* FindHandler(GameObject* from);
+    void Track(Vec2 screen);
+    void UpdateHover();
+    void Leave();
 
     bool mPressed = false;
     PointerEventData mData;
-    Handle<GameObject> mPressTarget, mDragTarget, mRaycastHit;
+    Handle<GameObject> mPressTarget, mDragTarget, mHovered;
 };
 
 }  // namespace engine

@@ -210,6 +210,12 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     return {divide(rx, scale.x), divide(ry, scale.y), divide(d.z, scale.z)};
 }
 
+bool GameObject::RectContains(Vec2 world, Vec2 size, Vec2 offset) const {
+    if (size.x <= 0 || size.y <= 0) size = mSize;
+    const Vec3 local = InverseTransformPoint({world.x, world.y, 0});
+    return std::abs(local.x - offset.x) <= size.x * 0.5f && std::abs(local.y - offset.y) <= size.y * 0.5f;
+}
+
 Vec3 GameObject::position() const { return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition; }
 
 void GameObject::SetPosition(Vec3 world) {
@@ -249,88 +255,6 @@ bool GameObject::SendMessage(const std::string& method, const std::string& argum
     for (std::size_t i = 0; i < mComponents.size(); ++i)
         handled = mComponents[i]->OnMessage(method, argument) || handled;
     return handled;
-}
-
-// ---- Scene ----
-
-Scene& Scene::Current() {
-    static Scene scene;
-    return scene;
-}
-
-void Scene::Wake(GameObject* root) { root->ActivateTree(); }
-
-void Scene::AddRoot(std::shared_ptr<GameObject> object) { mRoots.push_back(std::move(object)); }
-
-std::shared_ptr<GameObject> Scene::Detach(GameObject* object) {
-    auto& siblings = object->mParent ? object->mParent->mChildren : mRoots;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it)
-        if (it->get() == object) {
-            auto held = *it;
-            siblings.erase(it);
-            return held;
-        }
-    return nullptr;
-}
-
-void Scene::Visit(const std::function<bool(GameObject&)>& visitor, bool includeInactive) const {
-    std::function<void(GameObject&)> walk = [&](GameObject& object) {
-        if (object.destroyed() || (!includeInactive && !object.activeSelf())) return;
-        if (!visitor(object)) return;
-        for (std::size_t i = 0; i < object.mChildren.size(); ++i) walk(*object.mChildren[i]);
-    };
-    for (std::size_t i = 0; i < mRoots.size(); ++i) walk(*mRoots[i]);
-}
-
-void Scene::Update() {
-    mFrameList.clear();
-    Visit([&](GameObject& object) {
-        for (const auto& component : object.components())
-            if (component->mEnabled && component->mAwoken) mFrameList.push_back({component.get(), object.weak()});
-        return true;
-    });
-    // Start runs for every new component before any Update of the frame.
-    for (auto& entry : mFrameList) {
-        auto object = entry.object.lock();
-        if (!object || !entry.component->isActiveAndEnabled() || entry.component->mStarted) continue;
-        entry.component->mStarted = true;
-        entry.component->Start();
-    }
-    for (auto& entry : mFrameList) {
-        auto object = entry.object.lock();
-        if (object && entry.component->mStarted && entry.component->isActiveAndEnabled()) entry.component->Update();
-    }
-}
-
-void Scene::DestroyPending() {
-    auto pending = std::move(mPendingDestroy);
-    mPendingDestroy.clear();
-    for (auto& weak : pending)
-        if (auto object = weak.lock()) Detach(object.get());
-}
-
-void Scene::Clear() {
-    for (auto& root : mRoots) root->DestroyTree();
-    mRoots.clear();
-    mPendingDestroy.clear();
-    mFrameList.clear();
-    CoroutineRunner::Instance().Clear();
-}
-
-void Scene::BroadcastPause(bool paused) {
-    auto components = FindObjectsOfType<Component>();
-    for (Component* component : components) component->OnApplicationPause(paused);
-}
-
-void Scene::BroadcastQuit() {
-    auto components = FindObjectsOfType<Component>();
-    for (Component* component : components) component->OnApplicationQuit();
-}
-
-std::size_t Scene::objectCount() const {
-    std::size_t count = 0;
-    Visit([&](GameObject&) { ++count; return true; }, true);
-    return count;
 }
 
 }  // namespace engine

@@ -66,6 +66,9 @@ public:
     Vec3 lossyScale() const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // Whether a world point lies in the UI rectangle (turned and scaled with the object), or in a
+    // rectangle of another size (when given) whose centre is offset from the object's.
+    bool RectContains(Vec2 world, Vec2 size = {}, Vec2 offset = {}) const;
 
     // UI rectangle size (centred on the position).
     Vec2 size() const { return mSize; }
@@ -96,7 +99,6 @@ private:
     void ActivateTree();
     void DeactivateTree();
     void DestroyTree();
-    void ForEachComponentInTree(bool activeOnly, void (*fn)(Component&, void*), void* context);
 
     std::string mName;
     std::string mLayer = "Default";

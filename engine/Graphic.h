@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Mesh.h"
 
 namespace engine {
 
@@ -14,7 +15,13 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
     // The world-space rectangle (centre, size after scale) and its rotation in degrees.
     bool ContainsWorldPoint(Vec2 world) const;
+    // Fills the mesh with the triangles that cover a rectangle of the given size: by default the
+    // whole rectangle in this graphic's colour.
+    virtual void PopulateMesh(Mesh& mesh, Vec2 size) const;
     void Deserialize(const nlohmann::json& data) override;
 };
+
+// A colour from a template: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1; otherwise the fallback.
+Color ColorFromJson(const nlohmann::json& value, Color fallback);
 
 }  // namespace engine

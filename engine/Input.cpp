@@ -15,16 +15,18 @@ void Input::Handle(const InputEvent& event) {
         case Type::PointerDown:
             sPointer = event.position;
             sPointerHeld = true;
-            EventSystem::Instance().PointerDown(event.position, event.pointerId);
+            if (event.pointerId == 0) sPointerDown = true;
+            EventSystem::Instance().PointerDown(event.position, event.pointerId, event.touch);
             break;
         case Type::PointerMove:
             sPointer = event.position;
-            EventSystem::Instance().PointerMove(event.position, event.pointerId);
+            EventSystem::Instance().PointerMove(event.position, event.pointerId, event.touch);
             break;
         case Type::PointerUp:
             sPointer = event.position;
             sPointerHeld = false;
-            EventSystem::Instance().PointerUp(event.position, event.pointerId);
+            if (event.pointerId == 0) sPointerUp = true;
+            EventSystem::Instance().PointerUp(event.position, event.pointerId, event.touch);
             break;
         case Type::KeyDown:
             if (sHeld.insert(event.key).second) sDown.insert(event.key);
@@ -40,13 +42,14 @@ void Input::Handle(const InputEvent& event) {
 void Input::BeginFrame() {
     sDown.clear();
     sUp.clear();
+    sPointerDown = sPointerUp = false;
 }
 
 void Input::Reset() {
     sHeld.clear();
     sDown.clear();
     sUp.clear();
-    sPointerHeld = false;
+    sPointerHeld = sPointerDown = sPointerUp = false;
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ struct InputEvent {
     Vec2 position{};    // window pixels for pointer events; width/height for Resize
     int pointerId = 0;
     KeyCode key = KeyCode::Other;
+    bool touch = false;  // a finger rather than the mouse
 };
 
 // Key and pointer state of the current frame.
@@ -25,10 +26,14 @@ public:
     static bool GetKeyUp(KeyCode key) { return sUp.count(key) > 0; }
     static Vec2 pointerPosition() { return sPointer; }
     static bool pointerHeld() { return sPointerHeld; }
+    // Whether the primary pointer (the mouse, or the first finger) went down this frame.
+    static bool GetPointerDown() { return sPointerDown; }
+    // Whether the primary pointer was released this frame.
+    static bool GetPointerUp() { return sPointerUp; }
 
     // Applies one event to the frame's state and forwards pointer events to the UI.
     static void Handle(const InputEvent& event);
-    // Clears the per-frame key edges; called at the start of every frame.
+    // Clears the per-frame key and pointer edges; called at the start of every frame.
     static void BeginFrame();
     static void Reset();
 
@@ -36,6 +41,7 @@ private:
     static inline std::set<KeyCode> sHeld, sDown, sUp;
     static inline Vec2 sPointer;
     static inline bool sPointerHeld = false;
+    static inline bool sPointerDown = false, sPointerUp = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -215,7 +216,7 @@ KeyValueStore::Failure KeyValueStore::LoadAll() {
 }
 
 KeyValueStore::Failure KeyValueStore::Fail(int rc) const {
-    const std::string reason = mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(rc);
+    const std::string reason = Reason(rc);
     switch (rc & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return {Failure::Kind::Locked, reason};
@@ -390,8 +391,16 @@ std::string KeyValueStore::Describe(int rc) const {
         case SQLITE_LOCKED: return "the file is locked by another program";
         case SQLITE_READONLY: return "the file cannot be written";
         case SQLITE_CORRUPT: return "the file is damaged";
-        default: return sqlite3_errmsg(mDb);
+        default: return Reason(rc);
     }
+}
+
+std::string KeyValueStore::Reason(int rc) const {
+    std::string reason = mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(rc);
+    // SQLite's own words for a failing disk are vague; the system's say why.
+    if (const int error = mDb ? sqlite3_system_errno(mDb) : 0; error != 0 && (rc & 0xff) == SQLITE_IOERR)
+        reason.append(": ").append(std::strerror(error));
+    return reason;
 }
 
 KeyValueStore& PlayerPrefs::Store() {

@@ -78,6 +78,7 @@ private:
     Failure Fail(int rc) const;
     int WriteChanges();
     std::string Describe(int rc) const;
+    std::string Reason(int rc) const;
     bool SetAside(const std::string& reason);
     void PlayWithoutSaving(const std::string& reason);
     void ReportMismatch(const std::string& key, const Value& held, const char* wanted) const;

@@ -2,19 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Math.h"
 
 namespace engine {
-
-// A box collider over the object's UI rectangle (or its own size), for point tests.
-class BoxCollider2D : public Component {
-public:
-    Vec2 size{0, 0};  // 0 = the object's UI rectangle
-    Vec2 offset{0, 0};
-    bool OverlapPoint(Vec2 world) const;
-    void Deserialize(const nlohmann::json& data) override;
-};
 
 // Point tests against the colliders of active objects on a layer.
 class Physics2D {

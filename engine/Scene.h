@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,13 @@ public:
 
     std::size_t objectCount() const;
 
+    // Keeps the given number of further frames coming even when nothing the frame loop can see
+    // moves (a coasting scroll view, a resized window).
+    void RequestFrames(int frames) { mRequestedFrames = std::max(mRequestedFrames, frames); }
+    bool framesRequested() const { return mRequestedFrames > 0; }
+    // Counts one frame off the request; called at the start of every frame by the frame loop.
+    void CountFrame() { mRequestedFrames = std::max(0, mRequestedFrames - 1); }
+
     // While a template is being built, components are not woken until the whole tree exists.
     void BeginConstruction() { ++mConstructing; }
     void EndConstruction() { --mConstructing; }
@@ -72,6 +80,7 @@ private:
     };
     std::vector<Pending> mFrameList;
     int mConstructing = 0;
+    int mRequestedFrames = 0;
 };
 
 }  // namespace engine

@@ -51,21 +51,21 @@ void EventTranslator::Translate(const SDL_Event& event, Vec2 windowSize, std::ve
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             Pointer(event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp,
-                    {float(event.button.x), float(event.button.y)}, 0, out);
+                    {float(event.button.x), float(event.button.y)}, 0, false, out);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            Pointer(Type::PointerMove, {float(event.motion.x), float(event.motion.y)}, 0, out);
+            Pointer(Type::PointerMove, {float(event.motion.x), float(event.motion.y)}, 0, false, out);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const Vec2 position{event.tfinger.x * windowSize.x, event.tfinger.y * windowSize.y};
             if (event.type == SDL_FINGERDOWN) {
-                Pointer(Type::PointerDown, position, FingerDown(event.tfinger.fingerId), out);
+                Pointer(Type::PointerDown, position, FingerDown(event.tfinger.fingerId), true, out);
             } else if (auto it = mFingers.find(event.tfinger.fingerId); it != mFingers.end()) {
-                if (event.type == SDL_FINGERMOTION) Pointer(Type::PointerMove, position, it->second, out);
-                else Pointer(Type::PointerUp, position, FingerUp(event.tfinger.fingerId), out);
+                if (event.type == SDL_FINGERMOTION) Pointer(Type::PointerMove, position, it->second, true, out);
+                else Pointer(Type::PointerUp, position, FingerUp(event.tfinger.fingerId), true, out);
             }
             break;
         }
@@ -123,7 +123,8 @@ void EventTranslator::Key(const SDL_Event& event, std::vector<InputEvent>& out) 
     out.push_back(translated);
 }
 
-void EventTranslator::Pointer(InputEvent::Type type, Vec2 position, int pointerId, std::vector<InputEvent>& out) {
+void EventTranslator::Pointer(InputEvent::Type type, Vec2 position, int pointerId, bool touch,
+                              std::vector<InputEvent>& out) {
     // Only the latest of a run of moves matters; a fast mouse sends many per frame.
     if (type == InputEvent::Type::PointerMove && !out.empty() && out.back().type == type &&
         out.back().pointerId == pointerId) {
@@ -133,6 +134,7 @@ void EventTranslator::Pointer(InputEvent::Type type, Vec2 position, int pointerI
     InputEvent pointer = Make(type);
     pointer.position = position;
     pointer.pointerId = pointerId;
+    pointer.touch = touch;
     out.push_back(pointer);
 }
 

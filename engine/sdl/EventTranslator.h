@@ -28,7 +28,7 @@ public:
 private:
     void Window(const SDL_Event& event, std::vector<InputEvent>& out);
     void Key(const SDL_Event& event, std::vector<InputEvent>& out);
-    void Pointer(InputEvent::Type type, Vec2 position, int pointerId, std::vector<InputEvent>& out);
+    void Pointer(InputEvent::Type type, Vec2 position, int pointerId, bool touch, std::vector<InputEvent>& out);
     int FingerDown(std::int64_t finger);
     int FingerUp(std::int64_t finger);
     void SetPaused(std::vector<InputEvent>& out);

@@ -46,6 +46,20 @@ private:
     std::uint64_t mHash = 14695981039346656037ull;
 };
 
+// The colour of the mesh vertex nearest to a point.
+Color NearestColor(const Mesh& mesh, Vec2 point) {
+    Color nearest = Color::White();
+    float best = 1e30f;
+    for (const UIVertex& vertex : mesh.vertices) {
+        const float distance = (vertex.position - point).Length();
+        if (distance < best) {
+            best = distance;
+            nearest = vertex.color;
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : mRenderer(renderer), mTextures(renderer), mTexts(renderer) {}
@@ -80,9 +94,15 @@ std::uint64_t SceneDrawer::Signature() const {
         hash.Add(item.size);
         hash.Add(item.rotation);
         hash.Add(item.color);
+        hash.Add(item.clipped);
+        if (item.clipped) hash.Add(item.clip);
+        hash.Add(item.mesh.vertices.size());
+        if (!item.mesh.vertices.empty()) {
+            hash.AddBytes(item.mesh.vertices.data(), item.mesh.vertices.size() * sizeof(UIVertex));
+            hash.AddBytes(item.mesh.indices.data(), item.mesh.indices.size() * sizeof(int));
+        }
         if (item.kind == DrawItem::Kind::Image) {
             hash.Add(item.sprite ? item.sprite->texture.get() : nullptr);
-            hash.Add(item.fillAmount);
         } else {
             hash.AddBytes(item.text->data(), item.text->size());
             hash.Add(item.font.get());
@@ -108,10 +128,12 @@ void SceneDrawer::Draw() {
     // Plain rectangles blend with the renderer's draw mode; pictures carry their own.
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
     const Camera::Viewport view = Camera::viewport();
-    const SDL_Rect clip{static_cast<int>(std::lround(view.x * mPixelRatio)), static_cast<int>(std::lround(view.y * mPixelRatio)),
-                        static_cast<int>(std::lround(view.w * mPixelRatio)), static_cast<int>(std::lround(view.h * mPixelRatio))};
-    SDL_RenderSetClipRect(mRenderer, &clip);
+    mCanvasClip = {static_cast<int>(std::lround(view.x * mPixelRatio)), static_cast<int>(std::lround(view.y * mPixelRatio)),
+                   static_cast<int>(std::lround(view.w * mPixelRatio)), static_cast<int>(std::lround(view.h * mPixelRatio))};
+    SDL_RenderSetClipRect(mRenderer, &mCanvasClip);
+    mClipped = false;
     for (const DrawItem& item : mItems) {
+        if (!Clip(item)) continue;
         if (item.kind == DrawItem::Kind::Text) DrawText(item);
         else if (item.sprite) DrawImage(item);
         else DrawRectangle(item);
@@ -119,37 +141,68 @@ void SceneDrawer::Draw() {
     SDL_RenderSetClipRect(mRenderer, nullptr);
 }
 
+bool SceneDrawer::Clip(const DrawItem& item) {
+    if (!item.clipped) {
+        if (mClipped) SDL_RenderSetClipRect(mRenderer, &mCanvasClip);
+        mClipped = false;
+        return true;
+    }
+    const PixelPoint topLeft = ToPixels({item.clip.left, item.clip.top});
+    const PixelPoint bottomRight = ToPixels({item.clip.right, item.clip.bottom});
+    const SDL_Rect own{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                       static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                       static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&own, &mCanvasClip, &both)) return false;
+    SDL_RenderSetClipRect(mRenderer, &both);
+    mClipped = true;
+    return true;
+}
+
+void SceneDrawer::DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* texture) {
+    const float cosine = std::cos(item.rotation * kDegToRad), sine = std::sin(item.rotation * kDegToRad);
+    mVertices.clear();
+    for (const UIVertex& vertex : mesh.vertices) {
+        const Vec2 turned{vertex.position.x * cosine - vertex.position.y * sine,
+                          vertex.position.x * sine + vertex.position.y * cosine};
+        const PixelPoint pixel = ToPixels(item.center + turned);
+        // SDL refuses the whole mesh for a picture point a rounding error outside the picture.
+        mVertices.push_back({{pixel.x, pixel.y}, ToSdl(vertex.color), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
+    }
+    // Vertex colours tint the picture; the texture's own tint would apply twice.
+    if (texture) Modulate(texture, Color::White());
+    SDL_RenderGeometry(mRenderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), mesh.indices.data(),
+                       static_cast<int>(mesh.indices.size()));
+}
+
 void SceneDrawer::DrawImage(const DrawItem& item) {
     const TextureCache::Entry* entry = mTextures.Get(item.sprite->texture);
-    const float fill = Clamp01(item.fillAmount);
     const float width = item.size.x * mPixelsPerUnit, height = item.size.y * mPixelsPerUnit;
     const TextureCache::Entry::Level* level = entry ? entry->Pick(width, height) : nullptr;
-    if (!level || fill <= 0) return;
+    if (!level) return;
+    if (!item.mesh.vertices.empty()) {
+        DrawMesh(item, item.mesh, level->texture);
+        return;
+    }
     Modulate(level->texture, item.color);
     const PixelPoint center = ToPixels(item.center);
-    // A partial fill keeps the left part of the picture and turns about the whole rectangle's centre.
-    const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(level->width * fill))), level->height};
-    const SDL_FRect target{center.x - width * 0.5f, center.y - height * 0.5f, width * fill, height};
-    const SDL_FPoint pivot{width * 0.5f, height * 0.5f};
-    SDL_RenderCopyExF(mRenderer, level->texture, &source, &target, -item.rotation, &pivot, SDL_FLIP_NONE);
+    const SDL_FRect target{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
+    SDL_RenderCopyExF(mRenderer, level->texture, nullptr, &target, -item.rotation, nullptr, SDL_FLIP_NONE);
 }
 
 void SceneDrawer::DrawRectangle(const DrawItem& item) {
-    const float fill = Clamp01(item.fillAmount);
-    if (fill <= 0) return;
-    const float left = -item.size.x * 0.5f, right = left + item.size.x * fill;
-    const float bottom = -item.size.y * 0.5f, top = item.size.y * 0.5f;
-    const float cosine = std::cos(item.rotation * kDegToRad), sine = std::sin(item.rotation * kDegToRad);
-    const SDL_Color color = ToSdl(item.color);
-    SDL_Vertex corners[4];
-    const Vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 turned{local[i].x * cosine - local[i].y * sine, local[i].x * sine + local[i].y * cosine};
-        const PixelPoint pixel = ToPixels(item.center + turned);
-        corners[i] = {{pixel.x, pixel.y}, color, {0, 0}};
+    if (!item.mesh.vertices.empty()) {
+        DrawMesh(item, item.mesh, nullptr);
+        return;
     }
-    const int triangles[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(mRenderer, nullptr, corners, 4, triangles, 6);
+    mQuad.Clear();
+    const float halfWidth = item.size.x * 0.5f, halfHeight = item.size.y * 0.5f;
+    mQuad.Add({-halfWidth, halfHeight}, item.color, {0, 0});
+    mQuad.Add({halfWidth, halfHeight}, item.color, {1, 0});
+    mQuad.Add({halfWidth, -halfHeight}, item.color, {1, 1});
+    mQuad.Add({-halfWidth, -halfHeight}, item.color, {0, 1});
+    mQuad.indices = {0, 1, 2, 0, 2, 3};
+    DrawMesh(item, mQuad, nullptr);
 }
 
 void SceneDrawer::DrawText(const DrawItem& item) {
@@ -181,7 +234,22 @@ void SceneDrawer::DrawText(const DrawItem& item) {
         SDL_RenderCopyExF(mRenderer, texture, nullptr, &target, -item.rotation, nullptr, SDL_FLIP_NONE);
     };
     if (rendered->outline) blit(rendered->outline, rendered->outlineWidth, rendered->outlineHeight, item.outlineColor);
-    blit(rendered->fill, rendered->width, rendered->height, item.color);
+    if (item.mesh.vertices.empty()) {
+        blit(rendered->fill, rendered->width, rendered->height, item.color);
+        return;
+    }
+    // A recoloured text: the glyphs' quad takes the colour of the mesh corner nearest each of its corners.
+    const float halfWidth = rendered->width * shrink * 0.5f / mPixelsPerUnit;
+    const float halfHeight = rendered->height * shrink * 0.5f / mPixelsPerUnit;
+    const Vec2 offset{shift / mPixelsPerUnit, 0};
+    const Vec2 corners[4] = {{-halfWidth, halfHeight}, {halfWidth, halfHeight}, {halfWidth, -halfHeight}, {-halfWidth, -halfHeight}};
+    const Vec2 boxCorners[4] = {{-item.size.x * 0.5f, item.size.y * 0.5f}, {item.size.x * 0.5f, item.size.y * 0.5f},
+                                {item.size.x * 0.5f, -item.size.y * 0.5f}, {-item.size.x * 0.5f, -item.size.y * 0.5f}};
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mQuad.Clear();
+    for (int i = 0; i < 4; ++i) mQuad.Add(corners[i] + offset, NearestColor(item.mesh, boxCorners[i]), uvs[i]);
+    mQuad.indices = {0, 1, 2, 0, 2, 3};
+    DrawMesh(item, mQuad, rendered->fill);
 }
 
 }  // namespace engine

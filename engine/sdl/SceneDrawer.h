@@ -2,11 +2,15 @@
 #include <cstdint>
 #include <vector>
 
+#include <SDL_rect.h>
+#include <SDL_render.h>
+
 #include "engine/DrawList.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -36,6 +40,9 @@ private:
         float x, y;
     };
     PixelPoint ToPixels(Vec2 canvas) const;
+    // Sets the clip for an item; false when nothing of it can show.
+    bool Clip(const DrawItem& item);
+    void DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* texture);
     void DrawImage(const DrawItem& item);
     void DrawRectangle(const DrawItem& item);
     void DrawText(const DrawItem& item);
@@ -49,6 +56,10 @@ private:
     float mPixelRatio = 1;
     float mPixelsPerUnit = 1;  // output pixels per canvas unit
     std::uint64_t mSignature = 0;
+    SDL_Rect mCanvasClip{};
+    bool mClipped = false;
+    std::vector<SDL_Vertex> mVertices;  // reused for every mesh
+    Mesh mQuad;                          // reused for plain rectangles and texts
 };
 
 }  // namespace engine

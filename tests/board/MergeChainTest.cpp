@@ -2,6 +2,7 @@
 #include "engine/Animator.h"
 #include "rules/GameData.h"
 #include "tests/board/BoardFixture.h"
+#include "tests/support/BoardViewCheck.h"
 
 namespace {
 
@@ -84,6 +85,22 @@ TEST_F(MergeChainTest, ConsumedAndTargetLinksEndUnlinked) {
     EXPECT_EQ(atOpponent[12], "");
     EXPECT_EQ(atOpponent[13], "");
     EXPECT_FALSE(cell(11)->mBlockTile->DirRight()) << "the left block's arm closes";
+}
+
+TEST_F(MergeChainTest, BlocksPlacedAfterAMergeShowAtRest) {
+    // The merge's flying copies end their clip shrunk and clear, and go back to the pool; the views taken
+    // from it next (the opponent's piece, then the dropped blocks) must show their blocks whole.
+    StartWith({{0, 2}, {1, 2}, {10, 2}, {20, 1}, {24, 1}});
+    DragTo(10, 2);
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(boardcheck::ViewFaults(), std::vector<std::string>{}) << "after the merge and the opponent's piece";
+    for (int from : {20, 24}) {
+        const std::vector<LevelTile*> empty = board()->GetNullTile();
+        ASSERT_FALSE(empty.empty());
+        DragTo(from, empty.front()->mIndex());
+        ASSERT_TRUE(RunUntilQuiet());
+        EXPECT_EQ(boardcheck::ViewFaults(), std::vector<std::string>{}) << "after the drop from cell " << from;
+    }
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ TEST_F(Dialogs, WithTheQQSwitchOffTheAboutDialogHasNoQQRowAndNoGap) {
 TEST_F(Dialogs, TheAgeBadgeOpensTheAgeTipWhichClosesWithItsButton) {
     engine::GameObject* badge = engine::GameObject::Find("/UIRoot/MiddleCanvas/AgeTip");
     ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->FindChild("Label")->activeSelf()) << "the caption shows once the texts are loaded";
+    EXPECT_EQ(badge->FindChild("Label")->GetComponent<engine::Text>()->text, GameLanguage::Text(150));
     const engine::Vec3 at = badge->position();
     game.PointerDown(at.x, at.y);
     game.Frame();

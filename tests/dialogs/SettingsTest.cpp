@@ -137,8 +137,8 @@ TEST_F(SettingsDialog, ANativeAdvertisementFillsTheFrameOnlyAfterThePopInAndGoes
 
     Open(kScreen);
     EXPECT_TRUE(Shown(kScreen, "Root/Content/adsize"));
-    const engine::Vec2 topleft = engine::Camera::WorldToScreenPoint({-390, -400 + 140});
-    const engine::Vec2 bottomright = engine::Camera::WorldToScreenPoint({390, -400 - 140});
+    const engine::Vec2 topleft = engine::Camera::WorldToScreenPoint({-390, -650 + 140});
+    const engine::Vec2 bottomright = engine::Camera::WorldToScreenPoint({390, -650 - 140});
     const std::string expected = "loadAndShowNative(setting, " + std::to_string(int(topleft.x)) + ", " +
                                  std::to_string(int(topleft.y)) + ", " + std::to_string(int(bottomright.x - topleft.x)) +
                                  ", " + std::to_string(int(bottomright.y - topleft.y)) + ")";

@@ -1,4 +1,5 @@
 #include "engine/Canvas.h"
+#include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
@@ -16,7 +17,9 @@ class Recorder : public engine::Component,
                  public engine::IPointerClickHandler,
                  public engine::IBeginDragHandler,
                  public engine::IDragHandler,
-                 public engine::IEndDragHandler {
+                 public engine::IEndDragHandler,
+                 public engine::IPointerEnterHandler,
+                 public engine::IPointerExitHandler {
 public:
     std::vector<std::string>* log = nullptr;
     std::function<void()> onDown;
@@ -30,6 +33,16 @@ public:
     void OnBeginDrag(PointerEventData&) override { Note("begin"); }
     void OnDrag(PointerEventData&) override { Note("drag"); }
     void OnEndDrag(PointerEventData&) override { Note("end"); }
+    void OnPointerEnter(PointerEventData&) override { Note("enter"); }
+    void OnPointerExit(PointerEventData&) override { Note("exit"); }
+};
+
+// Hears only the drag's beginning and end, beside a component on the same object that drags.
+class DragWatcher : public engine::Component, public engine::IBeginDragHandler, public engine::IEndDragHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnBeginDrag(PointerEventData&) override { log->push_back("watcher.begin"); }
+    void OnEndDrag(PointerEventData&) override { log->push_back("watcher.end"); }
 };
 
 }  // namespace
@@ -71,7 +84,59 @@ public:
 TEST_F(PointerTest, ATapIsPressReleaseClick) {
     Square("button", root);
     Tap(50, 50);
-    EXPECT_EQ(log, (std::vector<std::string>{"button.down", "button.up", "button.click"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"button.enter", "button.down", "button.up", "button.click"}));
+}
+
+TEST_F(PointerTest, ThePointerEntersAndLeavesTheTopMostElement) {
+    Square("left", root, -300);
+    GameObject* right = Square("right", root, 300);
+    Square("face", right, 0, 0, false);  // a child without handlers hovers for its parent
+    backend->PointerMove(-300, 0);
+    backend->PointerMove(-250, 0);  // still over the same element: nothing new
+    backend->PointerMove(300, 0);
+    backend->PointerMove(0, 600);   // over nothing
+    Frames(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"left.enter", "left.exit", "right.enter", "right.exit"}));
+
+    // A finger is over an element only while it touches: lifting it leaves.
+    log.clear();
+    engine::InputEvent down{engine::InputEvent::Type::PointerDown}, up{engine::InputEvent::Type::PointerUp};
+    down.position = up.position = engine::Camera::WorldToScreenPoint({-300, 0});
+    down.touch = up.touch = true;
+    backend->Push(down);
+    backend->Push(up);
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"left.enter", "left.down", "left.up", "left.click", "left.exit"}));
+}
+
+TEST_F(PointerTest, AnEventReachesEveryHandlerOnTheObjectThatTakesIt) {
+    GameObject* list = Square("list", root);
+    list->AddComponent<DragWatcher>()->log = &log;
+    backend->PointerDown(0, 0);
+    backend->PointerMove(0, 100);
+    backend->PointerUp(0, 100);
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"list.enter", "list.down", "list.begin", "watcher.begin", "list.drag",
+                                             "list.up", "list.end", "watcher.end"}));
+}
+
+TEST_F(PointerTest, InputReportsThePrimaryPointersPressAndReleaseForOneFrame) {
+    struct Seen {
+        bool down, up, held;
+    };
+    std::vector<Seen> frames;
+    backend->PointerDown(0, 0);
+    backend->PointerMove(5, 0);
+    backend->PointerUp(5, 0);
+    for (int i = 0; i < 4; ++i) {
+        loop->Frame();
+        frames.push_back({engine::Input::GetPointerDown(), engine::Input::GetPointerUp(), engine::Input::pointerHeld()});
+    }
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_TRUE(frames[0].down && !frames[0].up && frames[0].held);
+    EXPECT_TRUE(!frames[1].down && !frames[1].up && frames[1].held);
+    EXPECT_TRUE(!frames[2].down && frames[2].up && !frames[2].held);
+    EXPECT_TRUE(!frames[3].down && !frames[3].up && !frames[3].held);
 }
 
 TEST_F(PointerTest, ADragBeginsPastTheThresholdAndEndsWithoutAClick) {
@@ -82,7 +147,9 @@ TEST_F(PointerTest, ADragBeginsPastTheThresholdAndEndsWithoutAClick) {
     backend->PointerMove(400, 0);
     backend->PointerUp(400, 0);
     Frames(6);
-    EXPECT_EQ(log, (std::vector<std::string>{"block.down", "block.begin", "block.drag", "block.drag", "block.up", "block.end"}));
+    // The pointer leaves the block on its way; the drag goes on regardless.
+    EXPECT_EQ(log, (std::vector<std::string>{"block.enter", "block.down", "block.exit", "block.begin", "block.drag",
+                                             "block.drag", "block.up", "block.end"}));
 }
 
 TEST_F(PointerTest, AReleaseAwayFromThePressedElementIsNoClick) {
@@ -92,7 +159,7 @@ TEST_F(PointerTest, AReleaseAwayFromThePressedElementIsNoClick) {
     backend->PointerUp(300, 0);
     Frames(2);
     // No move came between press and release, so nothing was dragged either.
-    EXPECT_EQ(log, (std::vector<std::string>{"left.down", "left.up"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"left.enter", "left.down", "left.up", "left.exit", "right.enter"}));
 }
 
 TEST_F(PointerTest, TheTopMostElementTakesTheEvent) {
@@ -137,7 +204,7 @@ TEST_F(PointerTest, TheTopMostElementTakesTheEvent) {
         Tap(0, 0);
         if (c.receiver) {
             const std::string name = c.receiver;
-            EXPECT_EQ(log, (std::vector<std::string>{name + ".down", name + ".up", name + ".click"}));
+            EXPECT_EQ(log, (std::vector<std::string>{name + ".enter", name + ".down", name + ".up", name + ".click"}));
         } else {
             EXPECT_TRUE(log.empty());
         }
@@ -151,6 +218,6 @@ TEST_F(PointerTest, AnElementDestroyedWhilePressedGetsNothingMore) {
     backend->PointerMove(300, 0);
     backend->PointerUp(300, 0);
     Frames(4);
-    EXPECT_EQ(log, (std::vector<std::string>{"block.down"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"block.enter", "block.down"}));
     EXPECT_FALSE(engine::EventSystem::Instance().pressed());
 }

@@ -4,6 +4,8 @@
 #include "SdlTestSupport.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
+#include "engine/MeshEffect.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 
 namespace sdltest {
@@ -24,9 +26,34 @@ struct DrawCase {
     std::vector<Sample> samples;
 };
 
-const Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0};
+const Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255};
 
-class DrawingTest : public SdlTest {};
+// Recolours every vertex from the bottom colour at the lowest to the top colour at the highest.
+class TwoColourGradient : public engine::MeshEffect {
+public:
+    Color top{1, 0, 0, 1}, bottom{0, 0, 1, 1};
+    void ModifyMesh(engine::Mesh& mesh) override {
+        float low = 1e9f, high = -1e9f;
+        for (const auto& vertex : mesh.vertices) {
+            low = std::min(low, vertex.position.y);
+            high = std::max(high, vertex.position.y);
+        }
+        for (auto& vertex : mesh.vertices)
+            vertex.color = Color::Lerp(bottom, top, high > low ? (vertex.position.y - low) / (high - low) : 0);
+    }
+};
+
+class DrawingTest : public SdlTest {
+protected:
+    // A white square of 400 units at the centre, filled radially.
+    static engine::Image* RadialRing(GameObject* layer, float fill, bool clockwise = true) {
+        engine::Image* ring = AddImage(layer, "ring", "white", {0, 0}, {400, 400});
+        ring->fillMethod = engine::Image::FillMethod::Radial360;
+        ring->fillAmount = fill;
+        ring->fillClockwise = clockwise;
+        return ring;
+    }
+};
 
 TEST_F(DrawingTest, ItemsLandWhereTheirTransformPutsThem) {
     const std::vector<DrawCase> cases = {
@@ -69,6 +96,40 @@ TEST_F(DrawingTest, ItemsLandWhereTheirTransformPutsThem) {
              AddRect(parent, {100, 0}, {50, 50}, {1, 0, 0, 1});
          },
          {{{200, 0}, kRed}, {{245, 45}, kRed}, {{100, 0}, kBlack}}},
+        {"a quarter of a radial fill shows the sector clockwise from the top",
+         [](GameObject* layer) { RadialRing(layer, 0.25f); },
+         {{{100, 100}, kWhite}, {{180, 20}, kWhite}, {{-100, 100}, kBlack}, {{100, -100}, kBlack}, {{-100, -100}, kBlack}}},
+        {"three quarters of a radial fill leave the top-left quarter empty",
+         [](GameObject* layer) { RadialRing(layer, 0.75f); },
+         {{{100, 100}, kWhite}, {{100, -100}, kWhite}, {{-100, -100}, kWhite}, {{-100, 100}, kBlack}}},
+        {"an eighth of a radial fill stops at the top-right corner",
+         [](GameObject* layer) { RadialRing(layer, 0.125f); },
+         {{{60, 150}, kWhite}, {{150, 60}, kBlack}}},
+        {"a counter-clockwise radial fill sweeps to the left",
+         [](GameObject* layer) { RadialRing(layer, 0.25f, false); },
+         {{{-100, 100}, kWhite}, {{100, 100}, kBlack}}},
+        {"a mesh effect recolours a rectangle from blue at the bottom to red at the top",
+         [](GameObject* layer) {
+             AddRect(layer, {0, 0}, {200, 400}, {1, 1, 1, 1})->gameObject()->AddComponent<TwoColourGradient>();
+         },
+         {{{0, 198}, kRed}, {{0, -198}, kBlue}, {{0, 0}, {128, 0, 128}}}},
+        {"a mesh effect recolours a picture, and a fill still applies",
+         [](GameObject* layer) {
+             engine::Image* bar = AddImage(layer, "bar", "white", {0, 0}, {400, 400});
+             bar->fillAmount = 0.5f;
+             bar->gameObject()->AddComponent<TwoColourGradient>();
+         },
+         {{{-100, 198}, kRed}, {{-100, -198}, kBlue}, {{100, 0}, kBlack}}},
+        {"a scroll view shows its content only inside its own rectangle",
+         [](GameObject* layer) {
+             GameObject* view = GameObject::Create("view", layer);
+             view->SetSize({200, 200});
+             GameObject* content = GameObject::Create("content", view);
+             content->SetSize({600, 600});
+             view->AddComponent<engine::ScrollRect>()->content.Reset(content);
+             AddRect(content, {0, 0}, {600, 600}, {1, 0, 0, 1});
+         },
+         {{{0, 0}, kRed}, {{95, 95}, kRed}, {{110, 0}, kBlack}, {{0, -110}, kBlack}, {{250, 250}, kBlack}}},
     };
     Open(1080, 1920);
     for (const DrawCase& c : cases) {

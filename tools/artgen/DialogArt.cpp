@@ -275,7 +275,7 @@ Raster PaintAdFrame() {
 std::vector<ArtPiece> DialogArt(GlyphStamp& glyphs) {
     return {
         {"dlg_panel_result", [] { return Panel(940, 800); }},
-        {"dlg_panel_settings", [] { return Panel(920, 1240); }},
+        {"dlg_panel_settings", [] { return Panel(920, 960); }},
         {"dlg_panel_dialog", [] { return Panel(880, 860); }},
         {"dlg_panel_tall", [] { return Panel(880, 940); }},
         {"dlg_well", [] { return Well(820, 300, Rgba::Hex(0xEEF3FA)); }},
@@ -286,7 +286,6 @@ std::vector<ArtPiece> DialogArt(GlyphStamp& glyphs) {
         {"dlg_btn_blue", [] { return PaintPill(740, 150, kBlue); }},
         {"dlg_btn_grey", [] { return PaintPill(400, 130, kGrey); }},
         {"dlg_btn_small_blue", [] { return PaintPill(320, 110, kBlue); }},
-        {"dlg_btn_value", [] { return PaintPill(380, 104, kWhite); }},
         {"dlg_sound_on", [] { return PaintSound(true); }},
         {"dlg_sound_off", [] { return PaintSound(false); }},
         {"dlg_restart", PaintRestart},
@@ -302,7 +301,7 @@ std::vector<ArtPiece> DialogArt(GlyphStamp& glyphs) {
         {"dlg_contact_phone", PaintPhone},
         {"dlg_age_badge", [&glyphs] { return PaintAgeBadge(glyphs); }},
         {"dlg_segment_track", PaintSegmentTrack},
-        {"dlg_segment_pill", [] { return PaintPill(320, 100, kBlue); }},
+        {"dlg_segment_pill", [] { return PaintPill(300, 96, kBlue); }},
         {"dlg_ad_frame", PaintAdFrame},
     };
 }

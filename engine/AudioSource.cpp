@@ -1,6 +1,6 @@
-#include "engine/AudioBackend.h"
 #include "engine/AudioSource.h"
-#include "engine/Time.h"
+
+#include "engine/AudioBackend.h"
 
 namespace engine {
 namespace {
@@ -8,22 +8,6 @@ SilentAudio gSilence;
 AudioBackend* gBackend = &gSilence;
 float gMasterVolume = 1;
 }  // namespace
-
-int SilentAudio::Play(const AudioClip& clip, bool loop, float) {
-    std::erase_if(mVoices, [](const Voice& v) { return !v.loop && v.end <= Time::unscaledTime(); });
-    mVoices.push_back({mNext, Time::unscaledTime() + clip.length, loop});
-    return mNext++;
-}
-
-void SilentAudio::Stop(int voice) {
-    std::erase_if(mVoices, [voice](const Voice& v) { return v.id == voice; });
-}
-
-bool SilentAudio::IsPlaying(int voice) {
-    for (const Voice& v : mVoices)
-        if (v.id == voice) return v.loop || v.end > Time::unscaledTime();
-    return false;
-}
 
 void AudioSource::SetBackend(AudioBackend* backend) { gBackend = backend ? backend : &gSilence; }
 

@@ -1,0 +1,119 @@
+#include "engine/CoroutineRunner.h"
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+struct CoroutineRunner::Entry {
+    std::uint64_t id = 0;
+    Component* owner = nullptr;
+    std::weak_ptr<GameObject> object;
+    Coroutine coroutine;
+    std::uint64_t startFrame = 0;
+    bool stopped = false;
+    bool running = false;
+
+    Coroutine::Handle Leaf() const {
+        Coroutine::Handle leaf = coroutine.handle();
+        while (leaf && leaf.promise().child) leaf = leaf.promise().child;
+        return leaf;
+    }
+    bool OwnerAlive() const {
+        auto locked = object.lock();
+        return locked && !locked->destroyed() && locked->activeInHierarchy();
+    }
+};
+
+CoroutineRunner& CoroutineRunner::Instance() {
+    static CoroutineRunner runner;
+    return runner;
+}
+
+CoroutineHandle CoroutineRunner::Start(Component* owner, Coroutine coroutine) {
+    if (coroutine.done() || !owner || !owner->gameObject()) return {};
+    auto entry = std::make_unique<Entry>();
+    entry->id = mNextId++;
+    entry->owner = owner;
+    entry->object = owner->gameObject()->weak();
+    entry->coroutine = std::move(coroutine);
+    entry->startFrame = Time::frameCount();
+    Entry* raw = entry.get();
+    mEntries.push_back(std::move(entry));
+    // Like any call, a started sequence runs at once up to its first wait.
+    raw->running = true;
+    ++mDepth;
+    raw->coroutine.handle().resume();
+    --mDepth;
+    raw->running = false;
+    if (raw->coroutine.done()) raw->stopped = true;
+    const CoroutineHandle handle{raw->id};
+    if (mDepth == 0) std::erase_if(mEntries, [](const auto& e) { return e->stopped && !e->running; });
+    return handle;
+}
+
+void CoroutineRunner::Stop(CoroutineHandle handle) {
+    for (auto& entry : mEntries)
+        if (entry->id == handle.id) entry->stopped = true;
+}
+
+void CoroutineRunner::StopAll(const Component* owner) {
+    for (auto& entry : mEntries)
+        if (entry->owner == owner) entry->stopped = true;
+}
+
+bool CoroutineRunner::Ready(const CoroutineWait& wait, bool endOfFrame) {
+    using Kind = CoroutineWait::Kind;
+    if (endOfFrame) return wait.kind == Kind::EndOfFrame;
+    switch (wait.kind) {
+        case Kind::NextFrame: return true;
+        case Kind::Seconds: return Time::time() >= wait.until;
+        case Kind::RealSeconds: return Time::unscaledTime() >= wait.until;
+        case Kind::Frames: return Time::frameCount() >= wait.frame;
+        case Kind::EndOfFrame: return false;
+        case Kind::Until: return !wait.condition || wait.condition();
+    }
+    return true;
+}
+
+void CoroutineRunner::ResumePass(bool endOfFrame) {
+    ++mDepth;
+    // Sequences started during this pass wait for the next one: take the count once.
+    const std::size_t count = mEntries.size();
+    for (std::size_t i = 0; i < count && i < mEntries.size(); ++i) {
+        Entry* entry = mEntries[i].get();
+        if (entry->stopped) continue;
+        if (!entry->OwnerAlive()) {
+            entry->stopped = true;
+            continue;
+        }
+        // A sequence started this frame has already run once; it resumes from the next frame on.
+        if (!endOfFrame && entry->startFrame == Time::frameCount()) continue;
+        Coroutine::Handle leaf = entry->Leaf();
+        if (!leaf || !Ready(leaf.promise().wait, endOfFrame)) continue;
+        entry->running = true;
+        leaf.resume();
+        entry->running = false;
+        if (entry->coroutine.done()) entry->stopped = true;
+    }
+    --mDepth;
+    if (mDepth == 0) std::erase_if(mEntries, [](const auto& e) { return e->stopped && !e->running; });
+}
+
+void CoroutineRunner::Resume() { ResumePass(false); }
+void CoroutineRunner::ResumeEndOfFrame() { ResumePass(true); }
+
+void CoroutineRunner::Clear() {
+    if (mDepth == 0) mEntries.clear();
+    else
+        for (auto& entry : mEntries) entry->stopped = true;
+}
+
+std::size_t CoroutineRunner::count() const {
+    std::size_t live = 0;
+    for (const auto& entry : mEntries) live += entry->stopped ? 0 : 1;
+    return live;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/DrawOrder.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ScrollRect.h"
+
+namespace engine {
+namespace {
+
+// The world rectangle an object covers, ignoring rotation.
+CanvasRect WorldRect(const GameObject& object) {
+    const Vec3 centre = object.position();
+    const Vec3 scale = object.lossyScale();
+    const float halfWidth = object.size().x * std::abs(scale.x) * 0.5f;
+    const float halfHeight = object.size().y * std::abs(scale.y) * 0.5f;
+    return {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight};
+}
+
+}  // namespace
+
+CanvasRect CanvasRect::Intersect(const CanvasRect& other) const {
+    CanvasRect both{std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                    std::min(top, other.top)};
+    // An empty intersection stays empty rather than turning inside out.
+    both.right = std::max(both.right, both.left);
+    both.top = std::max(both.top, both.bottom);
+    return both;
+}
+
+void DrawOrder::Collect(const Scene& scene, std::vector<Entry>& out) {
+    std::function<void(GameObject&, Entry)> walk = [&](GameObject& object, Entry frame) {
+        if (object.destroyed() || !object.activeSelf()) return;
+        frame.object = &object;
+        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled())
+            if (canvas->overrideSorting || !object.parent()) frame.order = canvas->sortingOrder;
+        if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+            frame.alpha *= group->alpha;
+            frame.blocks = frame.blocks && group->blocksRaycasts;
+        }
+        out.push_back(frame);
+        // A scroll view shows its content only inside its own rectangle.
+        if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->enabled() && scroll->clipContent) {
+            const CanvasRect rect = WorldRect(object);
+            frame.clip = frame.clipped ? frame.clip.Intersect(rect) : rect;
+            frame.clipped = true;
+        }
+        for (int i = 0; i < object.childCount(); ++i) walk(*object.GetChild(i), frame);
+    };
+    for (const auto& root : scene.roots()) walk(*root, {nullptr, 0, 1, true, false, {}});
+    std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+}
+
+}  // namespace engine

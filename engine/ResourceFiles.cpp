@@ -1,0 +1,55 @@
+#include "engine/Resources.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+
+std::filesystem::path& RootPath() {
+    static std::filesystem::path root = "resources";
+    return root;
+}
+
+bool IsSafeRelative(const std::filesystem::path& path) {
+    if (path.empty() || path.is_absolute() || path.has_root_name()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+void ResourceFiles::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+
+const std::filesystem::path& ResourceFiles::Root() { return RootPath(); }
+
+std::optional<std::filesystem::path> ResourceFiles::Find(const std::string& path,
+                                                         const std::vector<std::string>& extensions) {
+    const std::filesystem::path relative(path);
+    if (!IsSafeRelative(relative)) return std::nullopt;
+    const std::filesystem::path base = Root() / relative;
+    std::error_code ec;
+    for (const std::string& ext : extensions) {
+        std::filesystem::path candidate = base;
+        candidate += ext;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> ResourceFiles::ReadBytes(const std::string& path) {
+    auto file = Find(path, {"", ".bytes", ".json", ".txt"});
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::string> ResourceFiles::ReadText(const std::string& path) {
+    auto bytes = ReadBytes(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+}  // namespace engine
