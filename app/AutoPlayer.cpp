@@ -18,12 +18,15 @@
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "tests/support/BoardDriver.h"
+#include "tests/support/BoardViewCheck.h"
 
 namespace {
 
@@ -68,7 +71,7 @@ public:
             if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
         });
         std::vector<Stats> all;
-        for (int game = 1; game <= games; ++game) {
+        for (int game = 1; game <= games && !engine::Application::quitRequested(); ++game) {
             all.push_back(Play(game, seed));
             Print(game, seed, all.back());
         }
@@ -147,6 +150,11 @@ private:
         GameRandom::Seed(GameSeed(seed, game));
         rules()->ResetGame(0, 0);
         for (;;) {
+            // A quit (a signal) ends the run after the current action, through the normal shutdown.
+            if (engine::Application::quitRequested()) {
+                mStats.unfinished = true;
+                break;
+            }
             if (!Settle()) {
                 Error("the board did not settle");
                 break;
@@ -213,11 +221,8 @@ private:
 
     // Press on the block, drag in two steps, release with the pressed block over the target.
     void Drag(int from, int to) {
-        const BlockInfo* info = board()->mapList[from]->info();
-        const bool down = info && info->GetDirFlag(BlockDir::Back);
-        const engine::Vec3 lift = drag()->offsetPos + (down ? drag()->OneItem : engine::Vec3{});
         const engine::Vec3 start = CellPosition(from);
-        const engine::Vec3 end = CellPosition(to) - lift;
+        const engine::Vec3 end = boarddriver::ReleasePoint(from, to);
         mDrops.clear();
         mBackend.PointerDown(start.x, start.y);
         mBackend.PointerMove((start.x + end.x) * 0.5f, (start.y + end.y) * 0.5f + 20);
@@ -248,16 +253,16 @@ private:
     }
 
     // After every completed action: links pair up, no sequence runs, input is back unless the game is over,
-    // every block is shown and nothing floats under the finger.
+    // nothing floats under the finger, and the drawn board is the rules' board.
     void Check() {
         if (GameDrawManager::OnAnimation != 0) Error("OnAnimation is " + std::to_string(GameDrawManager::OnAnimation));
         if (!mGameOver && !rules()->isCanInput()) Error("input is off though the game is not over");
         if (drag()->FingerItem && !drag()->FingerItem->curBlockTile.empty()) Error("copies left under the finger");
+        for (const std::string& fault : boardcheck::ViewFaults()) Error(fault);
         const auto& cells = board()->mapList;
         for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
             const BlockInfo* info = cells[i]->info();
             if (!info) continue;
-            if (!cells[i]->mBlockTile->gameObject()->activeSelf()) Error("block of cell " + std::to_string(i) + " is hidden");
             if (info->mType == BlcokType::Common) mStats.highest = std::max<int>(mStats.highest, info->mLevel);
             if (info->mDir == 0) continue;
             const int bit = info->mDir;

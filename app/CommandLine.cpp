@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "ui/GameLanguage.h"
+
 namespace {
 
 template <typename T>
@@ -39,7 +41,8 @@ std::string CommandLine::Usage() {
            "  --resources DIR     folder of the game's resources\n"
            "  --autoplay N        play N whole games with the bot, headless, and print a line per game\n"
            "                      (in a temporary data folder unless --data-dir is given)\n"
-           "  --screenshot FILE   after --frames N (default 30), write the window as a PNG and quit\n";
+           "  --screenshot FILE   after --frames N (default 30), write the window as a PNG and quit\n"
+           "  --lang zh|en        show the texts in Chinese or English (kept for later runs)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -107,6 +110,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             ok = value(text);
             if (ok && !ParseWindow(text, line.windowWidth, line.windowHeight)) {
                 error = "--window wants WIDTHxHEIGHT such as 540x960, not '" + text + "'";
+                ok = false;
+            }
+        } else if (name == "--lang") {
+            std::string text;
+            ok = value(text);
+            if (ok && !(line.language = GameLanguage::FromName(text))) {
+                error = "--lang wants zh or en, not '" + text + "'";
                 ok = false;
             }
         } else if (name == "--data-dir") ok = path(line.dataDir);

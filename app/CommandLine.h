@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/EAppLanguage.h"
+
 // What the command line asks of a run of the game.
 struct CommandLine {
     bool help = false;
@@ -22,6 +24,8 @@ struct CommandLine {
     // Games for the bot to play (headless); 0 = no bot.
     int autoplay = 0;
     std::optional<std::filesystem::path> screenshot;
+    // The text language to choose (and keep) for this profile.
+    std::optional<EAppLanguage> language;
 
     // Reads the arguments; on a bad one, nothing, and error says why.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

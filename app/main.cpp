@@ -11,6 +11,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
 #include "core/MDebug.h"
@@ -21,6 +22,7 @@
 #include "engine/Resources.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "platform/DesktopJavaBridge.h"
+#include "ui/GameLanguage.h"
 #ifdef ORVANE_HAVE_SDL
 #include "engine/sdl/SdlBackend.h"
 #endif
@@ -38,9 +40,21 @@ std::filesystem::path ExecutableFolder() {
 std::filesystem::path ResourceFolder(const CommandLine& line) {
     if (line.resources) return *line.resources;
     std::error_code ec;
+    // An installed game uses the resources installed with it.
+    const std::filesystem::path installed = (ExecutableFolder() / ORVANE_INSTALLED_RESOURCES).lexically_normal();
+    if (std::filesystem::is_directory(installed, ec)) return installed;
     const std::filesystem::path built = ORVANE_RESOURCES_DIR;
     if (std::filesystem::is_directory(built, ec)) return built;
     return ExecutableFolder() / "resources";
+}
+
+// What a resource folder must hold to be the game's: the scene it is built from and its tables.
+std::string MissingResources(const std::filesystem::path& folder) {
+    std::string missing;
+    std::error_code ec;
+    for (const char* part : {"Scene/Board.json", "Config/ConstStringDataConfig"})
+        if (!std::filesystem::is_regular_file(folder / part, ec)) missing += (missing.empty() ? "" : ", ") + std::string(part);
+    return missing;
 }
 
 // What a run was set up with.
@@ -49,6 +63,8 @@ struct Run {
     std::uint64_t seed = 0;
     // A bot run without --data-dir plays in a folder of its own, removed at the end.
     bool temporaryData = false;
+    // Keeps other copies of the game off the data folder while this one runs.
+    std::optional<DataFolderLock> lock;
 };
 
 std::optional<std::filesystem::path> TemporaryDataFolder() {
@@ -79,18 +95,31 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
         std::cerr << "orvane-match: cannot use the data folder " << run.data << ": " << ec.message() << '\n';
         return std::nullopt;
     }
+    run.lock.emplace(run.data);
+    if (run.lock->heldElsewhere()) {
+        std::cerr << "orvane-match: another copy of the game is running on the data folder " << run.data
+                  << "; close it first, or give this one another --data-dir\n";
+        return std::nullopt;
+    }
     engine::Application::SetPersistentDataPath(run.data);
     const std::filesystem::path resources = ResourceFolder(line);
     if (!std::filesystem::is_directory(resources, ec)) {
         std::cerr << "orvane-match: no resource folder at " << resources << " (use --resources DIR)\n";
         return std::nullopt;
     }
+    if (const std::string missing = MissingResources(resources); !missing.empty()) {
+        std::cerr << "orvane-match: " << resources << " holds no game resources (missing " << missing
+                  << "); use --resources DIR\n";
+        return std::nullopt;
+    }
     engine::ResourceFiles::SetRoot(resources);
     if (line.logFile) MDebug::SetWriteLog(true);
     if (!engine::PlayerPrefs::Store().Open(run.data / "prefs.sqlite")) {
-        std::cerr << "orvane-match: cannot open a store in " << run.data << '\n';
+        std::cerr << "orvane-match: the saved game " << engine::PlayerPrefs::Store().file()
+                  << " is locked by another program; close it and start again\n";
         return std::nullopt;
     }
+    if (line.language) GameLanguage::Choose(*line.language);
     run.seed = line.seed ? *line.seed : std::random_device{}();
     GameRandom::Seed(run.seed);
     engine::Debug::Log("seed " + std::to_string(run.seed));
@@ -100,15 +129,28 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
 
 volatile std::sig_atomic_t gInterrupted = 0;
 
-int RunHeadless(const CommandLine& line, const Run& run) {
-    engine::HeadlessBackend backend;
-    engine::Engine engine(backend);
-    // Without a window nothing turns Ctrl+C into a quit: do it here, so the run still saves.
-    std::signal(SIGINT, [](int) { gInterrupted = 1; });
-    std::signal(SIGTERM, [](int) { gInterrupted = 1; });
+// Ctrl+C, a termination request and a closed terminal quit through the frame loop, which saves the game.
+// A second signal while quitting ends the process at once. A signal the caller set to be ignored (nohup,
+// a background job) stays ignored.
+void QuitOnSignals(engine::Engine& engine) {
+    struct sigaction action {};
+    action.sa_handler = [](int) { gInterrupted = 1; };
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
+        if (before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    }
     engine.beforeFrame = [] {
         if (gInterrupted) engine::Application::Quit();
     };
+}
+
+int RunHeadless(const CommandLine& line, const Run& run) {
+    engine::HeadlessBackend backend;
+    engine::Engine engine(backend);
+    QuitOnSignals(engine);
     GameScene::Build({line.debugOverlay});
     if (line.autoplay > 0) {
         const int status = RunAutoplay(engine, backend, line.autoplay, run.seed);
@@ -124,12 +166,15 @@ int RunWindowed(const CommandLine& line) {
     engine::SdlBackend::Options options;
     options.width = line.windowWidth;
     options.height = line.windowHeight;
+    options.fitToDisplay = true;
     engine::SdlBackend backend(options);
     if (!backend.ok()) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";
         return 1;
     }
     engine::Engine engine(backend);
+    // After the window's own set-up, which installs handlers of its own for two of the signals.
+    QuitOnSignals(engine);
     GameScene::Build({line.debugOverlay});
     // A picture is taken after N drawn frames, without waiting for input between them.
     if (line.screenshot) engine.RequestFrames(static_cast<int>(line.frames));
@@ -162,12 +207,19 @@ int main(int argc, char** argv) {
         std::cout << "orvane-match " << ORVANE_VERSION << '\n';
         return 0;
     }
-    // Errors reach the terminal; other messages only the log listeners.
-    engine::Debug::SetEchoToStderr(true, false);
+    // Errors reach the terminal, through the log's limits on floods; other messages only the log listeners.
+    engine::Debug::SetEchoToStderr(false, false);
+    MDebug::SetTerminalEcho(stderr);
     const auto run = PrepareRun(*line);
     if (!run) return 1;
     GameScene::RegisterComponents();
-    const int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line);
+    int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line);
+    const engine::KeyValueStore& store = engine::PlayerPrefs::Store();
+    if (store.mode() == engine::KeyValueStore::Mode::ReadWrite && store.lastSaveFailed()) {
+        std::cerr << "orvane-match: the game was not saved at the end (" << store.problem() << "); "
+                  << store.file() << " keeps the save before\n";
+        if (status == 0) status = 1;
+    }
     MDebug::Release();
     engine::PlayerPrefs::Store().Close();
     if (run->temporaryData) {

@@ -15,7 +15,9 @@
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/Tween.h"
+#include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 
 namespace {
 
@@ -48,8 +50,15 @@ bool GameBlockOperation::PointerToWorld() {
     return true;
 }
 
+engine::Vec3 GameBlockOperation::Lift(bool partnerBelow) const {
+    const GameDrawManager* board = GameDrawManager::Instance();
+    const float cell = board->mapList.empty() ? kLiftCellSize
+                                              : board->mapList.front()->mMapData.size.x * static_cast<float>(GameData::Instance()->GridSize);
+    return (offsetPos + (partnerBelow ? OneItem : engine::Vec3{})) * (cell / kLiftCellSize);
+}
+
 void GameBlockOperation::OnPointerDown(LevelTile* tile) {
-    if (BoardHooks::IsUsingProp) return;
+    if (EndlessGameUI::IsUsingProp) return;
     ShowHand(objHand, true);
     if (InTutorial() && tile->mIndex() != BoardHooks::CurPutDownPoint) return;
     if (!CanInput()) return;
@@ -64,8 +73,6 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
     board->CloseHint();
     levelTileMove = tile;
     levelTileChoose = tile;
-    // Each drag tests its targets afresh, so a drop straight onto the last drag's target is seen.
-    _currentHintObj.Reset();
 
     engine::GameObject* container = rectTransFinger();
     tile->mBlockTile->gameObject()->SetActive(false);
@@ -87,13 +94,13 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
     if (!PointerToWorld()) return;
     container->SetPosition(globalMousePos);
     pos_excursion = globalMousePos - container->position();
-    const engine::Vec3 lifted = container->localPosition() + offsetPos + (havedown ? OneItem : engine::Vec3{});
+    const engine::Vec3 lifted = container->localPosition() + Lift(havedown);
     ismoving = true;
     liftTween = engine::Tween::MoveLocal(container, lifted, moveOffsetTime).OnComplete([this] { ismoving = false; }).weak();
 }
 
 void GameBlockOperation::OnDrag() {
-    if (BoardHooks::IsUsingProp || !levelTileMove || IsAnimation) return;
+    if (EndlessGameUI::IsUsingProp || !levelTileMove || IsAnimation) return;
     engine::GameObject* container = rectTransFinger();
     if (PointerToWorld()) {
         if (ismoving) {
@@ -101,33 +108,40 @@ void GameBlockOperation::OnDrag() {
             ismoving = false;
         }
         container->SetPosition(globalMousePos - pos_excursion);
-        container->SetLocalPosition(container->localPosition() + offsetPos + (havedown ? OneItem : engine::Vec3{}));
+        container->SetLocalPosition(container->localPosition() + Lift(havedown));
     }
     GetHintItem(container->position());
 }
 
+LevelTile* GameBlockOperation::CellAt(engine::Vec3 pos) {
+    engine::BoxCollider2D* hit = engine::Physics2D::OverlapPoint({pos.x, pos.y}, "UI");
+    return hit ? hit->gameObject()->GetComponentInParent<LevelTile>() : nullptr;
+}
+
 bool GameBlockOperation::GetHintItem(engine::Vec3 pos) {
     if (!levelTileMove) return false;
-    engine::BoxCollider2D* hit = engine::Physics2D::OverlapPoint({pos.x, pos.y}, "UI");
-    if (!hit) return false;
-    if (hit->gameObject() == _currentHintObj.get()) return true;
-    _currentHintObj.Reset(hit->gameObject());
-    LevelTile* candidate = hit->gameObject()->GetComponentInParent<LevelTile>();
-    if (!candidate) return false;
-    levelTileChoose = candidate;
-    const BlockInfo* record = levelTileMove->info();
-    if (!levelTileMove->mBlockTile) {
-        engine::Debug::LogError("数据错误" + std::to_string(levelTileMove->mIndex()));
-        return true;
-    }
-    GameLogic* rules = GameLogic::Instance();
-    if (candidate != levelTileMove && !rules->IsCanPutOn(record, levelTileMove->mIndex(), candidate->mIndex())) return true;
-    GameDrawManager::Instance()->MapBGChoose(candidate->mIndex(), rules->GetBlockCognateMapIndex(record, candidate->mIndex()));
-    return true;
+    // While the finger stays on the pressed cell the piece is only held up, whatever cell its lifted copy is over.
+    levelTileChoose = CellAt(globalMousePos) == levelTileMove ? levelTileMove : CellAt(pos);
+    if (!levelTileMove->mBlockTile) engine::Debug::LogError("数据错误" + std::to_string(levelTileMove->mIndex()));
+    // The highlight shows where a release would drop the piece, and nothing where it would fly back.
+    GameDrawManager* board = GameDrawManager::Instance();
+    if (LevelTile* landing = LandingCell())
+        board->MapBGChoose(landing->mIndex(), GameLogic::Instance()->GetBlockCognateMapIndex(levelTileMove->info(), landing->mIndex()));
+    else
+        board->MapBGChoose(-1, -1);
+    return levelTileChoose != nullptr;
+}
+
+LevelTile* GameBlockOperation::LandingCell() const {
+    LevelTile* candidate = levelTileChoose;
+    if (!levelTileMove || !levelTileMove->mBlockTile || !candidate || candidate == levelTileMove) return nullptr;
+    if (InTutorial() && candidate->mIndex() != BoardHooks::CurPutUpPoint) return nullptr;
+    if (!GameLogic::Instance()->IsCanPutOn(levelTileMove->info(), levelTileMove->mIndex(), candidate->mIndex())) return nullptr;
+    return candidate;
 }
 
 void GameBlockOperation::OnPointerUp(LevelTile* tile) {
-    if (BoardHooks::IsUsingProp) return;
+    if (EndlessGameUI::IsUsingProp) return;
     ShowHand(objHand, false);
     if (!levelTileMove) return;
     if (!levelTileMove->mBlockTile) {
@@ -139,14 +153,10 @@ void GameBlockOperation::OnPointerUp(LevelTile* tile) {
     }
     GameDrawManager* board = GameDrawManager::Instance();
     board->CloseHint();
+    PointerToWorld();
     GetHintItem(rectTransFinger()->position());
-    LevelTile* candidate = levelTileChoose;
-    const bool tutorialRefuses = InTutorial() && candidate && candidate->mIndex() != BoardHooks::CurPutUpPoint;
-    if (tutorialRefuses || !candidate || candidate == levelTileMove ||
-        !GameLogic::Instance()->IsCanPutOn(levelTileMove->info(), levelTileMove->mIndex(), candidate->mIndex()))
-        MoveBack(levelTileMove);
-    else
-        MoveTo(levelTileMove, candidate);
+    if (LevelTile* landing = LandingCell()) MoveTo(levelTileMove, landing);
+    else MoveBack(levelTileMove);
     board->MapBGChoose(-1, -1);
 }
 
@@ -186,8 +196,8 @@ void GameBlockOperation::MoveTo(LevelTile* from, LevelTile* to) {
 }
 
 void GameBlockOperation::OnPointClicked(LevelTile* tile) {
-    if (BoardHooks::IsUsingProp) {
-        if (BoardHooks::ChoosePropType == GamePropType::Number) {
+    if (EndlessGameUI::IsUsingProp) {
+        if (EndlessGameUI::ChoosePropType == GamePropType::Number) {
             if (tile->isNull()) return;
             if (tile->info()->mType != BlcokType::Common) {
                 tile->mBlockTile->PlayAnimator(BoxAnimationType::Shake);

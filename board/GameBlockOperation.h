@@ -1,7 +1,6 @@
 #pragma once
 #include "core/Event.h"
 #include "core/MonoSingleton.h"
-#include "engine/Handle.h"
 #include "engine/Math.h"
 
 class FingerItem;
@@ -24,9 +23,11 @@ public:
     class FingerItem* FingerItem = nullptr;
     engine::Vec3 globalMousePos;
     engine::Vec3 pos_excursion;
-    // Lift of the piece above the finger, and the extra lift when the partner hangs below the pressed block.
+    // Lift of the piece above the finger, and the extra lift when the partner hangs below the pressed block,
+    // for cells 100 units apart; the lift grows with the board's cells (Lift).
     engine::Vec3 offsetPos{0, 60, 0};
     engine::Vec3 OneItem{0, 112, 0};
+    static constexpr float kLiftCellSize = 100;
     bool havedown = false;
     bool ismoving = false;
     float moveOffsetTime = 0.1f;
@@ -45,8 +46,11 @@ public:
     void MoveBack(LevelTile* taget);
     // Flies the piece to a cell, moves the blocks there and tells the rules.
     void MoveTo(LevelTile* from, LevelTile* to);
-    // The drop-target test at a world point: highlights where the piece would land.
+    // The drop-target test at a world point: the candidate cell, and the highlight of where the piece would land.
     bool GetHintItem(engine::Vec3 pos);
+    // The lift of a piece above the finger on the board's cells; partnerBelow when the pressed block's partner
+    // hangs below it.
+    engine::Vec3 Lift(bool partnerBelow) const;
     // The rules accept input, no board sequence runs and no flight is under way.
     bool CanInput() const;
 
@@ -54,7 +58,10 @@ private:
     engine::GameObject* rectTransFinger();
     bool PointerToWorld();
     bool InTutorial() const;
+    // The cell under a world point, or none off the board.
+    static LevelTile* CellAt(engine::Vec3 pos);
+    // The cell the dragged piece would be dropped on now, or none when a release would send it back.
+    LevelTile* LandingCell() const;
     engine::GameObject* _rectTransFinger = nullptr;
-    engine::Handle<engine::GameObject> _currentHintObj;
     std::weak_ptr<engine::Tween> liftTween;
 };

@@ -16,4 +16,10 @@ public:
     static float Value();
 
     static std::mt19937_64& Engine();
+
+    // The view stream, for draws that only change the look: seeded from the same seed but drawn apart, so
+    // what is shown never shifts the game's own draws.
+    static int ViewRange(int minInclusive, int maxExclusive);
+    static float ViewValue();
+    static std::mt19937_64& ViewEngine();
 };

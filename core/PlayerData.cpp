@@ -1,17 +1,23 @@
 #include "core/PlayerData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/Application.h"
 #include "engine/KeyValueStore.h"
 
 using engine::PlayerPrefs;
 
+namespace {
+constexpr int kMostGames = std::numeric_limits<int>::max() - 1;
+}  // namespace
+
 void PlayerData::Initialize() { LoadData(); }
 
 void PlayerData::LoadData() {
     _newTutorials = PlayerPrefs::GetInt(KEY_TUTORIALS, 0);
-    _gamePlayCount = std::max(0, PlayerPrefs::GetInt(KEY_GAMEPLAYCOUNT, 0));
+    _gamePlayCount = std::clamp(PlayerPrefs::GetInt(KEY_GAMEPLAYCOUNT, 0), 0, kMostGames);
     _score = std::max(0, PlayerPrefs::GetInt(KEY_SCORE, 0));
     LoadBoxWatchAd();
     _loaded = true;
@@ -23,8 +29,10 @@ void PlayerData::SaveData() {
     PlayerPrefs::SetInt(KEY_SCORE, _score);
     PlayerPrefs::SetInt(KEY_TUTORIALS, _newTutorials);
     SaveDataMsg.Invoke();
-    PlayerPrefs::Save();
+    if (!PlayerPrefs::Save()) eventSaveFailed.Invoke(SaveProblem());
 }
+
+std::string PlayerData::SaveProblem() const { return PlayerPrefs::Store().problem(); }
 
 void PlayerData::SetmScore(int value) {
     _score = std::max(0, value);
@@ -32,12 +40,15 @@ void PlayerData::SetmScore(int value) {
     PlayerPrefs::SetInt(KEY_SCORE, _score);
 }
 
-void PlayerData::OnUpdateScore(int socre) { SetmScore(_score + socre); }
+void PlayerData::OnUpdateScore(int socre) {
+    const std::int64_t sum = static_cast<std::int64_t>(_score) + socre;
+    SetmScore(static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
+}
 
 void PlayerData::OnSetScore(int socre) { SetmScore(socre); }
 
 void PlayerData::SetGamePlayCount(int value) {
-    _gamePlayCount = std::max(0, value);
+    _gamePlayCount = std::clamp(value, 0, kMostGames);
     PlayerPrefs::SetInt(KEY_GAMEPLAYCOUNT, _gamePlayCount);
 }
 
@@ -71,7 +82,8 @@ EAppLanguage PlayerData::CurrentLanguage() {
     const bool chinese = system == SystemLanguage::Chinese || system == SystemLanguage::ChineseSimplified ||
                          system == SystemLanguage::ChineseTraditional;
     _currenLanguage = chinese ? EAppLanguage::Chinese : EAppLanguage::English;
-    return EAppLanguage::Chinese;
+    const bool english = PlayerPrefs::GetInt(KEY_LANGUAGE) == static_cast<int>(EAppLanguage::English);
+    return english ? EAppLanguage::English : EAppLanguage::Chinese;
 }
 
 void PlayerData::OnApplicationPause(bool paused) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/EAppLanguage.h"
 #include "core/Event.h"
 #include "core/MonoSingleton.h"
@@ -14,6 +16,7 @@ public:
     static constexpr const char* KEY_RECORD_TREE = "key_EndlessGameRecordTree";
     static constexpr const char* KEY_BOXCOUNT = "key_BoxCount";
     static constexpr const char* KEY_ISBOXWATCHAD = "key_isBoxWatchAd";
+    static constexpr const char* KEY_LANGUAGE = "Orvane.Game.Match.LANGUAGE";
 
     PlayerData() { _isBoxWatchAd = 1; }
 
@@ -21,19 +24,25 @@ public:
     Event<> SaveDataMsg;
     // Raised with the new score whenever it changes.
     Event<int> eventUpdateScore;
+    // Raised with the reason when a save did not reach the store's file, so a screen can tell the player.
+    Event<std::string> eventSaveFailed;
 
     void Initialize();
     void LoadData();
     // Writes the profile, raises SaveDataMsg, then commits everything in one store transaction.
     // Before the profile is loaded there is nothing to save, and writing its defaults would wipe the store.
     void SaveData();
+    // Why the progress is not being kept (a store that cannot be written, a save that failed), or empty.
+    std::string SaveProblem() const;
 
     int mScore() const { return _score; }
     void SetmScore(int value);
+    // Adds points; the score stops at the largest int instead of overflowing.
     void OnUpdateScore(int socre);
     void OnSetScore(int socre);
 
     int GamePlayCount() const { return _gamePlayCount; }
+    // Clamped to 0 and to one below the largest int, so that counting one more game can never overflow.
     void SetGamePlayCount(int value);
 
     bool mIsNewTutorials() const { return _newTutorials <= 0; }
@@ -50,7 +59,8 @@ public:
     void SaveBoxWatchAd();
     void LoadBoxWatchAd();
 
-    // Records the device language and returns the language the game shows: always Chinese.
+    // Records the device language and returns the language the game shows: Chinese unless the player
+    // chose English (GameLanguage).
     EAppLanguage CurrentLanguage();
     void SetCurrentLanguage(EAppLanguage value) { _currenLanguage = value; }
 

@@ -2,22 +2,64 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string_view>
 
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
 
-bool Exec(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) {
-        Debug::LogError(std::string("key-value store: ") + (error ? error : sqlite3_errstr(rc)));
-        sqlite3_free(error);
-        return false;
+constexpr int kBusyMilliseconds = 2000;
+constexpr std::size_t kQuotedBytes = 60;
+
+// A value from the file, quoted for a log line: long ones are cut (at a character boundary).
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    if (text.size() <= kQuotedBytes) return quoted.append(text).append(1, '"');
+    std::size_t cut = kQuotedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return quoted.append(text.substr(0, cut)).append("…\" (").append(std::to_string(text.size())).append(" bytes)");
+}
+
+const char* KindName(std::size_t index) {
+    switch (index) {
+        case 0: return "an integer";
+        case 1: return "a float";
+        default: return "a text";
     }
-    return true;
+}
+
+// A file URI for SQLite: every byte outside the plain path characters is percent-encoded.
+std::string FileUri(const std::filesystem::path& file, const char* query) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string Text(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
 }  // namespace
@@ -27,84 +69,220 @@ KeyValueStore::~KeyValueStore() { Close(); }
 void KeyValueStore::Close() {
     if (mDb) sqlite3_close(mDb);
     mDb = nullptr;
+    mMode = Mode::Closed;
 }
 
 bool KeyValueStore::Open(const std::filesystem::path& file) {
+    const std::filesystem::path target = file;
     Close();
-    mFile = file;
-    mValues.clear();
+    mFile = target;
+    mSetAside.clear();
+    mProblem.clear();
+    mLastSaveFailed = false;
     mDirty.clear();
+    mReported.clear();
     mClearAll = false;
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (OpenFile() && LoadAll()) return true;
-    // Unreadable: keep the old file for inspection and start afresh.
-    SetAside(mDb ? sqlite3_errmsg(mDb) : "cannot open");
-    Close();
-    mValues.clear();
-    return OpenFile() && LoadAll();
-}
+    std::filesystem::create_directories(mFile.parent_path(), ec);
 
-bool KeyValueStore::OpenFile() {
-    if (sqlite3_open_v2(mFile.string().c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        return false;
+    Failure failure = Read(true);
+    if (failure.kind == Failure::Kind::Damaged) {
+        if (!SetAside(failure.reason)) {
+            PlayWithoutSaving("cannot be used");
+            return true;
+        }
+        failure = Read(true);
     }
-    sqlite3_busy_timeout(mDb, 2000);
-    return true;
+    if (failure.kind == Failure::Kind::Unwritable) {
+        // The file may be whole: read what it holds and leave it as it is.
+        const Failure read = Read(false);
+        if (read.kind == Failure::Kind::Locked) failure = read;
+        else PlayWithoutSaving((read.kind == Failure::Kind::None ? "cannot be written (" : "cannot be used (") +
+                               failure.reason + ")");
+    }
+    switch (failure.kind) {
+        case Failure::Kind::None: mMode = Mode::ReadWrite; return true;
+        case Failure::Kind::Locked:
+            mMode = Mode::Locked;
+            mProblem = "is locked by another program";
+            Debug::LogError("key-value store " + mFile.string() + " is locked by another program (" + failure.reason +
+                            "); it is left as it is");
+            return false;
+        default: return true;
+    }
 }
 
-bool KeyValueStore::LoadAll() {
+KeyValueStore::Failure KeyValueStore::Read(bool writable) {
+    mValues.clear();
+    Failure failure = Connect(writable);
+    if (failure.kind == Failure::Kind::None) failure = Check();
+    if (failure.kind == Failure::Kind::None) failure = LoadAll();
+    if (failure.kind != Failure::Kind::None || !writable) {
+        if (mDb) sqlite3_close(mDb);
+        mDb = nullptr;
+    }
+    if (failure.kind != Failure::Kind::None) mValues.clear();
+    return failure;
+}
+
+KeyValueStore::Failure KeyValueStore::Connect(bool writable) {
+    std::error_code ec;
+    if (std::filesystem::exists(mFile, ec) && !std::filesystem::is_regular_file(mFile, ec))
+        return {Failure::Kind::Damaged, "not a file"};
+    if (writable) {
+        const int rc = sqlite3_open_v2(mFile.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc);
+        sqlite3_busy_timeout(mDb, kBusyMilliseconds);
+        if (sqlite3_db_readonly(mDb, "main") == 1) return {Failure::Kind::Unwritable, "the file is read-only"};
+        return {};
+    }
+    // Reading a journalled file needs its shared-memory side file; where that cannot be made either,
+    // the file is read as it stands.
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        const int rc = sqlite3_open_v2(FileUri(mFile, query).c_str(), &mDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(mDb, kBusyMilliseconds);
+            const int probe = sqlite3_exec(mDb, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+            if (probe == SQLITE_OK) return {};
+            const Failure failure = Fail(probe);
+            if (failure.kind != Failure::Kind::Unwritable) return failure;
+        }
+        if (mDb) sqlite3_close(mDb);
+        mDb = nullptr;
+    }
+    return {Failure::Kind::Unwritable, "the file cannot be read"};
+}
+
+KeyValueStore::Failure KeyValueStore::Check() {
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(mDb, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
-    const bool stepped = sqlite3_step(check) == SQLITE_ROW;
-    const std::string verdict = stepped ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+    int rc = sqlite3_prepare_v2(mDb, "PRAGMA integrity_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc);
+    rc = sqlite3_step(check);
+    const std::string verdict = rc == SQLITE_ROW ? Text(check, 0) : std::string();
     sqlite3_finalize(check);
-    if (verdict != "ok") return false;
-    if (!Exec(mDb, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)"))
-        return false;
+    if (rc != SQLITE_ROW) return Fail(rc);
+    if (verdict != "ok") return {Failure::Kind::Damaged, "integrity check: " + Quoted(verdict)};
+    return {};
+}
+
+KeyValueStore::Failure KeyValueStore::LoadAll() {
+    const bool writable = sqlite3_db_readonly(mDb, "main") == 0;
+    if (writable) {
+        const int rc = sqlite3_exec(mDb, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                                         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
+                                    nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc);
+    }
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(mDb, "SELECT key, kind, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) return false;
-    int rc;
+    int rc = sqlite3_prepare_v2(mDb, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
+    // A file that was never written has no table yet: an empty store.
+    if (rc == SQLITE_ERROR && !writable) return {};
+    if (rc != SQLITE_OK) return Fail(rc);
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        if (!key) continue;
-        switch (sqlite3_column_int(select, 1)) {
-            case 0: mValues[key] = sqlite3_column_int(select, 2); break;
-            case 1: mValues[key] = static_cast<float>(sqlite3_column_double(select, 2)); break;
-            default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-                mValues[key] = std::string(text ? text : "");
-            }
+        if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
+            Debug::LogError("key-value store: a row without a text key is ignored");
+            continue;
+        }
+        const std::string key = Text(select, 0);
+        const int kind = sqlite3_column_int(select, 1);
+        const int type = sqlite3_column_type(select, 2);
+        const auto ignored = [&](const std::string& why) {
+            Debug::LogError("key-value store: " + Quoted(key) + " " + why + "; the key is ignored");
+        };
+        if (kind == 0 && type == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(select, 2);
+            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+                ignored("holds " + std::to_string(number) + ", beyond a 32-bit integer");
+            else
+                mValues[key] = static_cast<int>(number);
+        } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            const double number = sqlite3_column_double(select, 2);
+            if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
+                ignored("holds " + Number(number) + ", beyond a float");
+            else
+                mValues[key] = static_cast<float>(number);
+        } else if (kind == 2 && type == SQLITE_TEXT) {
+            mValues[key] = Text(select, 2);
+        } else if (kind < 0 || kind > 2) {
+            ignored("has the unknown kind " + std::to_string(kind));
+        } else {
+            ignored("is stored as " + std::string(KindName(static_cast<std::size_t>(kind))) + " but holds " +
+                    (type == SQLITE_NULL ? std::string("nothing") : Quoted(Text(select, 2))));
         }
     }
     sqlite3_finalize(select);
-    return rc == SQLITE_DONE;
+    if (rc != SQLITE_DONE) return Fail(rc);
+    return {};
 }
 
-void KeyValueStore::SetAside(const std::string& reason) {
-    Close();
+KeyValueStore::Failure KeyValueStore::Fail(int rc) const {
+    const std::string reason = Reason(rc);
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return {Failure::Kind::Locked, reason};
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return {Failure::Kind::Damaged, reason};
+        // Read-only, full, unopenable or failing disks: the file itself may be whole.
+        default: return {Failure::Kind::Unwritable, reason};
+    }
+}
+
+bool KeyValueStore::SetAside(const std::string& reason) {
+    namespace fs = std::filesystem;
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch()).count();
-    std::filesystem::path aside = mFile;
-    aside += ".corrupt-" + std::to_string(stamp);
+    const auto sideOf = [](fs::path path, const char* suffix) { return path += suffix; };
+    // Another file set aside within the same second keeps its name: this one takes the next number.
+    fs::path aside;
     std::error_code ec;
-    std::filesystem::rename(mFile, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = mFile;
-        side += suffix;
-        std::filesystem::path sideAside = aside;
-        sideAside += suffix;
-        std::filesystem::rename(side, sideAside, ec);
+    for (int n = 1;; ++n) {
+        std::string suffix = ".corrupt-" + std::to_string(stamp);
+        if (n > 1) suffix.append(1, '-').append(std::to_string(n));
+        aside = mFile;
+        aside += suffix;
+        if (!fs::exists(aside, ec) && !fs::exists(sideOf(aside, "-wal"), ec)) break;
     }
-    Debug::LogError("key-value store " + mFile.string() + " is unreadable (" + reason + "); moved aside to " +
-                    aside.string() + " and starting fresh");
+    const std::string what = "key-value store " + mFile.string() + " is unreadable (" + reason + ")";
+    fs::rename(mFile, aside, ec);
+    if (ec) {
+        Debug::LogError(what + " and cannot be moved aside (" + ec.message() + "); it is left as it is");
+        return false;
+    }
+    // The journal belongs to the damaged file: a fresh store must not pick it up.
+    const fs::path journal = sideOf(mFile, "-wal");
+    if (fs::exists(journal, ec)) {
+        fs::rename(journal, sideOf(aside, "-wal"), ec);
+        if (ec) {
+            const std::string why = ec.message();
+            fs::rename(aside, mFile, ec);
+            Debug::LogError(what + " and its journal cannot be moved aside (" + why + "); it is left as it is");
+            return false;
+        }
+    }
+    fs::remove(sideOf(mFile, "-shm"), ec);
+    mSetAside = aside;
+    Debug::LogError(what + "; moved aside to " + aside.string() + " and starting fresh");
+    return true;
+}
+
+void KeyValueStore::PlayWithoutSaving(const std::string& reason) {
+    mMode = Mode::ReadOnly;
+    mProblem = reason;
+    Debug::LogError("key-value store " + mFile.string() + " " + reason + ": the game plays " +
+                    (mValues.empty() ? "" : "with what it holds ") + "without saving");
+}
+
+void KeyValueStore::ReportMismatch(const std::string& key, const Value& held, const char* wanted) const {
+    if (!mReported.insert(key).second) return;
+    Debug::LogError("key-value store: " + Quoted(key) + " holds " + KindName(held.index()) + ", read as " + wanted +
+                    "; the default is used");
 }
 
 int KeyValueStore::GetInt(const std::string& key, int fallback) const {
     auto it = mValues.find(key);
     if (it == mValues.end()) return fallback;
     if (auto* v = std::get_if<int>(&it->second)) return *v;
+    ReportMismatch(key, it->second, KindName(0));
     return fallback;
 }
 
@@ -112,6 +290,7 @@ float KeyValueStore::GetFloat(const std::string& key, float fallback) const {
     auto it = mValues.find(key);
     if (it == mValues.end()) return fallback;
     if (auto* v = std::get_if<float>(&it->second)) return *v;
+    ReportMismatch(key, it->second, KindName(1));
     return fallback;
 }
 
@@ -119,6 +298,7 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
     auto it = mValues.find(key);
     if (it == mValues.end()) return fallback;
     if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    ReportMismatch(key, it->second, KindName(2));
     return fallback;
 }
 
@@ -152,17 +332,37 @@ void KeyValueStore::DeleteAll() {
 
 bool KeyValueStore::Save() {
     if (!dirty()) return true;
-    if (!mDb) {
-        Debug::LogError("key-value store: not open, nothing saved");
+    if (mMode == Mode::Closed) Debug::LogError("key-value store: not open, nothing saved");
+    if (mMode != Mode::ReadWrite || !mDb) {
+        mLastSaveFailed = true;
         return false;
     }
-    if (!Exec(mDb, "BEGIN IMMEDIATE")) return false;
-    bool ok = !mClearAll || Exec(mDb, "DELETE FROM prefs");
+    const int rc = WriteChanges();
+    if (rc != SQLITE_OK) {
+        const std::string reason = Describe(rc);
+        if (!sqlite3_get_autocommit(mDb)) sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+        mLastSaveFailed = true;
+        mProblem = "save failed: " + reason;
+        Debug::LogError("key-value store: save failed (" + reason + "); " + mFile.string() + " keeps the last save");
+        return false;
+    }
+    mDirty.clear();
+    mClearAll = false;
+    mLastSaveFailed = false;
+    mProblem.clear();
+    ++mCommits;
+    return true;
+}
+
+int KeyValueStore::WriteChanges() {
+    int rc = sqlite3_exec(mDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && mClearAll) rc = sqlite3_exec(mDb, "DELETE FROM prefs", nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
-    ok = ok && sqlite3_prepare_v2(mDb, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)", -1, &upsert, nullptr) == SQLITE_OK;
-    ok = ok && sqlite3_prepare_v2(mDb, "DELETE FROM prefs WHERE key = ?", -1, &remove, nullptr) == SQLITE_OK;
-    for (auto it = mDirty.begin(); ok && it != mDirty.end(); ++it) {
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(mDb, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)", -1, &upsert, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(mDb, "DELETE FROM prefs WHERE key = ?", -1, &remove, nullptr);
+    for (auto it = mDirty.begin(); rc == SQLITE_OK && it != mDirty.end(); ++it) {
         const std::string& key = *it;
         auto found = mValues.find(key);
         sqlite3_stmt* statement = found == mValues.end() ? remove : upsert;
@@ -175,19 +375,32 @@ bool KeyValueStore::Save() {
             else if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 3, *f);
             else sqlite3_bind_text(statement, 3, std::get<std::string>(value).c_str(), -1, SQLITE_TRANSIENT);
         }
-        ok = sqlite3_step(statement) == SQLITE_DONE;
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
-    if (!ok && mDb) Debug::LogError(std::string("key-value store: save failed: ") + sqlite3_errmsg(mDb));
     sqlite3_finalize(upsert);
     sqlite3_finalize(remove);
-    if (!ok || !Exec(mDb, "COMMIT")) {
-        Exec(mDb, "ROLLBACK");
-        return false;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+std::string KeyValueStore::Describe(int rc) const {
+    switch (rc & 0xff) {
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "the file is locked by another program";
+        case SQLITE_READONLY: return "the file cannot be written";
+        case SQLITE_CORRUPT: return "the file is damaged";
+        default: return Reason(rc);
     }
-    mDirty.clear();
-    mClearAll = false;
-    ++mCommits;
-    return true;
+}
+
+std::string KeyValueStore::Reason(int rc) const {
+    std::string reason = mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(rc);
+    // SQLite's own words for a failing disk are vague; the system's say why.
+    if (const int error = mDb ? sqlite3_system_errno(mDb) : 0; error != 0 && (rc & 0xff) == SQLITE_IOERR)
+        reason.append(": ").append(std::strerror(error));
+    return reason;
 }
 
 KeyValueStore& PlayerPrefs::Store() {

@@ -13,18 +13,39 @@ namespace engine {
 // all changes of one save in one transaction: a crash never leaves half a save behind.
 class KeyValueStore {
 public:
+    // Whether saves reach the file.
+    enum class Mode {
+        Closed,
+        // Read and saved.
+        ReadWrite,
+        // Read (when it could be) but never written: a read-only file or folder, a full disk, a
+        // damaged file that could not be moved aside. The game plays without saving.
+        ReadOnly,
+        // Another program holds the file; nothing was read and nothing may be written.
+        Locked,
+    };
+
     KeyValueStore() = default;
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // Opens (or creates) the file and reads every key. A file that is not a readable store is
-    // moved aside (its new name is logged) and the store starts empty. False only when no file can be used.
+    // Opens (or creates) the file and reads every key, after SQLite's full integrity check. Only a
+    // damaged file is moved aside (under a name of its own, logged) for a fresh store; a file that
+    // cannot be written is read and kept as it is. False only when the file is locked by another program.
     bool Open(const std::filesystem::path& file);
     void Close();
-    bool isOpen() const { return mDb != nullptr; }
+    Mode mode() const { return mMode; }
     const std::filesystem::path& file() const { return mFile; }
+    // Why saves do not reach the file: the reason of a read-only or locked store, or of the last
+    // failed save (cleared by the next good one). Empty while all is well.
+    const std::string& problem() const { return mProblem; }
+    // True when the last save did not reach the file.
+    bool lastSaveFailed() const { return mLastSaveFailed; }
+    // Where Open moved a damaged file, or empty.
+    const std::filesystem::path& setAsideFile() const { return mSetAside; }
 
+    // Reads of a key that holds another type give the fallback; the first such read of a key is logged.
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -35,8 +56,9 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes every change since the last save in one transaction. False (and logged) on failure;
-    // the changes stay pending for the next save.
+    // Writes every change since the last save in one transaction. False on failure (logged once per
+    // save, and said in problem()): the file keeps the last save and the changes stay pending for the next.
+    // A read-only store saves nothing and says nothing more than it did at Open.
     bool Save();
     bool dirty() const { return !mDirty.empty() || mClearAll; }
     // Number of transactions committed (tests).
@@ -44,14 +66,32 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
-    bool OpenFile();
-    bool LoadAll();
-    void SetAside(const std::string& reason);
+    // What stopped an attempt to read the file.
+    struct Failure {
+        enum class Kind { None, Locked, Unwritable, Damaged } kind = Kind::None;
+        std::string reason;
+    };
+    Failure Read(bool writable);
+    Failure Connect(bool writable);
+    Failure Check();
+    Failure LoadAll();
+    Failure Fail(int rc) const;
+    int WriteChanges();
+    std::string Describe(int rc) const;
+    std::string Reason(int rc) const;
+    bool SetAside(const std::string& reason);
+    void PlayWithoutSaving(const std::string& reason);
+    void ReportMismatch(const std::string& key, const Value& held, const char* wanted) const;
 
     sqlite3* mDb = nullptr;
     std::filesystem::path mFile;
+    std::filesystem::path mSetAside;
+    Mode mMode = Mode::Closed;
+    std::string mProblem;
+    bool mLastSaveFailed = false;
     std::map<std::string, Value> mValues;
     std::set<std::string> mDirty;
+    mutable std::set<std::string> mReported;
     bool mClearAll = false;
     int mCommits = 0;
 };

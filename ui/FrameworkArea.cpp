@@ -1,9 +1,23 @@
+#include "engine/ComponentRegistry.h"
+#include "ui/HintMessageBoxUI/HintMessageBoxUI.h"
+#include "ui/HintUI/HintItem.h"
+#include "ui/HintUI/HintUI.h"
 #include "ui/ScreenAreas.h"
 #include "ui/UIManager_GetUIClass.h"
-#include "ui/HintUI/HintUI.h"
-#include "ui/HintMessageBoxUI/HintMessageBoxUI.h"
+#include "ui/Widgets/Gradient.h"
+#include "ui/Widgets/UIButton.h"
+#include "ui/Widgets/UIDynamic.h"
+#include "ui/Widgets/UIExtensions_PageView.h"
+#include "ui/Widgets/UIText.h"
 
 void RegisterFrameworkArea() {
     UIManager_GetUIClass::Register<HintUI>();
     UIManager_GetUIClass::Register<HintMessageBoxUI>();
+    engine::ComponentRegistry::Register<UIButton>("UIButton");
+    engine::ComponentRegistry::Register<UIText>("UIText");
+    engine::ComponentRegistry::Register<Gradient>("Gradient");
+    engine::ComponentRegistry::Register<UIExtensions_PageView>("UIExtensions_PageView");
+    engine::ComponentRegistry::Register<UIDynamic>("UIDynamic");
+    engine::ComponentRegistry::Register<UIDynamicItem>("UIDynamicItem");
+    engine::ComponentRegistry::Register<HintItem>("HintItem");
 }

@@ -29,7 +29,6 @@ void UIManager::Initialize() {
     _showingView.clear();
     _openedView.clear();
     _mViewDic.clear();
-    _closeCount.clear();
     _currentView_Name.clear();
     engine::GameObject* root = engine::GameObject::Find("/UIRoot");
     _bottomUITransform.Reset(root ? root->FindChild("BottomCanvas") : nullptr);
@@ -70,10 +69,16 @@ void UIManager::Unregister(const std::string& UIName) {
     if (it == _openedView.end()) return;
     std::unique_ptr<UIBase> screen = std::move(it->second);
     _openedView.erase(it);
+    // A screen that goes while still heard would leave the message center a dangling observer.
+    if (IsTheUIShowing(UIName)) MessageCenter::Instance()->RemoveObserver(screen.get());
     screen->DestoryUI();
 }
 
 void UIManager::ShowGameUI(const std::string& UIName, const MessageContent& args) {
+    if (!_initialized) {
+        engine::Debug::LogError("The Game view/ui [ " + UIName + " ] is not exist");
+        return;
+    }
     // A view whose scene object went with its scene counts as never loaded.
     if (auto it = _mViewDic.find(UIName); it != _mViewDic.end() && !it->second) _mViewDic.erase(it);
     const bool hasView = View(UIName) != nullptr;
@@ -94,7 +99,7 @@ void UIManager::ShowGameUI(const std::string& UIName, const MessageContent& args
 }
 
 engine::GameObject* UIManager::LoadView(const std::string& UIName, UIBase& screen) {
-    engine::GameObject* layer = _initialized ? Canvas(screen.GetUICanvas()) : nullptr;
+    engine::GameObject* layer = Canvas(screen.GetUICanvas());
     if (!layer) return nullptr;
     auto source = engine::Resources::Load<engine::Template>(respath + UIName);
     engine::GameObject* view = CommonFunction::InstantiateGameObject(source, layer);
@@ -153,12 +158,20 @@ void UIManager::DestoryGameUI(const std::string& UIName) {
         engine::Debug::LogWarning("The _mViewDic doesn't contain GameObject [ " + UIName + " ].");
         return;
     }
-    CloseGameUI(UIName, [this, UIName] {
+    auto destroy = [this, UIName] {
         Unregister(UIName);
         engine::GameObject* view = View(UIName);
         _mViewDic.erase(UIName);
         if (view) engine::GameObject::Destroy(view);
-    });
+    };
+    // A hidden (or closing) screen has no close to wait for: it goes at once.
+    if (IsTheUIShowing(UIName)) CloseGameUI(UIName, std::move(destroy));
+    else destroy();
+}
+
+void UIManager::ChangeLanguage(EAppLanguage language) {
+    for (const std::string& name : KeysOf(_openedView))
+        if (UIBase* screen = Screen<UIBase>(name)) screen->ChangeLanguage(language);
 }
 
 void UIManager::CloseAllGameUIInCanvas(EUICanvas layer) {

@@ -21,7 +21,8 @@ public:
     std::string respath = "Prefabs/UI/";
 
     // Finds "/UIRoot" with its layers "BottomCanvas", "MiddleCanvas", "TopCanvas" and "UICamera", and starts
-    // with no screens (a new scene drops the screens of the last one).
+    // with no screens (a new scene drops the screens of the last one). Without the root or a layer it logs one
+    // error, and every show is refused.
     void Initialize();
     // Shows the named screen on top of its layer, loading it on first use; a showing screen is only brought to the front.
     void ShowGameUI(const std::string& UIName, const MessageContent& args = {});
@@ -30,21 +31,36 @@ public:
     void CloseGameUI(const std::string& UIName, std::function<void()> callback = nullptr);
     // The registered screen object, made (without a scene object) when there is none; null for an unknown name.
     UIBase* GetGameUI(const std::string& vName);
-    // Closes a showing screen, then destroys its scene object and screen object.
+    // Destroys a loaded screen's scene object and screen object: a showing one when its close ends, a hidden
+    // one at once.
     void DestoryGameUI(const std::string& UIName);
 
+    // Tells every loaded screen that the texts are now in another language.
+    void ChangeLanguage(EAppLanguage language);
+
+    // Closes every showing screen of one layer.
     void CloseAllGameUIInCanvas(EUICanvas layer);
+    // Closes every showing screen.
     void CloseAllGameUI();
+    // Destroys every loaded screen of one layer.
     void DestroyAllGameUIInCanvas(EUICanvas layer);
+    // Destroys every loaded screen.
     void DestroyAllGameUI();
 
+    // Whether the screen is showing (shown and not closed since).
     bool IsTheUIShowing(const std::string& UIName) const;
+    // Whether the screen was the last one shown or brought to the front.
     bool IsTheUICurrent(const std::string& UIName) const { return UIName == _currentView_Name; }
+    // Whether both the screen's scene object and its screen object exist.
     bool IsUIOpened(const std::string& UIName) const { return _openedView.count(UIName) > 0 && IsUILoad(UIName); }
+    // Whether the screen's scene object has been made.
     bool IsUILoad(const std::string& UIName) const { return _mViewDic.count(UIName) > 0; }
+    // The screen shown or brought to the front last, even after it closed.
     const std::string& CurrentView_Name() const { return _currentView_Name; }
+    // The number of showing screens.
     int ShowingViewCount() const { return static_cast<int>(_showingView.size()); }
 
+    // The three layer objects and the UI camera's object.
     engine::GameObject* BottomCanvas() const { return _bottomUITransform.get(); }
     engine::GameObject* MiddleCanvas() const { return _midUITransform.get(); }
     engine::GameObject* TopCanvas() const { return _topUITransform.get(); }
@@ -83,7 +99,7 @@ private:
     std::map<std::string, engine::Handle<engine::GameObject>> _mViewDic;
     std::map<std::string, std::unique_ptr<UIBase>> _openedView;
     std::vector<std::string> _showingView;
-    // Closes begun per screen; a close completion acts only if no later close began.
+    // Closes begun per screen, never reset: a close completion acts only if no later close began.
     std::map<std::string, int> _closeCount;
     engine::Handle<engine::GameObject> _bottomUITransform, _midUITransform, _topUITransform, _uiCamera;
     UIManager_GetUIClass _getUIClass;

@@ -38,6 +38,7 @@
 #include "engine/Tween.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "rules/GameLogic.h"
+#include "tests/support/BoardDriver.h"
 
 // Everything posted through the message center, in order.
 class NotificationLog : public IObserver {
@@ -199,9 +200,7 @@ protected:
     // Presses a cell, drags (in two steps, or straight in one) and releases with the pressed block over the target.
     void DragTo(int from, int to, bool straight = false) {
         const engine::Vec3 start = CellPosition(from);
-        const bool down = at(from) && at(from)->GetDirFlag(BlockDir::Back);
-        const engine::Vec3 lift = drag()->offsetPos + (down ? drag()->OneItem : engine::Vec3{});
-        const engine::Vec3 end = CellPosition(to) - lift;
+        const engine::Vec3 end = boarddriver::ReleasePoint(from, to);
         backend.PointerDown(start.x, start.y);
         if (!straight) backend.PointerMove((start.x + end.x) / 2, (start.y + end.y) / 2 + 30);
         backend.PointerMove(end.x, end.y);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/FingerItem.h"
 #include "tests/board/BoardFixture.h"
 
@@ -10,6 +12,8 @@ protected:
     // The board and the reported cell at the moment a dropped piece lands, before the rules act on it
     // (so it subscribes before the game starts and the rules subscribe).
     void WatchDrop() {
+        dropped.clear();
+        atDrop.clear();
         drop = GameBlockOperation::eventOperationMoveEnd.Add([this](int index) {
             dropped.push_back(index);
             atDrop = Texts();
@@ -82,13 +86,17 @@ TEST_F(DragDropTest, PairSlidesOneCellAlongItsAxisKeepingItsLink) {
 }
 
 TEST_F(DragDropTest, VerticalPairPressedOnItsUpperBlockIsLiftedFurther) {
+    // The lifts are 60 and 60 + 112 hundredths of a cell, whatever size the board's cells are.
     for (int pressed : {2, 7}) {
         StartWith({{2, 2, BlcokType::Common, kBack}, {7, 3, BlcokType::Common, kFront}});
+        const float cellSize = CellPosition(1).x - CellPosition(0).x;
         const engine::Vec3 p = CellPosition(pressed);
         backend.PointerDown(p.x, p.y);
         Frames(4);
         const float lift = drag()->FingerItem->gameObject()->localPosition().y - p.y;
-        EXPECT_NEAR(lift, pressed == 2 ? 172.0f : 60.0f, 0.01f) << "pressed cell " << pressed;
+        EXPECT_NEAR(lift, cellSize * (pressed == 2 ? 1.72f : 0.6f), 0.01f) << "pressed cell " << pressed;
+        for (const BlockTile* copy : drag()->FingerItem->curBlockTile)
+            EXPECT_GT(copy->gameObject()->position().y, p.y + cellSize / 2) << "pressed cell " << pressed << ": both blocks clear the finger";
         EXPECT_EQ(drag()->FingerItem->curBlockTile.size(), 2u);
         EXPECT_FALSE(cell(2)->mBlockTile->gameObject()->activeSelf());
         EXPECT_FALSE(cell(7)->mBlockTile->gameObject()->activeSelf());
@@ -133,6 +141,112 @@ TEST_F(DragDropTest, DropStraightOntoTheLastDropTargetIsSeen) {
     DragTo(5, 2, true);
     RunFor(0.4);
     EXPECT_EQ(dropped, (std::vector<int>{2, 2}));
+}
+
+TEST_F(DragDropTest, TheHighlightShowsOnlyWhereAReleaseDrops) {
+    // The piece is carried over cells one after another; after the last, the highlight must be exactly where
+    // a release drops it (nothing when it would fly back), and the release must do what the highlight said.
+    constexpr int kOffBoard = -1;
+    struct Case {
+        const char* name;
+        std::vector<Cell> cells;
+        int from;
+        std::vector<int> over;  // cells the piece is carried over, in order
+        std::vector<int> highlight;
+        int dropsOn;  // -1: flies back
+    };
+    const std::vector<Cell> alone{{0, 1}, {12, 2}};
+    const std::vector<Cell> pair{{6, 2, BlcokType::Common, kRight}, {7, 3, BlcokType::Common, kLeft}, {0, 1}};
+    const Case cases[] = {
+        {"a free cell", alone, 0, {2}, {2}, 2},
+        {"an occupied cell after a free one", alone, 0, {2, 12}, {}, -1},
+        {"a pair's free cells", pair, 6, {13}, {13, 14}, 13},
+        {"a cell whose partner cell is off the board, after a free one", pair, 6, {13, 14}, {}, -1},
+        {"off the board after a free cell", alone, 0, {2, kOffBoard}, {}, -1},
+        {"its own cell after a free cell", alone, 0, {2, 0}, {}, -1},
+    };
+    for (const Case& c : cases) {
+        WatchDrop();
+        StartWith(c.cells);
+        const auto before = Texts();
+        const float cellSize = CellPosition(1).x - CellPosition(0).x;
+        const engine::Vec3 start = CellPosition(c.from);
+        backend.PointerDown(start.x, start.y);
+        Frames(2);
+        engine::Vec3 finger = start;
+        for (int over : c.over) {
+            if (over == kOffBoard) finger = CellPosition(0) - engine::Vec3{cellSize * 1.5f, 0, 0};
+            else if (over == c.from) finger = start;
+            else finger = boarddriver::ReleasePoint(c.from, over);
+            backend.PointerMove(finger.x, finger.y);
+            Frames(1);
+        }
+        std::vector<int> shown = board()->lastChooseBg;
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, c.highlight) << "over " << c.name;
+        backend.PointerUp(finger.x, finger.y);
+        RunFor(0.5);
+        if (c.dropsOn < 0) {
+            EXPECT_TRUE(dropped.empty()) << c.name << ": flies back";
+            EXPECT_EQ(Texts(), before) << c.name;
+        } else {
+            EXPECT_EQ(dropped, std::vector<int>{c.dropsOn}) << c.name;
+        }
+        EXPECT_TRUE(board()->lastChooseBg.empty()) << c.name << ": highlights cleared";
+        drop.Reset();
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DragDropTest, AReleaseOnThePressedCellIsNoMove) {
+    // Pressed and released in place, at once or after the piece has been lifted: nothing moves and the turn
+    // is still the player's. A vertical pair held by its upper block is lifted almost two cells.
+    struct Case {
+        const char* name;
+        std::vector<Cell> cells;
+        int pressed;
+        int heldFrames;
+    };
+    const std::vector<Cell> vertical{{7, 2, BlcokType::Common, kBack}, {12, 3, BlcokType::Common, kFront}, {0, 1}};
+    const Case cases[] = {
+        {"an alone block, released at once", {{12, 2}, {0, 1}}, 12, 0},
+        {"an alone block, held", {{12, 2}, {0, 1}}, 12, 10},
+        {"a vertical pair by its upper block, held", vertical, 7, 10},
+        {"a vertical pair by its lower block, held", vertical, 12, 10},
+        {"a horizontal pair, held", {{11, 2, BlcokType::Common, kRight}, {12, 3, BlcokType::Common, kLeft}}, 11, 10},
+    };
+    for (const Case& c : cases) {
+        WatchDrop();
+        StartWith(c.cells);
+        const auto before = Texts();
+        const engine::Vec3 p = CellPosition(c.pressed);
+        backend.PointerDown(p.x, p.y);
+        Frames(1 + c.heldFrames);
+        EXPECT_TRUE(board()->lastChooseBg.empty()) << c.name << ": no cell is offered";
+        backend.PointerUp(p.x, p.y);
+        RunFor(0.5);
+        EXPECT_TRUE(dropped.empty()) << c.name;
+        EXPECT_EQ(Texts(), before) << c.name;
+        EXPECT_TRUE(rules()->isCanInput()) << c.name << ": the turn is not spent";
+        EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 0) << c.name;
+        drop.Reset();
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DragDropTest, AVerticalPairHeldByItsUpperBlockLandsWhereItsPieceIsAimed) {
+    // The pair 7-12 carried so that its upper block is over cell 17 (and the lower one over 22).
+    WatchDrop();
+    StartWith({{7, 2, BlcokType::Common, kBack}, {12, 3, BlcokType::Common, kFront}, {0, 1}});
+    DragTo(7, 17);
+    RunFor(0.4);
+    ASSERT_EQ(dropped, std::vector<int>{17});
+    EXPECT_EQ(atDrop[17], "2,1,2");
+    EXPECT_EQ(atDrop[22], "3,1,1");
+    EXPECT_EQ(atDrop[7], "");
+    EXPECT_EQ(atDrop[12], "");
 }
 
 }  // namespace

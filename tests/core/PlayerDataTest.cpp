@@ -1,3 +1,7 @@
+#include <sqlite3.h>
+
+#include <limits>
+
 #include "core/PlayerData.h"
 #include "tests/core/CoreFixture.h"
 
@@ -125,4 +129,51 @@ TEST_F(PlayerDataTest, LoadingReadsTheStoredProfile) {
     EXPECT_EQ(profile->GamePlayCount(), 4);
     EXPECT_EQ(profile->mScore(), 990);
     EXPECT_FALSE(profile->isBoxWatchAd());
+}
+
+TEST_F(PlayerDataTest, TheScoreAndThePlayCountStopAtTheirLargestValue) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    profile->OnSetScore(kMost - 5);
+    profile->OnUpdateScore(100);
+    EXPECT_EQ(profile->mScore(), kMost) << "points beyond the largest score are dropped, not wrapped";
+    profile->OnUpdateScore(-kMost);
+    EXPECT_EQ(profile->mScore(), 0);
+
+    engine::PlayerPrefs::SetInt(PlayerData::KEY_GAMEPLAYCOUNT, kMost);
+    profile->Initialize();
+    // The rules count a new game as GamePlayCount() + 1: that must stay within an int.
+    for (int game = 0; game < 3; ++game) profile->SetGamePlayCount(profile->GamePlayCount() + 1);
+    EXPECT_EQ(profile->GamePlayCount(), kMost - 1);
+}
+
+TEST_F(PlayerDataTest, ASaveThatFailsIsAnnouncedWithItsReasonAndTheStoreKeepsTheLastSave) {
+    profile->Initialize();
+    profile->OnSetScore(300);
+    profile->SaveData();
+    std::vector<std::string> failures;
+    const Subscription told = profile->eventSaveFailed.Add([&](const std::string& why) { failures.push_back(why); });
+    EXPECT_TRUE(profile->SaveProblem().empty());
+
+    // Another program takes the file's write lock: the save at pause cannot be written.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(storeFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogLines errors;
+    profile->OnSetScore(900);
+    Lifecycle(engine::InputEvent::Type::Pause);
+    Frames(1);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures.front().find("locked by another program"), std::string::npos) << failures.front();
+    EXPECT_EQ(profile->SaveProblem(), failures.front());
+    EXPECT_TRUE(errors.Contains("save failed"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Reread().GetInt(PlayerData::KEY_SCORE), 300);
+
+    Lifecycle(engine::InputEvent::Type::Resume);
+    Lifecycle(engine::InputEvent::Type::Pause);
+    Frames(1);
+    EXPECT_EQ(failures.size(), 1u) << "the next save goes through";
+    EXPECT_TRUE(profile->SaveProblem().empty());
+    EXPECT_EQ(Reread().GetInt(PlayerData::KEY_SCORE), 900);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/BlockTile.h"
+#include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "core/GameRandom.h"
@@ -15,8 +16,11 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "platform/DesktopJavaBridge.h"
+#include "rules/GameLogic.h"
 #include "rules/GlobalConst.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/support/BoardDriver.h"
+#include "tests/support/BoardViewCheck.h"
 
 namespace {
 
@@ -86,6 +90,31 @@ protected:
     }
     static float CellPitch() { return CellCenter(1).x - CellCenter(0).x; }
 
+    // Drags the block of one cell so that it is released over another, as a finger would, in ten steps.
+    void DragTo(int from, int to) {
+        const engine::Vec3 release = boarddriver::ReleasePoint(from, to);
+        const engine::Vec2 start = CellCenter(from), end{release.x, release.y};
+        Pointer(engine::InputEvent::Type::PointerDown, start);
+        Frames(2);
+        for (int step = 1; step <= 10; ++step) {
+            const float t = step / 10.0f;
+            Pointer(engine::InputEvent::Type::PointerMove, {start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t});
+            Frames(1);
+        }
+        Pointer(engine::InputEvent::Type::PointerUp, end);
+        Frames(1);
+    }
+
+    // Runs frames until the player may move again.
+    bool RunUntilPlayerTurn(int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frames(1);
+            if (GameDrawManager::OnAnimation == 0 && GameLogic::Instance()->isCanInput() && !GameBlockOperation::Instance()->levelTileMove)
+                return true;
+        }
+        return false;
+    }
+
     // The mean colour of a small box of the frame around a canvas point.
     static Rgb Around(const Picture& frame, engine::Vec2 world, int half = 6) {
         const SDL_Point p = sdltest::PixelOf(world);
@@ -113,13 +142,14 @@ TEST_F(GameWindowTest, CellsShowTheirLevelsTheArmJoinsThePairAndTheDraggedPieceI
     const Rgb plainGap = Around(frame, mid(CellCenter(10), CellCenter(11)), 3);
     EXPECT_GT(sdltest::Distance(linkedGap, plainGap), 30) << "the link arm fills the gap of the pair";
 
-    // Lift the level-1 block of cell 22 and hold it over the level-3 block of cell 10.
-    const engine::Vec2 from = CellCenter(22), over = CellCenter(10);
+    // Lift the level-1 block of cell 22 and hold it over the level-3 block of cell 10 (the finger below it).
+    const engine::Vec3 lift = GameBlockOperation::Instance()->Lift(false);
+    const engine::Vec2 from = CellCenter(22), over = CellCenter(10), finger{over.x - lift.x, over.y - lift.y};
     Pointer(engine::InputEvent::Type::PointerDown, from);
     Frames(2);
     for (int step = 1; step <= 10; ++step) {
         const float t = step / 10.0f;
-        Pointer(engine::InputEvent::Type::PointerMove, {from.x + (over.x - from.x) * t, from.y + (over.y - from.y) * t});
+        Pointer(engine::InputEvent::Type::PointerMove, {from.x + (finger.x - from.x) * t, from.y + (finger.y - from.y) * t});
         Frames(1);
     }
     Frames(30);
@@ -127,6 +157,25 @@ TEST_F(GameWindowTest, CellsShowTheirLevelsTheArmJoinsThePairAndTheDraggedPieceI
     const Rgb underFinger = Around(frame, FacePoint(over));
     EXPECT_LT(sdltest::Distance(underFinger, FaceColour(1)), sdltest::Distance(underFinger, FaceColour(3)))
         << "the dragged level-1 piece is drawn above the level-3 block beneath it";
+}
+
+TEST_F(GameWindowTest, BlocksDroppedAfterAMergeAreDrawn) {
+    // The merge's flying copies go back to the pool shrunk and clear; the blocks dropped next are drawn whole.
+    Deal({{0, 2, 0}, {1, 2, 0}, {10, 2, 0}, {20, 1, 0}, {24, 3, 0}});
+    EXPECT_EQ(boardcheck::ViewFaults(), std::vector<std::string>{});
+    DragTo(10, 2);
+    ASSERT_TRUE(RunUntilPlayerTurn());
+    EXPECT_EQ(boardcheck::ViewFaults(), std::vector<std::string>{}) << "after the merge";
+    for (auto [from, level] : {std::pair{20, 1}, {24, 3}}) {
+        const int to = GameDrawManager::Instance()->GetNullTile().front()->mIndex();
+        DragTo(from, to);
+        ASSERT_TRUE(RunUntilPlayerTurn());
+        ASSERT_NE(GameDrawManager::Instance()->mapList[to]->info(), nullptr) << "the drop of cell " << from << " landed";
+        EXPECT_EQ(boardcheck::ViewFaults(), std::vector<std::string>{}) << "after the drop from cell " << from;
+        const Picture frame = Render();
+        EXPECT_LE(sdltest::Distance(Around(frame, FacePoint(CellCenter(to))), FaceColour(level)), 12)
+            << "the level-" << level << " block dropped on cell " << to << " is drawn";
+    }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The executable end to end: flags and exit codes, a headless run that writes only into its data
-# folder, a corrupt store set aside, the bot's replayable games and a window's screenshot.
+# folder, a corrupt store set aside, a resource folder without the game, one copy of the game per data
+# folder, signals that save and quit, the bot's replayable games and a window's screenshot.
 # ORVANE_BUILD_DIR names the build folder (default: build/).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-game="$(realpath "${ORVANE_BUILD_DIR:-$root/build}")/app/orvane-match"
+build="$(realpath "${ORVANE_BUILD_DIR:-$root/build}")"
+game="$build/app/orvane-match"
+dump="$build/tools/storedump/storedump"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -16,6 +19,27 @@ sandboxed() {
   mkdir -p "$work/home" "$work/cwd"
   (cd "$work/cwd" && env -u XDG_DATA_HOME HOME="$work/home" "$game" "$@")
 }
+
+# Starts the game in the sandbox in the background (as its own job, so that it receives Ctrl+C); sets $pid.
+start_sandboxed() {
+  mkdir -p "$work/home" "$work/cwd"
+  set -m
+  (cd "$work/cwd" && exec env -u XDG_DATA_HOME HOME="$work/home" "$game" "$@") >"$work/out" 2>"$work/err" &
+  pid=$!
+  set +m
+}
+
+# Waits up to 10 s for the background game to end and checks its exit status.
+expect_exit() {
+  local want="$1" what="$2" status=0
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fail "$what did not end within 10 s"; fi
+  wait "$pid" || status=$?
+  [ "$status" -eq "$want" ] || { cat "$work/err" >&2; fail "$what exited $status, expected $want"; }
+}
+
+# The value the store in a data folder holds for a key.
+stored() { "$dump" "$1/prefs.sqlite" "$2" | cut -f3 -s; }
 
 expect_status() {
   local want="$1"; shift
@@ -57,6 +81,40 @@ ls "$work/spoiled"/prefs.sqlite.corrupt-* >/dev/null 2>&1 || fail "the corrupt f
 expect_status 0 --headless --frames 60 --data-dir "$work/spoiled"
 ! grep -q "moved aside" "$work/err" || fail "the fresh store was not readable at the next start"
 
+echo "-- a resource folder without the game stops at once, with one line"
+mkdir -p "$work/no-resources"
+expect_status 1 --headless --frames 60 --resources "$work/no-resources" --data-dir "$work/unused"
+grep -q "holds no game resources" "$work/err" || fail "no word of the missing resources"
+[ "$(wc -l <"$work/err")" -eq 1 ] || { cat "$work/err" >&2; fail "more than one line for missing resources"; }
+
+echo "-- a second copy of the game on the same data folder says so and leaves the first alone"
+start_sandboxed --headless --seed 1 --data-dir "$work/shared"
+first=$pid
+sleep 1
+expect_status 1 --headless --frames 60 --data-dir "$work/shared"
+grep -q "another copy of the game is running" "$work/err" || fail "the second copy does not say why it stops"
+pid=$first
+kill -TERM "$pid"
+expect_exit 0 "the first copy, asked to end"
+
+echo "-- SIGINT, SIGTERM and SIGHUP save and quit, headless and during --autoplay"
+for signal in INT TERM HUP; do
+  rm -rf "$work/signalled"
+  start_sandboxed --headless --seed 1 --data-dir "$work/signalled"
+  sleep 1
+  kill -"$signal" "$pid"
+  expect_exit 0 "a headless game sent SIG$signal"
+  [ "$(stored "$work/signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" = 1 ] || fail "SIG$signal: the game was not saved"
+
+  rm -rf "$work/signalled"
+  start_sandboxed --autoplay 100000 --seed 1 --data-dir "$work/signalled"
+  sleep 2
+  kill -"$signal" "$pid"
+  expect_exit 0 "an --autoplay run sent SIG$signal"
+  grep -q "^summary: " "$work/out" || fail "SIG$signal: the bot ended without its summary"
+  [ -n "$(stored "$work/signalled" Orvane.Game.Match.SCORE)" ] || fail "SIG$signal: the bot's game was not saved"
+done
+
 echo "-- the bot plays 20 games, and replays them by seed"
 expect_status 0 --headless --autoplay 20 --seed 1
 tail -n 1 "$work/out"
@@ -68,5 +126,15 @@ if grep -q "^ORVANE_BUILD_SDL:BOOL=ON" "$(dirname "$game")/../CMakeCache.txt" &&
   echo "-- a window draws frames and saves a screenshot"
   expect_status 0 --frames 30 --seed 1 --data-dir "$work/window" --screenshot "$work/shot.png"
   [ "$(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the screenshot is no PNG"
+
+  echo "-- a window sent SIGINT, SIGTERM or SIGHUP saves and quits"
+  for signal in INT TERM HUP; do
+    rm -rf "$work/window-signalled"
+    start_sandboxed --seed 1 --data-dir "$work/window-signalled"
+    sleep 2
+    kill -"$signal" "$pid"
+    expect_exit 0 "a window sent SIG$signal"
+    [ "$(stored "$work/window-signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" = 1 ] || fail "SIG$signal: the window's game was not saved"
+  done
 fi
 echo "app-smoke passed"

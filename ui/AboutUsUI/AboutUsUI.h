@@ -1,9 +1,21 @@
 #pragma once
-#include "ui/UIBase.h"
+#include "ui/AboutUsUI/AboutUsUIBase.h"
+#include "ui/AboutUsUI/CustomerService.h"
 
-// The about dialog with the contact rows.
-class AboutUsUI : public UIBase {
+// The customer-service contacts: a tap opens the chat or the phone, or copies the contact with a hint.
+class AboutUsUI : public AboutUsUIBase {
 public:
     static constexpr const char* NAME = "AboutUsUI";
-    EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
+
+    void OnInitialize(engine::GameObject* uiRoot) override;
+    void DoShowAnimation() override { PopIn(Gobj_Root); }
+    void DoCloseAnimation(std::function<void()> callback) override { PopOut(Gobj_Root, std::move(callback)); }
+
+private:
+    void OnBtnQQ();
+    void OnBtnEmail();
+    // Shows the rows that have a contact, stacked from the top without gaps.
+    void LayOutRows();
+
+    CustomerService _contacts;
 };

@@ -1,9 +1,10 @@
 #pragma once
-#include "ui/UIBase.h"
+#include "ui/AgeTipUI/AgeTipUIBase.h"
 
-// The age-rating text.
-class AgeTipUI : public UIBase {
+// The age-appropriateness notice, opened from the age badge; it shows and hides without animation.
+class AgeTipUI : public AgeTipUIBase {
 public:
     static constexpr const char* NAME = "AgeTipUI";
-    EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
+
+    void OnInitialize(engine::GameObject* uiRoot) override;
 };

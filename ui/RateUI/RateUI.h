@@ -1,9 +1,12 @@
 #pragma once
-#include "ui/UIBase.h"
+#include "ui/RateUI/RateUIBase.h"
 
-// The dialog that asks for a rating.
-class RateUI : public UIBase {
+// The dialog that invites the player to rate the game in the app market; it stays open after the market opens.
+class RateUI : public RateUIBase {
 public:
     static constexpr const char* NAME = "RateUI";
-    EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
+
+    void OnInitialize(engine::GameObject* uiRoot) override;
+    void DoShowAnimation() override { PopIn(Gobj_Root); }
+    void DoCloseAnimation(std::function<void()> callback) override { PopOut(Gobj_Root, std::move(callback)); }
 };

@@ -1,0 +1,60 @@
+#include "ui/AboutUsUI/AboutUsUI.h"
+
+#include "engine/GameObject.h"
+#include "platform/InlandSdkTools.h"
+#include "ui/GameLanguage.h"
+#include "ui/HintManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// Constant strings of the copy hints; {0} is the copied contact.
+constexpr std::uint32_t kTextQQCopied = 12;
+constexpr std::uint32_t kTextEmailCopied = 13;
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+}  // namespace
+
+void AboutUsUI::OnInitialize(engine::GameObject* uiRoot) {
+    AboutUsUIBase::OnInitialize(uiRoot);
+    _contacts = CustomerService::Load();
+    SetText(Utxt_btn_qq_text_qq, _contacts.qq);
+    SetText(Utxt_btn_email_text_email, _contacts.email);
+    SetText(Utxt_btn_phone_text_phone, _contacts.phone);
+    LayOutRows();
+    auto close = [] { UIManager::Instance()->CloseGameUI(NAME); };
+    if (Btn_btn_close) Btn_btn_close->AddListener(close);
+    if (Btn_btn_BGClose) Btn_btn_BGClose->AddListener(close);
+    if (Btn_btn_qq) Btn_btn_qq->AddListener([this] { OnBtnQQ(); });
+    if (Btn_btn_email) Btn_btn_email->AddListener([this] { OnBtnEmail(); });
+    if (Btn_btn_phone) Btn_btn_phone->AddListener([this] { InlandSdkTools::instance()->CallPhone(_contacts.phone); });
+}
+
+void AboutUsUI::LayOutRows() {
+    const bool shown[] = {InlandSdkTools::instance()->ShowState("qqgroup") && !_contacts.qq.empty(), !_contacts.email.empty(),
+                          !_contacts.phone.empty()};
+    engine::GameObject* rows[] = {Gobj_item_qq, Gobj_item_email, Gobj_item_phone};
+    if (!rows[0] || !rows[1] || !rows[2]) return;
+    // The template's rows give the top place and the step between places.
+    const engine::Vec3 top = rows[0]->localPosition();
+    const float step = rows[1]->localPosition().y - top.y;
+    int place = 0;
+    for (int i = 0; i < 3; ++i) {
+        rows[i]->SetActive(shown[i]);
+        if (shown[i]) rows[i]->SetLocalPosition({top.x, top.y + step * place++, top.z});
+    }
+}
+
+void AboutUsUI::OnBtnQQ() {
+    InlandSdkTools* sdk = InlandSdkTools::instance();
+    if (sdk->skipQQChat(_contacts.qq)) return;
+    if (sdk->CopyContent(_contacts.qq)) HintManager::Instance()->ShowHint(GameLanguage::Text(kTextQQCopied, _contacts.qq));
+}
+
+void AboutUsUI::OnBtnEmail() {
+    if (InlandSdkTools::instance()->CopyContent(_contacts.email))
+        HintManager::Instance()->ShowHint(GameLanguage::Text(kTextEmailCopied, _contacts.email));
+}

@@ -1,0 +1,149 @@
+#include "ui/GameSettingUI/GameSettingUI.h"
+
+#include <cmath>
+
+#include "board/GameDrawManager.h"
+#include "core/MessageCenter.h"
+#include "core/MessageID.h"
+#include "core/PlayerData.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "platform/GameADManager.h"
+#include "platform/InlandSdkTools.h"
+#include "platform/SoundManager.h"
+#include "rules/GameLogic.h"
+#include "ui/GameLanguage.h"
+#include "ui/HintManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// Constant strings: restart refused during the tutorial, and while the board is busy.
+constexpr std::uint32_t kTextRestartInTutorial = 14;
+constexpr std::uint32_t kTextRestartBusy = 129;
+// How long the dialog's pop-in takes, after which the native advertisement may show.
+constexpr float kPopSeconds = 0.3f;
+// Ink of the chosen language on its marker, and of the other one on the track.
+const engine::Color kChosenInk = engine::Color::White();
+const engine::Color kOtherInk = engine::Color::FromHex(0x5A6478);
+
+void Listen(engine::Button* button, std::function<void()> action) {
+    if (button) button->AddListener(std::move(action));
+}
+
+}  // namespace
+
+void GameSettingUI::OnInitialize(engine::GameObject* uiRoot) {
+    GameSettingUIBase::OnInitialize(uiRoot);
+    BindingBtnEvent();
+    UpdateSoundState();
+}
+
+void GameSettingUI::BindingBtnEvent() {
+    Listen(Btn_closeSetting, [this] { Close(); });
+    Listen(Btn_close, [this] { Close(); });
+    Listen(Btn_continue, [this] { Close(); });
+    Listen(Btn_voice, [this] { OnBtnVoice(); });
+    Listen(Btn_Restart, [this] { OnBtnRestart(); });
+    Listen(Btn_AboutUs, [] { InlandSdkTools::instance()->showUserCenter(); });
+    Listen(Btn_Language_zh, [] { GameLanguage::Choose(EAppLanguage::Chinese); });
+    Listen(Btn_Language_en, [] { GameLanguage::Choose(EAppLanguage::English); });
+}
+
+void GameSettingUI::DoShowAnimation() { PopIn(Gobj_Root); }
+
+void GameSettingUI::DoCloseAnimation(std::function<void()> callback) { PopOut(Gobj_Root, std::move(callback)); }
+
+void GameSettingUI::OnShow(const MessageContent&) {
+    nativeState = false;
+    if (Gobj_adsize) Gobj_adsize->SetActive(false);
+    UpdateSoundState();
+    UpdateLanguageRow();
+    _nativeWait = StartCoroutine(ShowNativeAfterPop());
+}
+
+void GameSettingUI::OnClose() {
+    StopCoroutine(_nativeWait);
+    _nativeWait = {};
+    if (nativeState) InlandSdkTools::instance()->HideNativeAd();
+    nativeState = false;
+    if (Gobj_adsize) Gobj_adsize->SetActive(false);
+}
+
+void GameSettingUI::OnChangeLanguage(EAppLanguage) { UpdateLanguageRow(); }
+
+void GameSettingUI::Close() { UIManager::Instance()->CloseGameUI(NAME); }
+
+void GameSettingUI::OnBtnVoice() {
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) return;
+    sound->SetMusicMute(!sound->IsMute());
+    UpdateSoundState();
+    // Kept at once, so a switch made just before the process ends is not lost.
+    if (PlayerData* profile = PlayerData::Instance()) profile->SaveData();
+}
+
+void GameSettingUI::UpdateSoundState() {
+    const SoundManager* sound = SoundManager::Instance();
+    const engine::Image* source = sound && sound->IsMute() ? Img_voice_voice_close : Img_voice_voice_open;
+    if (Img_voice && source) Img_voice->sprite = source->sprite;
+}
+
+void GameSettingUI::UpdateLanguageRow() {
+    const bool english = PlayerData::Instance() && PlayerData::Instance()->CurrentLanguage() == EAppLanguage::English;
+    const engine::Button* chosen = english ? Btn_Language_en : Btn_Language_zh;
+    if (Gobj_Language_Pill && chosen) Gobj_Language_Pill->SetLocalPosition(chosen->gameObject()->localPosition());
+    if (Txt_Language_zh_Text) Txt_Language_zh_Text->color = english ? kOtherInk : kChosenInk;
+    if (Txt_Language_en_Text) Txt_Language_en_Text->color = english ? kChosenInk : kOtherInk;
+}
+
+bool GameSettingUI::CanRestart() {
+    const GameLogic* logic = GameLogic::Instance();
+    const GameDrawManager* draw = GameDrawManager::Instance();
+    if (!logic || !draw || !draw->CanInput()) return false;
+    if (logic->isCanInput()) return true;
+    return logic->mGameState() == GamePlayState::GameOver && logic->CheckGameOver();
+}
+
+void GameSettingUI::OnBtnRestart() {
+    if (PlayerData::Instance()->mIsNewTutorials()) {
+        HintManager::Instance()->ShowHint(GameLanguage::Text(kTextRestartInTutorial));
+        Close();
+        return;
+    }
+    // A restart in the middle of a move would break the sequence that is playing on the board.
+    if (!CanRestart()) {
+        HintManager::Instance()->ShowHint(GameLanguage::Text(kTextRestartBusy));
+        return;
+    }
+    InlandSdkTools* sdk = InlandSdkTools::instance();
+    sdk->LevelFinish("level_0");
+    GameLogic::Instance()->ResetGame(0, 0);
+    Close();
+    if (GameADManager* ads = GameADManager::instance()) ads->ShowInterstitialVideoAd("restart");
+    sdk->CustomEventMap("Game", "Replay_Setting", "1");
+    MessageCenter::Instance()->NotifyObserver(MessageID::UI_GAME_PLAYGAMESTART);
+}
+
+engine::Coroutine GameSettingUI::ShowNativeAfterPop() {
+    co_await engine::WaitForSeconds(kPopSeconds);
+    // Sequences run before tweens in a frame: one more frame lets the pop-in reach its rest size.
+    co_await engine::NextFrame();
+    _nativeWait = {};
+    if (UIManager::Instance()->IsTheUIShowing(NAME)) ShowNative();
+}
+
+void GameSettingUI::ShowNative() {
+    if (!Gobj_topleft || !Gobj_bottomright || !Gobj_adsize) return;
+    const engine::Vec3 topleft = Gobj_topleft->position(), bottomright = Gobj_bottomright->position();
+    // Window pixels, origin at the top left, as the SDK places its view.
+    const engine::Vec2 a = engine::Camera::WorldToScreenPoint({topleft.x, topleft.y});
+    const engine::Vec2 b = engine::Camera::WorldToScreenPoint({bottomright.x, bottomright.y});
+    const int x = static_cast<int>(a.x), y = static_cast<int>(a.y);
+    const int width = static_cast<int>(std::abs(b.x - a.x)), height = static_cast<int>(std::abs(b.y - a.y));
+    InlandSdkTools* sdk = InlandSdkTools::instance();
+    GameADManager* ads = GameADManager::instance();
+    nativeState = ads && ads->IncludeAD() && sdk->isReadyNative();
+    if (nativeState) sdk->LoadAndShowNative("setting", x, y, width, height);
+    Gobj_adsize->SetActive(nativeState);
+}
