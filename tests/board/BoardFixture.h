@@ -118,7 +118,6 @@ protected:
         engine::Input::Reset();
         engine::EventSystem::Instance().Reset();
         MessageCenter::Instance()->Initialize();
-        GameDrawManager::OnAnimation = 0;
         BoardHooks::IsUsingProp = false;
         BoardHooks::ChoosePropType = GamePropType::Count;
     }

@@ -19,6 +19,7 @@
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
 #include "engine/Application.h"
+#include "engine/CoroutineRunner.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/GameObject.h"
@@ -243,10 +244,10 @@ private:
         MessageCenter::Instance()->RemoveObserver(&recorder);
         engine::Tween::KillAll();
         engine::Scene::Current().Clear();
+        // A run cut short ends its sequences with the process; each gives back its count as it goes.
+        engine::CoroutineRunner::Instance().Clear();
         mEngine.reset();
         mBackend.reset();
-        // A run cut short leaves its sequences counted; the next launch is a new process.
-        GameDrawManager::OnAnimation = 0;
     }
 
     std::filesystem::path mDataFolder;
