@@ -260,6 +260,8 @@ void GameDrawManager::CloseHint() {
     for (int idx : *hitList)
         if (LevelTile* cell = GetLevelTileByIndex(idx); cell && cell->mBlockTile)
             cell->mBlockTile->PlayAnimator(BoxAnimationType::Idle);
+    // Closed once: the blocks that later stand on these cells are no longer the hinted ones.
+    hitList.reset();
 }
 
 // ---- notifications ----

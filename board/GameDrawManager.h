@@ -50,7 +50,7 @@ public:
         int pending = 0;
     };
     std::optional<BlastChain> blastChain;
-    // Cells the last hint marked.
+    // Cells the hint on screen marked; none once it is closed.
     std::optional<std::vector<int>> hitList;
     int scoredouble = 1;
     bool canRevive = true;
