@@ -64,7 +64,9 @@ void BlockTile::Awake() {
 
 void BlockTile::OnEnable() { AllDirPlayIdle(); }
 
-void BlockTile::OnDisable() {
+void BlockTile::OnDisable() { RestorePictures(); }
+
+void BlockTile::RestorePictures() {
     for (engine::Image* picture : {ImgLevel, ImgDirRight, ImgDirBottom}) {
         if (!picture) continue;
         engine::Tween::Kill(picture->gameObject());
@@ -89,6 +91,7 @@ void BlockTile::SetData(std::shared_ptr<BlockInfo> blockInfo, const MapData& map
     root->SetName("BlockTile" + std::to_string(mMapData.Index));
     // A view back from the pool keeps the pose its last clip ended in (a merge copy ends shrunk and clear).
     PlayAnimator(BoxAnimationType::Idle);
+    RestorePictures();
     UpdateLevel(mInfo->mLevel);
     UpdateSpecialState(mInfo->mType);
     SetDirRight(mInfo->GetDirFlag(BlockDir::Right));

@@ -84,6 +84,8 @@ public:
 
 private:
     void FadePictures(float alpha, float time);
+    // Opaque white pictures without a fade running.
+    void RestorePictures();
     bool _DirRight = false;
     bool _DirBack = false;
 };

@@ -159,7 +159,7 @@ public:
 
     // Writes the state, the combo counter, the pending checks and the chain kind.
     void SaveData();
-    // Reads them back, then the props.
+    // Reads them back, then the props; the pending cells come back each once, and only cells of the board.
     void LoadData();
     // The pending-check list as text: each cell followed by a colon.
     static std::string GetStrByList(const std::vector<int>& checkList);

@@ -112,7 +112,6 @@ protected:
     void Reset() {
         engine_.reset();
         MessageCenter::Instance()->Initialize();
-        GameDrawManager::OnAnimation = 0;
         BoardHooks::IsUsingProp = false;
         BoardHooks::ChoosePropType = GamePropType::Count;
     }

@@ -19,6 +19,7 @@
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
 #include "engine/Application.h"
+#include "engine/CoroutineRunner.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/GameObject.h"
@@ -242,8 +243,6 @@ private:
         MessageCenter::Instance()->RemoveObserver(&recorder);
         mEngine.reset();
         mBackend.reset();
-        // A run cut short leaves its sequences counted; the next launch is a new process.
-        GameDrawManager::OnAnimation = 0;
     }
 
     std::filesystem::path mDataFolder;

@@ -198,4 +198,24 @@ TEST_F(SavedGame, AQuitWhileThePieceLandsChecksItsMergesAtTheNextLaunch) {
     EXPECT_TRUE(GameHarness::Logic()->isCanInput());
 }
 
+TEST_F(SavedGame, AHugePendingListComesBackAsEachCellOnceWithAFewLogLines) {
+    // Duplicates, numbers that are no cells and words, by the hundred thousand, around three real cells.
+    game.Launch();
+    std::string text = "12:7:7:";
+    for (int i = 0; i < 100000; ++i) text += i % 2 ? "99:" : "-4:";
+    for (int i = 0; i < 50000; ++i) text += "3:7:";
+    for (int i = 0; i < 1000; ++i) text += "word" + std::string(100, 'x') + ":";
+    GameLogic* logic = GameHarness::Logic();
+    logic->_waitForCheck.clear();
+    engine::PlayerPrefs::SetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, text);
+    game.errors.clear();
+    logic->LoadData();
+    EXPECT_EQ(logic->_waitForCheck, (std::vector<int>{12, 7, 3}));
+    EXPECT_LE(game.errors.size(), 12u) << "a few named, the rest counted";
+    EXPECT_TRUE(game.Logged("LoadData WAITFORCHECK drops 99995 more entries"));
+    EXPECT_TRUE(game.Logged("GetWaitForCheckByStr skips 995 more pieces"));
+    for (const std::string& line : game.errors) EXPECT_LT(line.size(), 80u) << "quoted pieces are cut short";
+    logic->_waitForCheck.clear();
+}
+
 }  // namespace

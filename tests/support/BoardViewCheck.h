@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "rules/GameData.h"
+#include "rules/GameLogic.h"
 
 namespace boardcheck {
 
@@ -39,7 +40,9 @@ inline std::string CellFault(const LevelTile& cell) {
     if (record->mType == BlcokType::Common) {
         const engine::Image* number = view->ImgLevel;
         if (!number || !number->enabled() || !number->gameObject()->activeInHierarchy()) return "shows no number";
-        if (!posed && number->color.a < 0.99f) return "shows its number faded";
+        // The board fades out when a game ends.
+        const bool over = GameLogic::Instance()->mGameState() == GamePlayState::GameOver;
+        if (!posed && !over && number->color.a < 0.99f) return "shows its number faded";
         const auto& pictures = GameData::Instance()->SprNumber;
         if (record->mLevel >= 1 && record->mLevel <= pictures.size() && number->sprite != pictures[record->mLevel - 1])
             return "shows another level's number";
