@@ -40,6 +40,9 @@ std::filesystem::path ExecutableFolder() {
 std::filesystem::path ResourceFolder(const CommandLine& line) {
     if (line.resources) return *line.resources;
     std::error_code ec;
+    // An installed game uses the resources installed with it.
+    const std::filesystem::path installed = (ExecutableFolder() / ORVANE_INSTALLED_RESOURCES).lexically_normal();
+    if (std::filesystem::is_directory(installed, ec)) return installed;
     const std::filesystem::path built = ORVANE_RESOURCES_DIR;
     if (std::filesystem::is_directory(built, ec)) return built;
     return ExecutableFolder() / "resources";
@@ -163,6 +166,7 @@ int RunWindowed(const CommandLine& line) {
     engine::SdlBackend::Options options;
     options.width = line.windowWidth;
     options.height = line.windowHeight;
+    options.fitToDisplay = true;
     engine::SdlBackend backend(options);
     if (!backend.ok()) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";
@@ -203,8 +207,9 @@ int main(int argc, char** argv) {
         std::cout << "orvane-match " << ORVANE_VERSION << '\n';
         return 0;
     }
-    // Errors reach the terminal; other messages only the log listeners.
-    engine::Debug::SetEchoToStderr(true, false);
+    // Errors reach the terminal, through the log's limits on floods; other messages only the log listeners.
+    engine::Debug::SetEchoToStderr(false, false);
+    MDebug::SetTerminalEcho(stderr);
     const auto run = PrepareRun(*line);
     if (!run) return 1;
     GameScene::RegisterComponents();

@@ -37,6 +37,13 @@ void Show(engine::GameObject* node, bool state) {
     if (node) node->SetActive(state);
 }
 
+// Shows a link's break effect; its clip plays it out and hides it again.
+void ShowBreak(engine::GameObject* effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    PlayOn(effect->GetComponent<engine::Animator>(), BlockTile::BreakAnim);
+}
+
 }  // namespace
 
 void BlockTile::Awake() {
@@ -163,8 +170,8 @@ void BlockTile::ClearDir() {
 }
 
 void BlockTile::ClearDirImmediate() {
-    if (DirRight()) Show(DirRightBreak, true);
-    if (DirBack()) Show(DirBackBreak, true);
+    if (DirRight()) ShowBreak(DirRightBreak);
+    if (DirBack()) ShowBreak(DirBackBreak);
     ClearDir();
     AllDirPlayIdle();
 }

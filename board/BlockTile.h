@@ -20,6 +20,8 @@ public:
     static constexpr const char* DirAnimClose = "Close";
     static constexpr const char* DirBoxOpen = "BaiKuang_idle";
     static constexpr const char* DirBoxClose = "BaiKuang_end";
+    // The break effect's state: it bursts and hides itself.
+    static constexpr const char* BreakAnim = "Break";
 
     engine::Canvas* canvasBlock = nullptr;
     int canvasBlockSortDefult = 5;

@@ -17,6 +17,7 @@
 #include "engine/Tween.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ engine::Vec3 GameBlockOperation::Lift(bool partnerBelow) const {
 }
 
 void GameBlockOperation::OnPointerDown(LevelTile* tile) {
-    if (BoardHooks::IsUsingProp) return;
+    if (EndlessGameUI::IsUsingProp) return;
     ShowHand(objHand, true);
     if (InTutorial() && tile->mIndex() != BoardHooks::CurPutDownPoint) return;
     if (!CanInput()) return;
@@ -99,7 +100,7 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
 }
 
 void GameBlockOperation::OnDrag() {
-    if (BoardHooks::IsUsingProp || !levelTileMove || IsAnimation) return;
+    if (EndlessGameUI::IsUsingProp || !levelTileMove || IsAnimation) return;
     engine::GameObject* container = rectTransFinger();
     if (PointerToWorld()) {
         if (ismoving) {
@@ -140,7 +141,7 @@ LevelTile* GameBlockOperation::LandingCell() const {
 }
 
 void GameBlockOperation::OnPointerUp(LevelTile* tile) {
-    if (BoardHooks::IsUsingProp) return;
+    if (EndlessGameUI::IsUsingProp) return;
     ShowHand(objHand, false);
     if (!levelTileMove) return;
     if (!levelTileMove->mBlockTile) {
@@ -195,8 +196,8 @@ void GameBlockOperation::MoveTo(LevelTile* from, LevelTile* to) {
 }
 
 void GameBlockOperation::OnPointClicked(LevelTile* tile) {
-    if (BoardHooks::IsUsingProp) {
-        if (BoardHooks::ChoosePropType == GamePropType::Number) {
+    if (EndlessGameUI::IsUsingProp) {
+        if (EndlessGameUI::ChoosePropType == GamePropType::Number) {
             if (tile->isNull()) return;
             if (tile->info()->mType != BlcokType::Common) {
                 tile->mBlockTile->PlayAnimator(BoxAnimationType::Shake);

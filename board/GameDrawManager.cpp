@@ -14,6 +14,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "progression/GameTreeManager.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 
@@ -43,7 +44,8 @@ engine::Vec2 GameDrawManager::CountGridCenter() {
     // The board's screen is the reference canvas: pointer input and layout share its units whatever the window.
     const int width = static_cast<int>(engine::Camera::kCanvasWidth);
     const int height = static_cast<int>(engine::Camera::kCanvasHeight);
-    CentorPositionInScene = {static_cast<float>(width / 2), static_cast<float>(height * 0.5 + height / 50.0)};
+    // A twenty-fourth of the height below the middle: the band above the board is the planet's, the top the HUD's.
+    CentorPositionInScene = {static_cast<float>(width / 2), static_cast<float>(height * 0.5 - height / 24.0)};
     return CentorPositionInScene;
 }
 
@@ -203,7 +205,7 @@ void GameDrawManager::ClearData() {
     canRevive = true;
     TipNewRecord = true;
     scoredouble = 1;
-    if (BoardHooks::ClearAllTree) BoardHooks::ClearAllTree();
+    if (GameTreeManager* trees = GameTreeManager::Instance()) trees->ClearAllTree();
 }
 
 void GameDrawManager::IniData(bool canrevive) {
@@ -309,7 +311,7 @@ void GameDrawManager::OnInitGenerateBlock(const MessageContent& content) {
     TipNewRecord = true;
     scoredouble = 1;
     const int* trees = ContentAt<int>(content, 2);
-    if (BoardHooks::ResumeInitTree) BoardHooks::ResumeInitTree(trees ? *trees : 0);
+    if (GameTreeManager* planet = GameTreeManager::Instance()) planet->ResumeInitTree(trees ? *trees : 0);
     eventGameMapInitBlockFinish.Invoke();
     --OnAnimation;
 }
@@ -326,4 +328,7 @@ void GameDrawManager::OnMergeCompose() {
     ComposesCount = 0;
 }
 
-int GameDrawManager::TreeNum() const { return BoardHooks::GetTreeNum ? BoardHooks::GetTreeNum() : 0; }
+int GameDrawManager::TreeNum() const {
+    GameTreeManager* trees = GameTreeManager::Instance();
+    return trees ? trees->GetTreeNum() : 0;
+}

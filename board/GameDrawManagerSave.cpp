@@ -1,13 +1,13 @@
 // The board view's save: one text per cell and the revive flag, and the repairs made when reading them back.
 #include <array>
 
-#include "board/BoardHooks.h"
 #include "board/BoardMessages.h"
 #include "board/GameDrawManager.h"
 #include "config/ConfigParse.h"
 #include "core/CommonFunction.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "progression/GameTreeManager.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ void GameDrawManager::OnResumeInitBlock(const MessageContent& content) {
     canRevive = GetRevive();
     TipNewRecord = true;
     scoredouble = 1;
-    if (BoardHooks::ResumeInitTree) BoardHooks::ResumeInitTree(-1);
+    if (GameTreeManager* trees = GameTreeManager::Instance()) trees->ResumeInitTree(-1);
     eventResumeInitBlockFinish.Invoke();
     --OnAnimation;
 }

@@ -119,7 +119,9 @@ engine::Coroutine GameDrawManager::PlayCompose(Event<int>* callback, MessageCont
     LevelTile* target = record ? GetLevelTileByIndex(record->mTargetIndex) : nullptr;
     if (!record || !target || !target->mBlockTile) {
         if (record) engine::Debug::LogError("merge target without a block, index = " + std::to_string(record->mTargetIndex));
+        // Nothing to play, but the rules wait for the end of the merge they asked for.
         co_await engine::NextFrame();
+        if (callback) callback->Invoke(record ? record->mTargetIndex : -1);
         co_return;
     }
     const ComposeData data = *record;

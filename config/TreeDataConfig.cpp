@@ -5,7 +5,8 @@
 std::int32_t TreeDataConfig::GetTreeIdxByBlockType(BlcokType type) const {
     const TreeData* row = FindKind(type);
     if (row == nullptr || row->AllTreeIdx.empty()) return 0;
-    return row->AllTreeIdx[GameRandom::Range(0, static_cast<int>(row->AllTreeIdx.size()))];
+    // Which tree grows only changes the look, so it never shifts the rules' draws.
+    return row->AllTreeIdx[GameRandom::ViewRange(0, static_cast<int>(row->AllTreeIdx.size()))];
 }
 
 std::vector<std::int32_t> TreeDataConfig::GetAllTreeIdxByBlockType(BlcokType type) const {

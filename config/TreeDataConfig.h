@@ -14,8 +14,8 @@ public:
 
     TreeDataConfig() : ConfigBase(kTypeName) {}
 
-    // A template index drawn uniformly from the first row of that kind; 0 when the kind has no row or the
-    // row lists no index.
+    // A template index drawn uniformly, from the view stream, from the first row of that kind; 0 when the
+    // kind has no row or the row lists no index.
     std::int32_t GetTreeIdxByBlockType(BlcokType type) const;
     // Every template index of the first row of that kind; empty when it has none.
     std::vector<std::int32_t> GetAllTreeIdxByBlockType(BlcokType type) const;

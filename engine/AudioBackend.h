@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/Assets.h"
 
 namespace engine {
@@ -14,6 +16,14 @@ public:
     virtual bool IsPlaying(int voice) = 0;
     virtual void SetMasterVolume(float volume) = 0;
     virtual void PauseAll(bool paused) = 0;
+    // The clip played at another pitch (> 0): its sound resampled, so it lasts length / pitch. Here only
+    // the length changes; a mixer that plays sound resamples the samples too.
+    virtual std::shared_ptr<AudioClip> Pitched(const std::shared_ptr<AudioClip>& clip, float pitch) {
+        auto pitched = std::make_shared<AudioClip>(*clip);
+        pitched->length = clip->length / pitch;
+        pitched->backendChunk = nullptr;
+        return pitched;
+    }
 };
 
 // Plays nothing, but keeps time: a voice "plays" for its clip's length.

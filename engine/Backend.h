@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/AudioBackend.h"
@@ -23,6 +25,10 @@ public:
     virtual AudioBackend& Audio() = 0;
     // Writes the last drawn frame as a PNG; false when this back end cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) { return false; }
+    // Reads the last drawn frame as 24-bit RGB rows, top row first; false when this back end has none.
+    virtual bool ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgb) { return false; }
+    // Puts the text on the system clipboard; false when this back end has none.
+    virtual bool SetClipboardText(const std::string& text) { return false; }
 };
 
 }  // namespace engine

@@ -55,6 +55,7 @@ void Engine::HandleEvent(const InputEvent& event) {
 }
 
 void Engine::Frame() {
+    Time::Advance(mBackend.FrameSeconds(), std::exchange(mIdled, false));
     Scene::Current().CountFrame();
     Input::BeginFrame();
     mEvents.clear();
@@ -62,7 +63,6 @@ void Engine::Frame() {
     for (const InputEvent& event : mEvents) HandleEvent(event);
     if (beforeFrame) beforeFrame();
 
-    Time::Advance(mBackend.FrameSeconds());
     Resources::Pump();
     Scene& scene = Scene::Current();
     scene.Update();
@@ -86,10 +86,18 @@ std::uint64_t Engine::Run(std::uint64_t maxFrames) {
         Frame();
         ++frames;
         if (Application::quitRequested()) break;
-        mBackend.Pace(Animating(), 0.5);
+        Pace();
     }
     Shutdown();
     return frames;
+}
+
+void Engine::Pace() {
+    const bool animating = Animating();
+    double timeout = kIdleTimeout;
+    if (const auto wakeUp = Time::SecondsToWakeUp()) timeout = std::min(timeout, *wakeUp);
+    mBackend.Pace(animating, timeout);
+    mIdled = !animating;
 }
 
 void Engine::Shutdown() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -16,10 +17,11 @@ public:
     static Engine* Current();
     Backend& backend() { return mBackend; }
 
-    // Runs one frame.
+    // Runs one frame: the clock first, so whatever this frame's input starts counts from it.
     void Frame();
     // Runs frames until the application quits, or maxFrames (0 = no limit) have run;
-    // then sends the quit event. Returns the number of frames run.
+    // then sends the quit event. Returns the number of frames run. While nothing moves it
+    // waits for input, at most kIdleTimeout, and no longer than until the game's next timer.
     std::uint64_t Run(std::uint64_t maxFrames = 0);
     // Sends the quit event to every component (once).
     void Shutdown();
@@ -34,13 +36,19 @@ public:
 
     bool paused() const { return mPaused; }
 
+    // Longest idle wait: the frame loop looks round at least this often while nothing moves.
+    static constexpr double kIdleTimeout = 0.5;
+
 private:
     void HandleEvent(const InputEvent& event);
+    // Waits before the next frame: a frame's time while something moves, otherwise for input.
+    void Pace();
 
     Backend& mBackend;
     std::vector<InputEvent> mEvents;
     bool mPaused = false;
     bool mShutDown = false;
+    bool mIdled = false;  // the loop waited on purpose before the coming frame
 };
 
 }  // namespace engine

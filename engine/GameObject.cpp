@@ -68,8 +68,19 @@ void GameObject::SetActive(bool active) {
     else DeactivateTree();
 }
 
+void GameObject::EndConstruction() {
+    mConstructing = false;
+    if (!mDestroyed && activeInHierarchy()) ActivateTree();
+}
+
+bool GameObject::underConstruction() const {
+    for (const GameObject* object = this; object; object = object->mParent)
+        if (object->mConstructing) return true;
+    return false;
+}
+
 void GameObject::ActivateTree() {
-    if (Scene::Current().constructing()) return;
+    if (underConstruction()) return;
     // Awake and OnEnable for every component that is now live, parents before children.
     for (std::size_t i = 0; i < mComponents.size(); ++i) {
         Component& component = *mComponents[i];
@@ -234,7 +245,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     component->mGameObject = this;
     Component* raw = component.get();
     mComponents.push_back(std::move(component));
-    if (!Scene::Current().constructing() && activeInHierarchy() && !mDestroyed) {
+    if (!underConstruction() && activeInHierarchy() && !mDestroyed) {
         raw->mAwoken = true;
         raw->Awake();
         if (raw->mEnabled && !raw->mEnableCalled && activeInHierarchy()) {

@@ -38,6 +38,14 @@ public:
     void SetActive(bool active);
     bool destroyed() const { return mDestroyed; }
 
+    // While a template builds this tree, the components in it wait to wake until the whole tree
+    // exists; objects made meanwhile elsewhere wake as usual.
+    void BeginConstruction() { mConstructing = true; }
+    // Ends the building of this tree and wakes it, unless a tree above it is still being built.
+    void EndConstruction();
+    // Whether this object or one above it is being built.
+    bool underConstruction() const;
+
     // Hierarchy.
     GameObject* parent() const { return mParent; }
     // Re-parents; keepWorld keeps the world position (the default re-parenting of the engine).
@@ -104,6 +112,7 @@ private:
     std::string mLayer = "Default";
     bool mActiveSelf = true;
     bool mDestroyed = false;
+    bool mConstructing = false;
     GameObject* mParent = nullptr;
     std::vector<std::shared_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;

@@ -9,8 +9,6 @@ Scene& Scene::Current() {
     return scene;
 }
 
-void Scene::Wake(GameObject* root) { root->ActivateTree(); }
-
 void Scene::AddRoot(std::shared_ptr<GameObject> object) { mRoots.push_back(std::move(object)); }
 
 std::shared_ptr<GameObject> Scene::Detach(GameObject* object) {

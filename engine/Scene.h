@@ -60,12 +60,6 @@ public:
     // Counts one frame off the request; called at the start of every frame by the frame loop.
     void CountFrame() { mRequestedFrames = std::max(0, mRequestedFrames - 1); }
 
-    // While a template is being built, components are not woken until the whole tree exists.
-    void BeginConstruction() { ++mConstructing; }
-    void EndConstruction() { --mConstructing; }
-    bool constructing() const { return mConstructing > 0; }
-    // Wakes (Awake, OnEnable) every live component of a freshly built tree.
-    void Wake(GameObject* root);
 
 private:
     friend class GameObject;
@@ -79,7 +73,6 @@ private:
         std::weak_ptr<GameObject> object;
     };
     std::vector<Pending> mFrameList;
-    int mConstructing = 0;
     int mRequestedFrames = 0;
 };
 

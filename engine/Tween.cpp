@@ -248,6 +248,7 @@ void Tween::StepAll(float deltaTime, float unscaledDeltaTime) {
         tween->Step(tween->mUnscaled ? unscaledDeltaTime : deltaTime);
     }
     --gStepping;
+    // Only the step frees stopped tweens, so a reference its maker handed out stays good until then.
     if (gStepping == 0) std::erase_if(tweens, [](const auto& t) { return t->mDead; });
 }
 
@@ -261,13 +262,11 @@ int Tween::Kill(GameObject* target, bool complete) {
         tween->Kill(complete);
         ++killed;
     }
-    if (gStepping == 0) std::erase_if(Active(), [](const auto& t) { return t->mDead; });
     return killed;
 }
 
 void Tween::KillAll() {
     for (auto& tween : Active()) tween->mDead = true;
-    if (gStepping == 0) Active().clear();
 }
 
 std::size_t Tween::ActiveCount() {

@@ -18,7 +18,8 @@ float Evaluate(Ease ease, float t);
 
 // A value animated over time towards an end value; built with one of the static makers and
 // configured by chaining: Tween::Scale(obj, 1, 0.3f).From(0).SetEase(Ease::OutBack).OnComplete(f).
-// A tween dies with its target object.
+// A tween dies with its target object. The reference a maker returns stays valid until the next
+// step of the tweens, killed or not; keep weak() to reach a tween later.
 class Tween : public std::enable_shared_from_this<Tween> {
 public:
     using Values = std::array<float, 4>;

@@ -1,31 +1,54 @@
 #include "platform/DesktopJavaBridge.h"
 
+#include <charconv>
 #include <chrono>
 #include <fstream>
-#include <set>
 
-#include "core/Scheduler.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "nlohmann/json.hpp"
+#include "platform/Clipboard.h"
 #include "platform/InlandSdkTools.h"
+#include "platform/NextFrame.h"
+#include "platform/RewardVideoStandIn.h"
+#include "ui/HintManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
-// The calls that record an analytics event.
-const std::set<std::string> kEventCalls = {"CustomEvent", "CustomEventMap", "CustomEventMapString", "CustomEventObject",
-                                           "startLevel",  "finishLevel",    "giveUpLevel",          "failLevel"};
+// The quit question's title and body in the constant-string table, and its buttons.
+constexpr std::uint32_t kQuitTitle = 200, kQuitBody = 201, kYes = 1, kNo = 2;
 
-// Switches and readiness when the settings file does not say otherwise: everything on and ready.
-nlohmann::json DefaultSettings() {
-    return {{"includeAD", true},
-            {"showMarket", true},
-            {"isReadyRewardVideo", true},
-            {"isReadyNative", false},
-            {"isReadyInterstitial", true},
-            {"isReadyInterstitialVideoAd", true},
-            {"copyContent", true},
-            {"skipQQChat", true},
-            {"showState", {{"incentive_ad_2", true}, {"share", true}, {"qqgroup", true}}}};
+// The calls that record an analytics event.
+const std::vector<std::string> kEventCalls = {"CustomEvent",   "CustomEventMap", "CustomEventMapString", "CustomEventObject",
+                                              "startLevel",    "finishLevel",    "giveUpLevel",          "failLevel",
+                                              "OnUnlockLevel", "OnUnlockStage",  "RewardBtnShow",        "RewardBtnClick",
+                                              "OnRoundNum",    "OnPlayerLevel"};
+// Preparations a phone's SDK makes by itself; the desktop has nothing to prepare.
+const std::vector<std::string> kPreparations = {"Initialize",      "loadRewardVideo",  "loadInterstitial",
+                                                "loadInterstitialVideoAd", "loadNative", "setIsCustomPolicy",
+                                                "setAgreePolicy",  "SetPlayingGame",   "addGameCenterLaunchListener"};
+// Pages and apps a phone would open, by call, and what each is.
+const std::map<std::string, std::string> kPages = {
+    {"showUserCenter", "the SDK's user centre"},     {"callPhone", "the dialler for"},
+    {"skipWeiChat", "the chat app with"},            {"BindAccount", "the account binding page"},
+    {"login", "the login page"},                     {"showUserProtocolDetail", "the user agreement"},
+    {"showPrivacyPolicyDetail", "the privacy policy"}, {"realNameCertification", "the real-name check"},
+    {"launchGameCenter", "the game centre"},         {"LeisureGameSubject", "the casual-games page"},
+    {"GameForum", "the game forum"},                 {"GameRecommend", "the recommended games"},
+    {"showSplash", "a splash ad for"}};
+
+std::string Arg(const std::vector<std::string>& args, std::size_t index) {
+    return index < args.size() ? args[index] : std::string();
+}
+
+std::string Answer(bool value) { return value ? "true" : "false"; }
+
+int IntArg(const std::vector<std::string>& args, std::size_t index) {
+    const std::string text = Arg(args, index);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 std::string Joined(const std::vector<std::string>& args) {
@@ -37,63 +60,170 @@ std::string Joined(const std::vector<std::string>& args) {
 }  // namespace
 
 DesktopJavaBridge::DesktopJavaBridge(std::filesystem::path dataFolder)
-    : mAnalytics(dataFolder / "analytics.jsonl"), mSettings(DefaultSettings()) {
-    std::ifstream in(dataFolder / "sdk-settings.json");
-    if (!in) return;
-    auto overrides = nlohmann::json::parse(in, nullptr, false);
-    if (overrides.is_discarded() || !overrides.is_object()) {
-        engine::Debug::LogWarning("sdk-settings.json is not a JSON object; using the default switches");
-        return;
-    }
-    mSettings.merge_patch(overrides);
-}
+    : mAnalytics(dataFolder / "analytics.jsonl"), mSettings(DesktopSdkSettings::Load(dataFolder / "sdk-settings.json")),
+      mHandlers(Handlers()) {}
 
 std::string DesktopJavaBridge::Call(const std::string& method, const std::vector<std::string>& args) {
-    if (kEventCalls.count(method)) {
-        AppendEvent(method, args);
-        return {};
-    }
-    if (method == "exit") {
-        engine::Application::Quit();
-        return {};
-    }
-    if (method == "showState") return Switch(method, args.empty() ? std::string() : args.front()) ? "true" : "false";
-    if (mSettings.contains(method) && mSettings[method].is_boolean()) return Switch(method) ? "true" : "false";
-    if (method == "loadAndShowRewardVideoAD") {
-        // No video on the desktop: the watched-to-the-end callback follows on the next frame, as the SDK's would.
-        SendCallbackNextFrame("ShowAwardVideoCallBack", args.empty() ? std::string() : args.front());
-        return {};
-    }
-    engine::Debug::Log("desktop SDK: " + method + "(" + Joined(args) + ") would be handled by the phone");
+    const auto handler = mHandlers.find(method);
+    if (handler != mHandlers.end()) return handler->second(args);
+    if (mUnknown.insert(method).second)
+        engine::Debug::LogWarning("desktop SDK: no stand-in for " + method + "; it answers nothing");
     return {};
 }
 
-bool DesktopJavaBridge::Switch(const std::string& name, const std::string& key) const {
-    const auto it = mSettings.find(name);
-    if (it == mSettings.end()) return false;
-    if (key.empty()) return it->is_boolean() && it->get<bool>();
-    const auto value = it->find(key);
-    return value != it->end() && value->is_boolean() && value->get<bool>();
+std::map<std::string, DesktopJavaBridge::Handler> DesktopJavaBridge::Handlers() {
+    std::map<std::string, Handler> handlers;
+    for (const std::string& call : kEventCalls)
+        handlers[call] = [this, call](const std::vector<std::string>& args) {
+            AppendEvent(call, args);
+            return std::string();
+        };
+    for (const std::string& call : kPreparations) handlers[call] = [](const std::vector<std::string>&) { return std::string(); };
+    for (const auto& [name, flag] : mSettings.switches)
+        handlers[name] = [this, name = name](const std::vector<std::string>&) { return Answer(mSettings.Switch(name)); };
+    for (const auto& [name, text] : mSettings.texts)
+        handlers[name] = [this, name = name](const std::vector<std::string>&) { return mSettings.texts.at(name); };
+    for (const auto& [name, number] : mSettings.numbers)
+        handlers[name] = [this, name = name](const std::vector<std::string>&) { return std::to_string(mSettings.numbers.at(name)); };
+    for (const auto& [call, page] : kPages)
+        handlers[call] = [call = call, page = page](const std::vector<std::string>& args) {
+            std::string line = "desktop SDK: " + call + " would open " + page;
+            if (!args.empty()) line.append(" ").append(Joined(args));
+            engine::Debug::Log(line);
+            return std::string();
+        };
+
+    handlers["showPrivacyPolicy"] = [](const std::vector<std::string>&) {
+        engine::Debug::Log("desktop SDK: the privacy policy is taken as agreed");
+        return std::string();
+    };
+    handlers["exit"] = [this](const std::vector<std::string>&) {
+        Exit();
+        return std::string();
+    };
+    handlers["showState"] = [this](const std::vector<std::string>& args) { return Answer(mSettings.State(Arg(args, 0))); };
+    handlers["getStandardTime"] = [](const std::vector<std::string>&) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    };
+
+    handlers["loadAndShowRewardVideoAD"] = [this](const std::vector<std::string>& args) { return ShowRewardVideo(Arg(args, 0)); };
+    handlers["showRewardVideoAD"] = handlers["loadAndShowRewardVideoAD"];
+    handlers["loadAndShowInterstitialAD"] = [this](const std::vector<std::string>& args) {
+        ShowInterstitial(Arg(args, 0), false);
+        return std::string();
+    };
+    handlers["showInterstitialAD"] = handlers["loadAndShowInterstitialAD"];
+    handlers["loadAndShowInterstitialVideoAd"] = [this](const std::vector<std::string>& args) {
+        ShowInterstitial(Arg(args, 0), true);
+        return std::string();
+    };
+    handlers["showInterstitialVideoAd"] = handlers["loadAndShowInterstitialVideoAd"];
+    for (const bool bottom : {true, false})
+        handlers[bottom ? "openBannerADBottom" : "openBannerADTop"] = [this, bottom](const std::vector<std::string>&) {
+            if (mSettings.Switch("includeAD")) mStage.ShowBanner(bottom);
+            return std::string();
+        };
+    handlers["closeBannerAD"] = [this](const std::vector<std::string>&) {
+        mStage.HideBanner();
+        return std::string();
+    };
+    handlers["loadAndShowNative"] = [this](const std::vector<std::string>& args) {
+        ShowNative(args);
+        return std::string();
+    };
+    handlers["showNativeAd"] = handlers["loadAndShowNative"];
+    handlers["hideNativeAd"] = [this](const std::vector<std::string>&) {
+        mStage.HideNative();
+        return std::string();
+    };
+
+    handlers["gotoMarket"] = [](const std::vector<std::string>&) {
+        engine::Debug::Log("desktop SDK: gotoMarket would open the game's store page");
+        SendCallbackNextFrame("GotoMarketCallBack", "");
+        return std::string();
+    };
+    handlers["share"] = [](const std::vector<std::string>& args) {
+        const std::string text = Arg(args, 0);
+        if (CopyToClipboard(text)) HintManager::Instance()->ShowHint("分享内容已复制  Copied to share: " + text);
+        else engine::Debug::Log("desktop SDK: share would offer the text " + text);
+        SendCallbackNextFrame("ShareCallBack", text);
+        return std::string();
+    };
+    handlers["copyContent"] = [](const std::vector<std::string>& args) { return Answer(CopyToClipboard(Arg(args, 0))); };
+    handlers["skipQQChat"] = [this](const std::vector<std::string>& args) {
+        engine::Debug::Log("desktop SDK: skipQQChat would open a chat with " + Arg(args, 0));
+        return Answer(mSettings.Switch("skipQQChat"));
+    };
+    handlers["joinQQGroup"] = [](const std::vector<std::string>& args) {
+        engine::Debug::Log("desktop SDK: joinQQGroup would open the group " + Arg(args, 0));
+        return Answer(false);
+    };
+    handlers["sensitiveWordsCheckNickName"] = [](const std::vector<std::string>& args) {
+        // The desktop accepts every nickname.
+        SendCallbackNextFrame("sensitiveWordsCheckNickNameCallBackSuccess", Arg(args, 0));
+        return std::string();
+    };
+
+    for (const char* call : {"GetConfigString", "GetConfigInt", "GetConfigLong", "GetConfigFloat", "GetConfigDouble",
+                             "GetConfigBoolean"})
+        handlers[call] = [this](const std::vector<std::string>& args) { return Config(Arg(args, 0)); };
+    return handlers;
+}
+
+std::string DesktopJavaBridge::Config(const std::string& key) const {
+    const auto value = mSettings.config.find(key);
+    if (value == mSettings.config.end()) return {};
+    return value->is_string() ? value->get<std::string>() : value->dump();
 }
 
 void DesktopJavaBridge::AppendEvent(const std::string& method, const std::vector<std::string>& args) {
     const auto now = std::chrono::system_clock::now();
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
     const nlohmann::json line = {{"time_ms", millis}, {"call", method}, {"args", args}};
-    std::error_code ec;
-    std::filesystem::create_directories(mAnalytics.parent_path(), ec);
     std::ofstream out(mAnalytics, std::ios::app);
-    if (!out) {
-        engine::Debug::LogError("desktop SDK: cannot write " + mAnalytics.string());
+    if (out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n') {
+        mAnalyticsBroken = false;
         return;
     }
-    out << line.dump() << '\n';
+    // Said once until writing works again, so a full disk does not fill the log as well.
+    if (!std::exchange(mAnalyticsBroken, true)) engine::Debug::LogError("desktop SDK: cannot write " + mAnalytics.string());
+}
+
+std::string DesktopJavaBridge::ShowRewardVideo(const std::string& placement) {
+    // Whatever happens, exactly one of the two callbacks follows, as the phone's SDK promises.
+    if (mStage.video() || !mSettings.Switch("includeAD") || !mSettings.Switch("isReadyRewardVideo")) {
+        engine::Debug::Log("desktop SDK: no rewarded video can show now for " + placement);
+        SendCallbackNextFrame("ShowAwardVideoFailedCallBack", placement);
+        return {};
+    }
+    mStage.ShowRewardVideo(mSettings.videoSeconds, mSettings.videoOutcome, [placement](bool watched) {
+        if (engine::GameObject* sdk = engine::GameObject::Find(InlandSdkTools::kObjectName))
+            sdk->SendMessage(watched ? "ShowAwardVideoCallBack" : "ShowAwardVideoFailedCallBack", placement);
+    });
+    return {};
+}
+
+void DesktopJavaBridge::ShowInterstitial(const std::string& placement, bool video) {
+    const bool ready = mSettings.Switch(video ? "isReadyInterstitialVideoAd" : "isReadyInterstitial");
+    if (mSettings.Switch("includeAD") && ready) mStage.ShowInterstitial(placement, video ? mSettings.interstitialVideoSeconds : 0);
+}
+
+void DesktopJavaBridge::ShowNative(const std::vector<std::string>& args) {
+    if (mSettings.Switch("includeAD") && mSettings.Switch("isReadyNative"))
+        mStage.ShowNative(IntArg(args, 1), IntArg(args, 2), IntArg(args, 3), IntArg(args, 4));
+}
+
+void DesktopJavaBridge::Exit() {
+    // The back key closes the ad on top first, as it does on a phone.
+    if (mStage.Back()) return;
+    if (UIManager::Instance()->IsTheUIShowing("HintMessageBoxUI")) return;
+    HintManager::Instance()->ShowMessageBox(
+        MessageInfo{kQuitTitle, kQuitBody, kYes, kNo, MessageBoxType::YesAndNo, [] { engine::Application::Quit(); }, nullptr});
 }
 
 void DesktopJavaBridge::SendCallbackNextFrame(const std::string& callback, const std::string& argument) {
-    auto deliver = [callback, argument] {
-        if (engine::GameObject* sdk = engine::GameObject::Find(InlandSdkTools::kObjectName))
-            sdk->SendMessage(callback, argument);
-    };
-    Scheduler::Instance.AddFrame(1, false, OnScheduler::Make(this, std::hash<std::string>{}(callback), deliver));
+    RunNextFrame([callback, argument] {
+        if (engine::GameObject* sdk = engine::GameObject::Find(InlandSdkTools::kObjectName)) sdk->SendMessage(callback, argument);
+    });
 }

@@ -1,12 +1,24 @@
 #include "platform/GameADManager.h"
 
+#include "core/CommonFunction.h"
+#include "core/PlayerData.h"
 #include "core/Scheduler.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
 #include "platform/InlandSdkTools.h"
+#include "ui/HintManager.h"
 
 namespace {
 constexpr float kBannerShownSeconds = 25;
 constexpr float kBannerHiddenSeconds = 5;
+constexpr std::uint32_t kVideoNotReadyText = 17;
+
+EAppLanguage Language() {
+    PlayerData* profile = PlayerData::Instance();
+    return profile ? profile->CurrentLanguage() : EAppLanguage::Chinese;
+}
 }  // namespace
 
 GameADManager* GameADManager::instance() {
@@ -27,12 +39,15 @@ void GameADManager::OnDestroy() {
     Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &GameADManager::HideBanner));
 }
 
+bool GameADManager::RunsOnDevice() { return engine::Application::javaBridge() != nullptr; }
+
 void GameADManager::Initialize() {
     IniAds(false);
     UpdateBannerState();
 }
 
 void GameADManager::IniAds(bool) {
+    if (!RunsOnDevice()) return;
     InlandSdkTools* sdk = InlandSdkTools::instance();
     sdk->loadRewardVideo();
     sdk->loadNative();
@@ -52,12 +67,64 @@ void GameADManager::ShowAwardVideo(const std::string& eventtype) {
 
 void GameADManager::PlayAwardVideo(const std::string& eventtype) {
     curShowRewardVideoScene = eventtype;
-    ShowAwardVideo(eventtype);
+    if (mPending) {
+        // The SDK answers the video on screen once; a second request cannot be shown beside it.
+        engine::Debug::LogWarning("GameADManager: a rewarded video is already showing; " + eventtype + " fails");
+        StartCoroutine(Refuse(eventtype));
+        return;
+    }
+    mPending = eventtype;
+    mRequestFrame = engine::Time::frameCount();
+    mRequesting = true;
+    if (!RunsOnDevice()) {
+        Settle(true);
+    } else if (!IncludeAD()) {
+        engine::Debug::Log("GameADManager: advertising is off; the video " + eventtype + " fails");
+        Settle(false);
+    } else if (!HasAwardVideoAD(eventtype)) {
+        HintManager::Instance()->ShowHint(CommonFunction::GetConstString(kVideoNotReadyText, Language()));
+        Settle(false);
+    } else {
+        ShowAwardVideo(eventtype);
+    }
+    mRequesting = false;
 }
 
-void GameADManager::ShowAwardVideoCallBack() { ShowAwardVideoCallBack(curShowRewardVideoScene); }
+void GameADManager::ShowAwardVideoCallBack() { Settle(true); }
 
-void GameADManager::ShowAwardVideoFailedCallBack() { ShowAwardVideoFailedCallBack(curShowRewardVideoScene); }
+void GameADManager::ShowAwardVideoFailedCallBack() { Settle(false); }
+
+void GameADManager::Settle(bool watched) {
+    if (!mPending || mSettling) {
+        engine::Debug::LogWarning(std::string("GameADManager: a video ") + (watched ? "success" : "failure") +
+                                  " arrived with no video pending; ignored");
+        return;
+    }
+    // The caller is still asking (or asked this frame): its result waits for the next frame.
+    if (mRequesting || engine::Time::frameCount() == mRequestFrame) {
+        mSettling = true;
+        StartCoroutine(SettleNextFrame(watched));
+        return;
+    }
+    Deliver(watched);
+}
+
+engine::Coroutine GameADManager::SettleNextFrame(bool watched) {
+    co_await engine::NextFrame();
+    Deliver(watched);
+}
+
+void GameADManager::Deliver(bool watched) {
+    const std::string placement = *std::exchange(mPending, std::nullopt);
+    mSettling = false;
+    if (watched) ShowAwardVideoCallBack(placement);
+    else ShowAwardVideoFailedCallBack(placement);
+}
+
+engine::Coroutine GameADManager::Refuse(std::string placement) {
+    co_await engine::NextFrame();
+    ShowAwardVideoFailedCallBack(placement);
+}
 
 void GameADManager::ShowAwardVideoCallBack(const std::string& msg) {
     InlandSdkTools::instance()->CustomEvent("AD_Finish_" + msg);
@@ -87,7 +154,7 @@ void GameADManager::ShowBannerAd(const std::string&, bool) {
 
 void GameADManager::ShowBanner() {
     if (!IncludeAD() || !bannerstate) return;
-    InlandSdkTools::instance()->ShowBannerAd("main", true);
+    InlandSdkTools::instance()->ShowBannerAd(ToString(BannerAdType::main), true);
     Scheduler::Instance.AddTimer(kBannerShownSeconds, false, OnScheduler::Bind(this, &GameADManager::HideBanner));
 }
 

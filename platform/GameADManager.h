@@ -1,12 +1,15 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "platform/AdTypes.h"
 
 // The game's single point for advertising: preloads the formats, rotates the banner, and turns a
-// rewarded video into exactly one success or failure event carrying the placement.
+// rewarded video into exactly one success or failure event carrying the placement, on a later frame.
 class GameADManager : public engine::Component {
 public:
     // The ads manager on "Main" (added there on first use); null without "Main".
@@ -18,26 +21,38 @@ public:
     bool bannerstate = false;
     // A rewarded video was watched to the end; carries the placement.
     Event<std::string> eventAwardVideoCallBack;
-    // A rewarded video failed or was closed early; carries the placement.
+    // A rewarded video failed, was closed early, or could not be shown; carries the placement.
     Event<std::string> eventAwardVideoFailed;
 
     // Preloads the ad formats and starts the banner rotation.
     void Initialize();
+    // Asks the SDK to preload every format, on a device only; the argument is not used.
     void IniAds(bool isgdpr);
+    // The SDK's master switch of all advertising.
     bool IncludeAD();
     // Whether rewarded videos may be offered.
     bool IncentiveAd();
+    // Whether a rewarded video is ready; the placement is not passed on.
     bool HasAwardVideoAD(const std::string& eventtype);
+    // Shows a rewarded video through the SDK while advertising is on.
     void ShowAwardVideo(const std::string& eventtype);
     // Requests a rewarded video for a placement; exactly one of eventAwardVideoCallBack and
-    // eventAwardVideoFailed follows with that placement, on a later frame.
+    // eventAwardVideoFailed follows with that placement, on a later frame, whatever happens.
     void PlayAwardVideo(const std::string& eventtype);
-    // The SDK's video callbacks: both complete the placement requested last.
+    void PlayAwardVideo(AwardAdType eventtype) { PlayAwardVideo(ToString(eventtype)); }
+    // The SDK's video callbacks: each completes the pending request (never within the frame it was asked
+    // in); one with no request pending is logged and ignored.
     void ShowAwardVideoCallBack();
     void ShowAwardVideoFailedCallBack();
+    // Reports a watched video for the placement now: the analytics event "AD_Finish_" + placement, then the event.
     void ShowAwardVideoCallBack(const std::string& msg);
+    // Reports a failed video for the placement now.
     void ShowAwardVideoFailedCallBack(const std::string& msg);
+    // Whether a rewarded video request waits for its result.
+    bool IsAwardVideoPending() const { return mPending.has_value(); }
+    // An interstitial through the SDK while advertising is on.
     void ShowInterstitial(const std::string& eventtype);
+    // An interstitial video through the SDK while advertising is on.
     void ShowInterstitialVideoAd(const std::string& eventtype);
 
     // The banner: 25 seconds on, 5 seconds off, while advertising is on.
@@ -45,11 +60,25 @@ public:
     void ShowBannerAd(const std::string& eventtype, bool isbottom);
     void ShowBanner();
     void HideBanner();
+    // Removes the banner and stops the rotation until UpdateBannerState.
     void HideBannerAd();
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    // Whether a host answers the SDK calls (a device, or the desktop's stand-in); without one the
+    // game runs as on a development machine, where a video counts as watched.
+    static bool RunsOnDevice();
+    // Settles the pending request: at once when it was asked on an earlier frame, else on the next frame.
+    void Settle(bool watched);
+    engine::Coroutine SettleNextFrame(bool watched);
+    void Deliver(bool watched);
+    engine::Coroutine Refuse(std::string placement);
+
+    std::optional<std::string> mPending;
+    std::uint64_t mRequestFrame = 0;
+    bool mRequesting = false;
+    bool mSettling = false;
     static inline engine::Handle<GameADManager> m_Instance;
 };

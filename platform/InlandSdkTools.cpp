@@ -1,10 +1,28 @@
 #include "platform/InlandSdkTools.h"
 
+#include <charconv>
+#include <cmath>
+#include <exception>
+
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "platform/GameADManager.h"
+
+namespace {
+
+std::string Text(std::int64_t value) { return std::to_string(value); }
+
+std::string Text(double value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+std::string Text(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
 
 InlandSdkTools* InlandSdkTools::instance() {
     if (InlandSdkTools* live = m_Instance.get()) return live;
@@ -24,20 +42,52 @@ void InlandSdkTools::Awake() {
     Initialize();
 }
 
+void InlandSdkTools::Unserved(const std::string& method, const std::string& why) {
+    if (mUnserved.insert(method).second) engine::Debug::LogWarning("InlandSdk: " + method + " " + why);
+}
+
 std::string InlandSdkTools::Call(const std::string& method, const std::vector<std::string>& args) {
     engine::JavaBridge* bridge = engine::Application::javaBridge();
     if (!bridge) {
-        // A run without a host (tests) answers nothing; say so once.
-        static bool warned = false;
-        if (!warned) engine::Debug::LogWarning("InlandSdk: no Java bridge; SDK calls answer nothing");
-        warned = true;
+        Unserved(method, "has no host to answer it; the feature stays off");
         return {};
     }
-    return bridge->Call(method, args);
+    try {
+        return bridge->Call(method, args);
+    } catch (const std::exception& error) {
+        Unserved(method, std::string("failed in the host: ") + error.what());
+        return {};
+    }
 }
 
 bool InlandSdkTools::CallBool(const std::string& method, const std::vector<std::string>& args) {
-    return Call(method, args) == "true";
+    const std::string answer = Call(method, args);
+    if (answer == "true") return true;
+    if (answer != "false") Unserved(method, "gave no yes or no; taken as no");
+    return false;
+}
+
+std::int64_t InlandSdkTools::CallInteger(const std::string& method, std::int64_t low, std::int64_t high,
+                                         const std::vector<std::string>& args) {
+    const std::string answer = Call(method, args);
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(answer.data(), answer.data() + answer.size(), value);
+    if (ec != std::errc() || end != answer.data() + answer.size() || value < low || value > high) {
+        Unserved(method, "gave no whole number in range; taken as 0");
+        return 0;
+    }
+    return value;
+}
+
+double InlandSdkTools::CallReal(const std::string& method, const std::vector<std::string>& args) {
+    const std::string answer = Call(method, args);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(answer.data(), answer.data() + answer.size(), value);
+    if (ec != std::errc() || end != answer.data() + answer.size() || !std::isfinite(value)) {
+        Unserved(method, "gave no number; taken as 0");
+        return 0;
+    }
+    return value;
 }
 
 void InlandSdkTools::Initialize() { Call("Initialize"); }
@@ -67,7 +117,8 @@ void InlandSdkTools::LoadAndShowInterstitialVideoAd(const std::string& placement
 void InlandSdkTools::loadNative() { Call("loadNative"); }
 bool InlandSdkTools::isReadyNative() { return CallBool("isReadyNative"); }
 void InlandSdkTools::LoadAndShowNative(const std::string& placement, int x, int y, int width, int height) {
-    Call("loadAndShowNative", {placement, std::to_string(x), std::to_string(y), std::to_string(width), std::to_string(height)});
+    Call("loadAndShowNative", {placement, Text(std::int64_t{x}), Text(std::int64_t{y}), Text(std::int64_t{width}),
+                               Text(std::int64_t{height})});
 }
 void InlandSdkTools::HideNativeAd() { Call("hideNativeAd"); }
 void InlandSdkTools::ShowBannerAd(const std::string& placement, bool isBottom) {
@@ -85,6 +136,116 @@ void InlandSdkTools::CallPhone(const std::string& number) { Call("callPhone", {n
 bool InlandSdkTools::CopyContent(const std::string& text) { return CallBool("copyContent", {text}); }
 bool InlandSdkTools::skipQQChat(const std::string& qq) { return CallBool("skipQQChat", {qq}); }
 
+void InlandSdkTools::BindAccount() { Call("BindAccount"); }
+void InlandSdkTools::login() { Call("login"); }
+void InlandSdkTools::showUserProtocolDetail() { Call("showUserProtocolDetail"); }
+void InlandSdkTools::showPrivacyPolicyDetail() { Call("showPrivacyPolicyDetail"); }
+void InlandSdkTools::realNameCertification() { Call("realNameCertification"); }
+void InlandSdkTools::addGameCenterLaunchListener() { Call("addGameCenterLaunchListener"); }
+void InlandSdkTools::launchGameCenter() { Call("launchGameCenter"); }
+void InlandSdkTools::LeisureGameSubject() { Call("LeisureGameSubject"); }
+void InlandSdkTools::GameFourum() { Call("GameForum"); }
+void InlandSdkTools::GameRecommend() { Call("GameRecommend"); }
+
+bool InlandSdkTools::isSupportBindAccount() { return CallBool("isSupportBindAccount"); }
+bool InlandSdkTools::isAgreePolicy() { return CallBool("isAgreePolicy"); }
+bool InlandSdkTools::isRealNameCertification() { return CallBool("isRealNameCertification"); }
+bool InlandSdkTools::isSupportGameLaunchPrivilege() { return CallBool("isSupportGameLaunchPrivilege"); }
+bool InlandSdkTools::isTestEnv() { return CallBool("isTestEnv"); }
+bool InlandSdkTools::ShowAdTip() { return CallBool("showADTip"); }
+bool InlandSdkTools::isReadyInterstitial() { return CallBool("isReadyInterstitial"); }
+bool InlandSdkTools::isReadyInterstitialVideoAd() { return CallBool("isReadyInterstitialVideoAd"); }
+
+std::string InlandSdkTools::GetChannelName() { return Call("getChannelName"); }
+std::string InlandSdkTools::getUserProtocolUrl() { return Call("getUserProtocolUrl"); }
+std::string InlandSdkTools::getPrivacyPolicyUrl() { return Call("getPrivacyPolicyUrl"); }
+std::string InlandSdkTools::getTyrroSdkVersionName() { return Call("getTyrroSdkVersionName"); }
+int InlandSdkTools::getTyrroSdkVersionCode() {
+    return static_cast<int>(CallInteger("getTyrroSdkVersionCode", INT32_MIN, INT32_MAX));
+}
+int InlandSdkTools::getAge() { return static_cast<int>(CallInteger("getAge", INT32_MIN, INT32_MAX)); }
+
+std::int64_t InlandSdkTools::GetStandardTime() {
+    const std::int64_t millis = CallInteger("getStandardTime", INT64_MIN, INT64_MAX);
+    if (millis != 0) curdateTime = DateTime(std::chrono::duration_cast<DateTime::duration>(std::chrono::milliseconds(millis)));
+    return millis;
+}
+
+void InlandSdkTools::LevelGiveUp(const std::string& levelId) { Call("giveUpLevel", {levelId}); }
+void InlandSdkTools::LevelFail(const std::string& levelId) { Call("failLevel", {levelId}); }
+void InlandSdkTools::OnUnlockLevel(const std::string& levelId) { Call("OnUnlockLevel", {levelId}); }
+void InlandSdkTools::OnUnlockStage(const std::string& stageId) { Call("OnUnlockStage", {stageId}); }
+void InlandSdkTools::RewardBtnShow(const std::string& placement) { Call("RewardBtnShow", {placement}); }
+void InlandSdkTools::RewardBtnClick(const std::string& placement) { Call("RewardBtnClick", {placement}); }
+void InlandSdkTools::OnRoundNum(int round) { Call("OnRoundNum", {Text(std::int64_t{round})}); }
+void InlandSdkTools::OnPlayerLevel(int level) { Call("OnPlayerLevel", {Text(std::int64_t{level})}); }
+
+void InlandSdkTools::ShowInterstitial(const std::string& placement) { Call("showInterstitialAD", {placement}); }
+void InlandSdkTools::ShowInterstitialVideoAd(const std::string& placement) { Call("showInterstitialVideoAd", {placement}); }
+void InlandSdkTools::ShowRewardVideoAD(const std::string& placement) { Call("showRewardVideoAD", {placement}); }
+void InlandSdkTools::showSplash(const std::string& placement) { Call("showSplash", {placement}); }
+void InlandSdkTools::ShowNativeAd(const std::string& placement, int x, int y, int width, int height) {
+    Call("showNativeAd", {placement, Text(std::int64_t{x}), Text(std::int64_t{y}), Text(std::int64_t{width}),
+                          Text(std::int64_t{height})});
+}
+
+bool InlandSdkTools::joinQQGroup(const std::string& group) {
+    Call("joinQQGroup", {group});
+    return false;
+}
+void InlandSdkTools::skipWeiChat(const std::string& text) { Call("skipWeiChat", {text}); }
+void InlandSdkTools::SensitiveWordsCheckNickName(const std::string& text, NickNameCheck callback) {
+    CheckNickNameDic.try_emplace(text, std::move(callback));
+    Call("sensitiveWordsCheckNickName", {text});
+}
+
+void InlandSdkTools::setIsCustomPolicy(bool value) { Call("setIsCustomPolicy", {Text(value)}); }
+void InlandSdkTools::setAgreePolicy(bool value) { Call("setAgreePolicy", {Text(value)}); }
+void InlandSdkTools::SetPlayingGame(bool value) { Call("SetPlayingGame", {Text(value)}); }
+
+void InlandSdkTools::CustomEventMapString(const std::string& eventId, const std::string& value) {
+    Call("CustomEventMapString", {eventId, value});
+}
+void InlandSdkTools::CustomEventObject(const std::string& eventId, const std::string& text, int number,
+                                       std::int64_t longNumber, float floatNumber, double doubleNumber,
+                                       std::int16_t shortNumber) {
+    Call("CustomEventObject", {eventId, text, Text(std::int64_t{number}), Text(longNumber),
+                               Text(static_cast<double>(floatNumber)), Text(doubleNumber), Text(std::int64_t{shortNumber})});
+}
+
+std::string InlandSdkTools::GetConfigString(const std::string& key) { return Call("GetConfigString", {key}); }
+int InlandSdkTools::GetConfigInt(const std::string& key) {
+    return static_cast<int>(CallInteger("GetConfigInt", INT32_MIN, INT32_MAX, {key}));
+}
+std::int64_t InlandSdkTools::GetConfigLong(const std::string& key) {
+    return CallInteger("GetConfigLong", INT64_MIN, INT64_MAX, {key});
+}
+float InlandSdkTools::GetConfigFloat(const std::string& key) {
+    return static_cast<float>(CallReal("GetConfigFloat", {key}));
+}
+double InlandSdkTools::GetConfigDouble(const std::string& key) { return CallReal("GetConfigDouble", {key}); }
+bool InlandSdkTools::GetConfigBoolean(const std::string& key) { return CallBool("GetConfigBoolean", {key}); }
+
+InlandSdkTools::DateTime InlandSdkTools::NowTime() { return std::chrono::system_clock::now(); }
+
+std::uint64_t InlandSdkTools::GetDateTime(DateTime dateTime) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(dateTime.time_since_epoch()).count();
+    if (seconds < 0) {
+        engine::Debug::LogError("GetDateTime: the time lies before 1970-01-01");
+        return 0;
+    }
+    return static_cast<std::uint64_t>(seconds);
+}
+
+void InlandSdkTools::FinishNickNameCheck(const std::string& content, bool passed) {
+    engine::Debug::Log((passed ? "文字判断成功" : "文字判断失败") + content);
+    auto pending = CheckNickNameDic.find(content);
+    if (pending == CheckNickNameDic.end()) return;
+    NickNameCheck callback = std::move(pending->second);
+    CheckNickNameDic.erase(pending);
+    if (callback) callback(content, passed);
+}
+
 bool InlandSdkTools::OnMessage(const std::string& method, const std::string& argument) {
     if (method == "ShowAwardVideoCallBack") {
         if (GameADManager* ads = GameADManager::instance()) ads->ShowAwardVideoCallBack();
@@ -93,9 +254,9 @@ bool InlandSdkTools::OnMessage(const std::string& method, const std::string& arg
     } else if (method == "GotoMarketCallBack") {
         IsGotoMarket = false;
     } else if (method == "sensitiveWordsCheckNickNameCallBackSuccess") {
-        engine::Debug::Log("文字判断成功" + argument);
+        FinishNickNameCheck(argument, true);
     } else if (method == "sensitiveWordsCheckNickNameCallBackFailed") {
-        engine::Debug::Log("文字判断失败" + argument);
+        FinishNickNameCheck(argument, false);
     } else {
         // ShareCallBack needs nothing; anything else is not a callback of the SDK.
         return method == "ShareCallBack";

@@ -1,11 +1,54 @@
 #include "platform/NativeShare.h"
 
+#include <chrono>
+#include <ctime>
+
+#include "engine/Application.h"
 #include "engine/Log.h"
+#include "platform/Clipboard.h"
+#include "platform/NextFrame.h"
+#include "platform/PicturesFolder.h"
+#include "platform/PngFile.h"
+#include "ui/HintManager.h"
+
+namespace {
+
+bool Answer(bool shared, std::function<void(bool)> callback) {
+    if (callback) RunNextFrame([shared, callback = std::move(callback)] { callback(shared); });
+    return shared;
+}
+
+std::string Stamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+std::filesystem::path NativeShare::NextFile() {
+    const std::filesystem::path folder = PicturesFolder(engine::Application::persistentDataPath());
+    const std::string stem = "orvane-match-" + Stamp();
+    std::filesystem::path file = folder / (stem + ".png");
+    std::error_code ec;
+    for (int copy = 2; std::filesystem::exists(file, ec); ++copy) file = folder / (stem + "-" + std::to_string(copy) + ".png");
+    return file;
+}
 
 bool NativeShare::Share(std::shared_ptr<const ScreenPicture> image, const std::string& text,
                         std::function<void(bool)> callback) {
-    const bool shared = image != nullptr;
-    if (!shared) engine::Debug::LogError("NativeShare: no picture to share");
-    if (callback) callback(shared);
-    return shared;
+    if (!image) {
+        engine::Debug::LogError("NativeShare: no picture to share");
+        return Answer(false, std::move(callback));
+    }
+    const std::filesystem::path file = NextFile();
+    if (!WritePng(*image, file)) return Answer(false, std::move(callback));
+    const bool copied = !text.empty() && CopyToClipboard(text);
+    engine::Debug::Log("NativeShare: the picture is saved as " + file.string());
+    HintManager::Instance()->ShowHint("图片已保存 Saved " + file.filename().string() +
+                                      (copied ? "，文字已复制 text copied" : ""));
+    return Answer(true, std::move(callback));
 }

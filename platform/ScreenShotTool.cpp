@@ -1,6 +1,7 @@
 #include "platform/ScreenShotTool.h"
 
 #include "engine/Application.h"
+#include "engine/Engine.h"
 
 void ScreenShotTool::TakeScreenShot(Completed screenshotCompleted) {
     if (!_initialized) {
@@ -12,13 +13,28 @@ void ScreenShotTool::TakeScreenShot(Completed screenshotCompleted) {
     if (State == EScreenShotState::None) StartCoroutine(Capture());
 }
 
+std::shared_ptr<const ScreenPicture> ScreenShotTool::ReadScreen() {
+    engine::Engine* running = engine::Engine::Current();
+    auto picture = std::make_shared<ScreenPicture>();
+    if (!running || !running->backend().ReadFrame(picture->width, picture->height, picture->rgb)) return nullptr;
+    return picture;
+}
+
 engine::Coroutine ScreenShotTool::Capture() {
     State = EScreenShotState::CreateTex;
     co_await engine::WaitForEndOfFrame();
-    ScreenShotPic = nullptr;
+    ScreenShotPic = ReadScreen();
     State = EScreenShotState::ShowTex;
     co_await engine::NextFrame();
     State = EScreenShotState::None;
     for (const Completed& completed : std::exchange(_screenshotCompleted, {}))
         if (completed) completed(ScreenShotPic);
+}
+
+void ScreenShotTool::OnDisable() {
+    // A capture cut short still answers every caller, with no picture.
+    if (State == EScreenShotState::None) return;
+    State = EScreenShotState::None;
+    for (const Completed& completed : std::exchange(_screenshotCompleted, {}))
+        if (completed) completed(nullptr);
 }

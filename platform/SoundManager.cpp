@@ -1,10 +1,13 @@
 #include "platform/SoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ResourceManager.h"
+#include "engine/AudioBackend.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace {
@@ -12,6 +15,11 @@ constexpr float kMusicFadeIn = 0.01f;
 constexpr float kMusicRestartFade = 0.1f;
 constexpr float kMusicFadeOut = 0.1f;
 constexpr float kOneShotGrace = 1.0f;
+// Pitches outside this range are taken as its ends: the resampled clip stays a sensible size.
+constexpr float kMinPitch = 0.1f, kMaxPitch = 10.0f;
+
+// A stored switch is off at 0 (or below) and on otherwise, whatever else was stored.
+float OnOrOff(float stored) { return stored <= 0 ? 0.0f : 1.0f; }
 }  // namespace
 
 float SoundManager::Now() { return static_cast<float>(engine::Time::unscaledTime()); }
@@ -32,8 +40,14 @@ void SoundManager::AddPool(int count) {
 }
 
 void SoundManager::GetVolume() {
-    _musicVolume = engine::PlayerPrefs::GetFloat(LOCAL_KEY_MUSIC, ConstMusicVolume);
-    _soundVolume = engine::PlayerPrefs::GetFloat(LOCAL_KEY_SOUND, ConstSoundVolume);
+    _musicVolume = OnOrOff(engine::PlayerPrefs::GetFloat(LOCAL_KEY_MUSIC, ConstMusicVolume));
+    _soundVolume = OnOrOff(engine::PlayerPrefs::GetFloat(LOCAL_KEY_SOUND, ConstSoundVolume));
+}
+
+std::shared_ptr<engine::AudioClip> SoundManager::Playable(const AudioItem& audioItem) {
+    const float pitch = std::clamp(audioItem.pitch, kMinPitch, kMaxPitch);
+    if (pitch == 1 || !audioItem.clip) return audioItem.clip;
+    return engine::AudioSource::backend()->Pitched(audioItem.clip, pitch);
 }
 
 engine::AudioSource* SoundManager::RequireFromPool(const AudioItem& audioItem, bool isLoop, float fadeTime) {
@@ -42,7 +56,8 @@ engine::AudioSource* SoundManager::RequireFromPool(const AudioItem& audioItem, b
     _soundSource.pop_back();
     player->gameObject()->SetActive(true);
     player->loop = isLoop;
-    const float length = audioItem.clip ? audioItem.clip->length : 0;
+    player->clip = Playable(audioItem);
+    const float length = player->clip ? player->clip->length : 0;
     _audioState.push_back({player, Now(), length, isLoop, false, fadeTime, 0, audioItem});
     return player;
 }
@@ -54,7 +69,6 @@ void SoundManager::StartMusic(const std::string& musicName, float volume, float 
     item.clip = ResourceManager::Instance()->LoadAudioClip(musicName);
     if (!item.clip) return;
     engine::AudioSource* player = RequireFromPool(item, true, fadeTime);
-    player->clip = item.clip;
     player->volume = volume;
     player->Play();
 }
@@ -67,6 +81,7 @@ void SoundManager::PlayerBG(const std::string& musicName) {
 }
 
 void SoundManager::PlyaerCurrentBG() {
+    if (currentMusic.empty()) return;
     if (std::find(_bgMusics.begin(), _bgMusics.end(), currentMusic) != _bgMusics.end()) return;
     _bgMusics.push_back(currentMusic);
     StartMusic(currentMusic, _musicVolume, kMusicRestartFade);
@@ -103,16 +118,52 @@ void SoundManager::PlayerSound(const std::string& soundName, float volume, float
     item.pitch = pitch;
     item.clip = ResourceManager::Instance()->LoadAudioClip(soundName);
     if (!item.clip) return;
-    auto key = std::find_if(_audioKey.begin(), _audioKey.end(), [&](const AudioKey& k) { return k.key == item.clip; });
-    if (key == _audioKey.end()) key = _audioKey.insert(_audioKey.end(), AudioKey{item.clip});
-    mMainAudioSource = nullptr;
-    if (Now() - key->lastTime <= item.minInterval) return;
+    mMainAudioSource = DoPlayOnce(item);
+}
+
+engine::AudioSource* SoundManager::DoPlayOnce(const AudioItem& audioItem) {
+    auto key = std::find_if(_audioKey.begin(), _audioKey.end(), [&](const AudioKey& k) { return k.key == audioItem.clip; });
+    if (key == _audioKey.end()) key = _audioKey.insert(_audioKey.end(), AudioKey{audioItem.clip});
+    if (Now() - key->lastTime <= audioItem.minInterval) return nullptr;
+    // A player at pitch 0 would never get through its clip: it is not started.
+    if (!(audioItem.pitch > 0) || !std::isfinite(audioItem.pitch)) {
+        engine::Debug::LogWarning("Pitch is zero:" + audioItem.clip->name());
+        return nullptr;
+    }
     key->lastTime = Now();
-    engine::AudioSource* player = RequireFromPool(item, false, 0);
-    player->volume = item.volume;
-    player->clip = item.clip;
+    engine::AudioSource* player = RequireFromPool(audioItem, false, 0);
+    player->volume = audioItem.volume;
     player->Play();
-    mMainAudioSource = player;
+    return player;
+}
+
+void SoundManager::PlayLoop(const AudioItem& audioItem, float fadeTime) {
+    if (_musicVolume <= 0 || !audioItem.clip) return;
+    if (!(audioItem.pitch > 0) || !std::isfinite(audioItem.pitch)) {
+        engine::Debug::LogWarning("Pitch is zero:" + audioItem.clip->name());
+        return;
+    }
+    engine::AudioSource* player = RequireFromPool(audioItem, true, fadeTime);
+    player->volume = fadeTime > 0 ? 0 : audioItem.volume;
+    player->Play();
+}
+
+void SoundManager::StopLoop(const AudioItem& audioItem, float fadeTime) {
+    auto state = std::find_if(_audioState.begin(), _audioState.end(), [&](const AudioState& s) {
+        return s.audio->loop && !s.isFadingOut && s.item.clip == audioItem.clip && s.item.name == audioItem.name;
+    });
+    if (state != _audioState.end()) FadeOut(*state, fadeTime);
+}
+
+void SoundManager::StopAllLoopButBGM(float fadeTime) {
+    for (AudioState& state : _audioState)
+        if (state.audio->loop && std::find(_bgMusics.begin(), _bgMusics.end(), state.item.name) == _bgMusics.end())
+            FadeOut(state, fadeTime);
+}
+
+void SoundManager::PlayNarrator(const AudioItem& audioItem) {
+    if (_musicVolume <= 0 || !audioItem.clip) return;
+    mMainAudioSource = DoPlayOnce(audioItem);
 }
 
 void SoundManager::SetMusicMute(bool mute) {
@@ -169,4 +220,10 @@ void SoundManager::Update() {
         }
         ++i;
     }
+}
+
+float SoundManager::musicPlayerVolume(const std::string& name) const {
+    for (const AudioState& state : _audioState)
+        if (state.item.name == name) return state.audio->volume;
+    return -1;
 }

@@ -63,6 +63,7 @@ void GameData::Deserialize(const nlohmann::json& data) {
     ReadAsset(data, "ScoreItem", ScoreItem);
     ReadAssetList(data, "SprNumber", SprNumber);
     ReadAssetList(data, "EffNumber", EffNumber);
+    ReadAssetList(data, "AllTree", AllTree);
     if (data.contains("MatBox") && data["MatBox"].is_array()) {
         MatBox.clear();
         for (const auto& hex : data["MatBox"])

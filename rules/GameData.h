@@ -59,6 +59,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> SprNumber;
     // Look of a special block by the kind's numeric value (entries 2..5).
     std::vector<std::shared_ptr<engine::Template>> EffNumber;
+    // The tree templates the planet grows, by the tree table's template index.
+    std::vector<std::shared_ptr<engine::Template>> AllTree;
 
     // Reads the tuning numbers, and the templates and pictures by resource path.
     void Deserialize(const nlohmann::json& data) override;

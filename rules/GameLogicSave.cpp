@@ -30,8 +30,12 @@ std::vector<int> CellsOnly(const std::vector<int>& entries) {
 void GameLogic::SaveData() {
     PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_GAMESTATE, static_cast<int>(_gameState));
     PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_COMB, _combCount);
-    PlayerPrefs::SetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, GetStrByList(_waitForCheck));
-    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_AUTO, isAuto);
+    // A piece still landing is saved as the start of its own chain, so the next launch checks what it made.
+    const bool landing = !_landingPiece.empty();
+    std::vector<int> pending = _waitForCheck;
+    pending.insert(pending.end(), _landingPiece.begin(), _landingPiece.end());
+    PlayerPrefs::SetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, GetStrByList(pending));
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_AUTO, landing ? 1 : isAuto);
 }
 
 void GameLogic::LoadData() {

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   xvfb xauth
+  libpng-dev desktop-file-utils
   clang libclang-rt-14-dev
 )
 

@@ -1,5 +1,6 @@
 #include "ui/GameProp.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/KeyValueStore.h"
@@ -22,12 +23,15 @@ std::size_t Slot(GamePropType type) { return static_cast<std::size_t>(type); }
 
 bool IsProp(GamePropType type) { return type == GamePropType::Number || type == GamePropType::Direction; }
 
+// A count as kept: a store edited by hand or a tuning value out of range cannot give negative or endless props.
+int Held(long long count) { return static_cast<int>(std::clamp<long long>(count, 0, GameProp::kMaxCount)); }
+
 }  // namespace
 
 void GameProp::ResetProp() {
     const GameData* tuning = GameData::Instance();
-    PropNum.fill(tuning->PropBaseNum);
-    PropAdNum.fill(tuning->PropAdNum);
+    PropNum.fill(Held(tuning->PropBaseNum));
+    PropAdNum.fill(Held(tuning->PropAdNum));
     SaveData();
 }
 
@@ -41,8 +45,8 @@ void GameProp::SaveData() {
 void GameProp::LoadData() {
     const int base = GameData::Instance()->PropBaseNum;
     for (int prop = 0; prop < static_cast<int>(PropNum.size()); ++prop) {
-        PropNum[prop] = PlayerPrefs::GetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_ITEM, prop), base);
-        PropAdNum[prop] = PlayerPrefs::GetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_AD_ITEM, prop), base);
+        PropNum[prop] = Held(PlayerPrefs::GetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_ITEM, prop), base));
+        PropAdNum[prop] = Held(PlayerPrefs::GetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_AD_ITEM, prop), base));
     }
 }
 
@@ -50,7 +54,7 @@ int GameProp::GetPropNum(GamePropType type) const { return IsProp(type) ? PropNu
 
 void GameProp::AddProp(GamePropType type, int num) {
     if (!IsProp(type)) return;
-    PropNum[Slot(type)] += num;
+    PropNum[Slot(type)] = Held(static_cast<long long>(PropNum[Slot(type)]) + num);
     SaveData();
 }
 

@@ -7,20 +7,23 @@
 // video may still give, both kept in the store with the saved game.
 class GameProp {
 public:
+    // The most props or video uses of one kind that are kept; stored and granted counts are held to 0 ... this.
+    static constexpr int kMaxCount = 999;
+
     // Props owned, by GamePropType.
     std::array<int, 2> PropNum{0, 0};
     // Uses by rewarded video left in this game, by GamePropType.
     std::array<int, 2> PropAdNum{0, 0};
 
-    // The starting stock of a new game, stored at once.
+    // The starting stock of a new game (held to 0 ... kMaxCount), stored at once.
     void ResetProp();
     // Stores both counts of both props.
     void SaveData();
-    // Reads both counts of both props; a missing key gives the starting stock.
+    // Reads both counts of both props, held to 0 ... kMaxCount; a missing key gives the starting stock.
     void LoadData();
     // Props of that kind owned.
     int GetPropNum(GamePropType type) const;
-    // Adds owned props and stores the counts.
+    // Adds owned props (held to 0 ... kMaxCount) and stores the counts.
     void AddProp(GamePropType type, int num);
     // Whether one of that kind is owned.
     bool CanUseProp(GamePropType type) const;

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -48,6 +49,46 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
     if (!chunk) Debug::LogError("cannot load sound " + file + ": " + Mix_GetError());
     mChunks[file] = chunk;
     return chunk;
+}
+
+Mix_Chunk* SdlAudio::Resample(const Mix_Chunk* source, float pitch) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!source || !Mix_QuerySpec(&rate, &format, &channels)) return nullptr;
+    // Samples taken as recorded `pitch` times faster and converted to the device's rate play that much faster.
+    const int from = static_cast<int>(std::lround(rate * pitch));
+    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), from, format, static_cast<Uint8>(channels), rate);
+    if (!stream) return nullptr;
+    Mix_Chunk* chunk = nullptr;
+    if (SDL_AudioStreamPut(stream, source->abuf, static_cast<int>(source->alen)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+        const int bytes = SDL_AudioStreamAvailable(stream);
+        auto* samples = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(std::max(bytes, 1))));
+        chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+        if (samples && chunk) {
+            // allocated = 1: Mix_FreeChunk frees the samples with SDL_free.
+            *chunk = Mix_Chunk{1, samples, static_cast<Uint32>(std::max(SDL_AudioStreamGet(stream, samples, bytes), 0)),
+                               MIX_MAX_VOLUME};
+        } else {
+            SDL_free(samples);
+            SDL_free(chunk);
+            chunk = nullptr;
+        }
+    }
+    SDL_FreeAudioStream(stream);
+    return chunk;
+}
+
+std::shared_ptr<AudioClip> SdlAudio::Pitched(const std::shared_ptr<AudioClip>& clip, float pitch) {
+    auto pitched = AudioBackend::Pitched(clip, pitch);
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "@pitch%.3f", pitch);
+    pitched->file = clip->file.string() + suffix;
+    const std::string key = pitched->file.string();
+    if (!mChunks.count(key)) {
+        mChunks[key] = Resample(Chunk(*clip), pitch);
+        if (!mChunks[key]) Debug::LogError("cannot change the pitch of " + clip->file.string() + ": " + SDL_GetError());
+    }
+    return pitched;
 }
 
 int SdlAudio::Play(const AudioClip& clip, bool loop, float volume) {

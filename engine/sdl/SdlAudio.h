@@ -25,12 +25,16 @@ public:
     bool IsPlaying(int voice) override;
     void SetMasterVolume(float volume) override;
     void PauseAll(bool paused) override;
+    // Resamples the clip's samples once per pitch; the pitched clip names its source and pitch.
+    std::shared_ptr<AudioClip> Pitched(const std::shared_ptr<AudioClip>& clip, float pitch) override;
 
     static constexpr int kChannels = 32;
 
 private:
     SdlAudio();
     Mix_Chunk* Chunk(const AudioClip& clip);
+    // The chunk's samples played back `pitch` times as fast, or null.
+    static Mix_Chunk* Resample(const Mix_Chunk* source, float pitch);
     // The channel a voice id plays on, or -1 once the channel has moved on to another voice.
     int ChannelOf(int voice) const;
 

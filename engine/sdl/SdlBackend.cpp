@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlBackend.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL.h>
@@ -13,6 +14,26 @@
 #include "engine/sdl/SdlAudio.h"
 
 namespace engine {
+namespace {
+
+// Room left for the window manager's frame and title bar around the first window.
+constexpr int kFrameRoom = 16, kTitleRoom = 48;
+// The smallest window the canvas is still usable in (a quarter of the reference canvas each way).
+constexpr int kMinWidth = 270, kMinHeight = 480;
+
+// Shrinks the first window, keeping its shape, so that it fits the display's usable area (panels and docks
+// aside) with its frame, and places it in the middle of that area.
+void FitToUsableArea(int& width, int& height, int& x, int& y) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= kFrameRoom || usable.h <= kTitleRoom) return;
+    const double fit = std::min({1.0, double(usable.w - kFrameRoom) / width, double(usable.h - kTitleRoom) / height});
+    width = std::max(1, static_cast<int>(width * fit));
+    height = std::max(1, static_cast<int>(height * fit));
+    x = usable.x + (usable.w - width) / 2;
+    y = usable.y + kTitleRoom + (usable.h - kTitleRoom - height) / 2;
+}
+
+}  // namespace
 
 SdlBackend::SdlBackend(Options options) {
     SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
@@ -32,12 +53,15 @@ SdlBackend::SdlBackend(Options options) {
     }
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) windowFlags |= SDL_WINDOW_HIDDEN;
-    mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(options.width, 1), std::max(options.height, 1), windowFlags);
+    int width = std::max(options.width, 1), height = std::max(options.height, 1);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (options.fitToDisplay) FitToUsableArea(width, height, x, y);
+    mWindow = SDL_CreateWindow(options.title.c_str(), x, y, width, height, windowFlags);
     if (!mWindow) {
         mError = std::string("no window: ") + SDL_GetError();
         return;
     }
+    if (options.fitToDisplay) SDL_SetWindowMinimumSize(mWindow, std::min(kMinWidth, width), std::min(kMinHeight, height));
     const Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     mRenderer = SDL_CreateRenderer(mWindow, -1, rendererFlags);
     if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -159,5 +183,19 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
     SDL_FreeSurface(surface);
     return saved;
 }
+
+bool SdlBackend::ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgb) {
+    if (!ok() || !mFrame || mDrawnFrames == 0) return false;
+    rgb.assign(static_cast<std::size_t>(mFrameWidth) * mFrameHeight * 3, 0);
+    SDL_SetRenderTarget(mRenderer, mFrame);
+    const bool read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), mFrameWidth * 3) == 0;
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    if (!read) return false;
+    width = mFrameWidth;
+    height = mFrameHeight;
+    return true;
+}
+
+bool SdlBackend::SetClipboardText(const std::string& text) { return ok() && SDL_SetClipboardText(text.c_str()) == 0; }
 
 }  // namespace engine

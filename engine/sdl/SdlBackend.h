@@ -27,6 +27,7 @@ public:
         bool vsync = true;
         bool audio = true;   // false: silent, without trying a device
         bool hidden = false; // no visible window (tests that only draw off screen)
+        bool fitToDisplay = false; // the player's window: fits the display's usable area, keeps a minimum size
     };
 
     explicit SdlBackend(Options options);
@@ -46,6 +47,9 @@ public:
     AudioBackend& Audio() override { return *mAudio; }
     // Writes the frame that Present drew last (window pixels, bars included) as a PNG.
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    // Reads the frame that Present drew last (window pixels, bars included) as RGB rows.
+    bool ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgb) override;
+    bool SetClipboardText(const std::string& text) override;
 
     // Switches between a window and the desktop-sized fullscreen (F11 and Alt+Enter do it too).
     void ToggleFullscreen();

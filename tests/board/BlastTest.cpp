@@ -137,7 +137,7 @@ TEST_F(BlastTest, ReviveBlastsAnInnerCellOnceAndIsNotOfferedAgain) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) EXPECT_EQ(at(centre + dx + 5 * dy), nullptr) << "around " << centre;
     EXPECT_TRUE(rules()->isCanInput()) << "the board is not empty, so the player moves";
-    EXPECT_EQ(rules()->mGameState(), GamePlayState::GameOver) << "a revive leaves the state as it was";
+    EXPECT_EQ(rules()->mGameState(), GamePlayState::Playing) << "the revived game is in play again";
     EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 0);
 
     PlayerData::Instance()->SaveData();

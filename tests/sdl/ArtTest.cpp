@@ -20,12 +20,13 @@ TEST(ArtTest, EveryPictureIsPaintedAtItsSize) {
         {"cell_bg", 200, 200},       {"cell_highlight", 200, 200},  {"board_bg", 1040, 1040},
         {"bg", 1080, 1920},          {"trail", 256, 64},            {"fx_merge", 300, 300},
         {"fx_blast_circle", 600, 600}, {"fx_blast_line", 1080, 200}, {"fx_star", 64, 64},
-        {"white", 8, 8},             {"finger", 128, 128},          {"planet", 600, 600},
+        {"white", 8, 8},             {"finger", 128, 128},          {"planet", 800, 800},
         {"button_round", 160, 160},  {"button_wide", 400, 140},     {"panel", 600, 400},
         {"prop_number", 160, 160},   {"prop_direction", 160, 160},
     };
     for (int level = 1; level <= 15; ++level) expected.push_back({"number_" + std::to_string(level), 180, 180});
-    for (int kind = 1; kind <= 6; ++kind) expected.push_back({"tree_" + std::to_string(kind), 96, 128});
+    // A tree for every template index the tree table names.
+    for (int index = 0; index < 12; ++index) expected.push_back({"tree_" + std::to_string(index), 96, 128});
     for (const Expected& e : expected) {
         const Picture picture = Load(e.name);
         ASSERT_FALSE(picture.empty()) << e.name << " was not painted";

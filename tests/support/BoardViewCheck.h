@@ -32,6 +32,10 @@ inline std::string CellFault(const LevelTile& cell) {
     const engine::Animator* box = view->BoxAni;
     const bool posed = box && box->IsPlaying();
     if (box && !posed && box->gameObject()->localScale().x < 0.99f) return "is shrunk";
+    for (const engine::GameObject* effect : {view->DirRightBreak, view->DirBackBreak}) {
+        const auto* clip = effect ? effect->GetComponent<engine::Animator>() : nullptr;
+        if (effect && effect->activeSelf() && !(clip && clip->IsPlaying())) return "keeps showing a broken link";
+    }
     if (record->mType == BlcokType::Common) {
         const engine::Image* number = view->ImgLevel;
         if (!number || !number->enabled() || !number->gameObject()->activeInHierarchy()) return "shows no number";

@@ -26,10 +26,8 @@ Raster PaintCircleBlast();
 Raster PaintLineBlast();
 Raster PaintStar();
 
-// Scenery: the screen background, the planet, its trees, the hand pointer and a plain white.
+// Scenery: the screen background, the hand pointer and a plain white.
 Raster PaintBackground();
-Raster PaintPlanet();
-Raster PaintTree(int kind);
 Raster PaintFinger();
 Raster PaintWhite();
 

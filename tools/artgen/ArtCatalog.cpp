@@ -8,7 +8,6 @@ std::vector<ArtPiece> ArtCatalog(GlyphStamp& glyphs) {
     std::vector<ArtPiece> pieces;
     for (int level = 1; level <= 15; ++level)
         pieces.push_back({"number_" + std::to_string(level), [&glyphs, level] { return PaintNumberBlock(level, glyphs); }});
-    for (int kind = 1; kind <= 6; ++kind) pieces.push_back({"tree_" + std::to_string(kind), [kind] { return PaintTree(kind); }});
     const std::vector<ArtPiece> fixed = {
         {"bomb_cir", [] { return PaintBomb(BombLook::Circle); }},
         {"bomb_ultimate", [] { return PaintBomb(BombLook::Ultimate); }},
@@ -30,7 +29,6 @@ std::vector<ArtPiece> ArtCatalog(GlyphStamp& glyphs) {
         {"fx_star", PaintStar},
         {"white", PaintWhite},
         {"finger", PaintFinger},
-        {"planet", PaintPlanet},
         {"button_round", PaintRoundButton},
         {"button_wide", PaintWideButton},
         {"panel", PaintPanel},

@@ -1,9 +1,146 @@
 #pragma once
-#include "ui/UIBase.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The in-game HUD: score, best score, trees, props, the double-score box and the share, rate and settings buttons.
-class EndlessGameUI : public UIBase {
+#include "core/Event.h"
+#include "engine/Coroutine.h"
+#include "engine/Handle.h"
+#include "rules/BlockTypes.h"
+#include "ui/EndlessGameUI/EndlessGameUIBase.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
+class ComboItem;
+class GameProp;
+class LevelTile;
+class PropScoreData;
+
+// The in-game HUD, shown for the whole run: score, best score, trees, the two props and the choice of a
+// prop's cell, the double-score box, the praise and score pop-ups, the game-start and game-over animations,
+// and the settings, share and rate buttons.
+class EndlessGameUI : public EndlessGameUIBase {
 public:
     static constexpr const char* NAME = "EndlessGameUI";
-    EUICanvas GetUICanvas() override { return EUICanvas::Middle; }
+
+    // A prop is chosen and waits for its cell: the board takes a tap as the prop's target and refuses drags.
+    static inline bool IsUsingProp = false;
+    // The chosen prop; Count when none is.
+    static inline GamePropType ChoosePropType = GamePropType::Number;
+
+    // Length of a double-score period in seconds.
+    int BoxAddTime = 120;
+
+    // The praise of a merge chain: "nice" for 2 merges up to "genius" for 8 and more; empty below 2.
+    static std::string ComboName(int count);
+    // The analytics event of a settled score, one of the twelve "Game_Score_" bands.
+    static std::string ScoreBucket(int score);
+
+    void OnInitialize(engine::GameObject* uiRoot) override;
+    void OnShow(const MessageContent& paras) override;
+    void OnClose() override;
+    void OnDestory() override;
+    std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
+    void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;
+
+    // A game begins or continues: the start animation, the board and planet brought in, the HUD reset.
+    void OnGameStart();
+    // The game is over: no box, the end animation (which opens the game-over screen), the record shown.
+    void OnGameOver();
+    // Follows the profile's score: counts the shown score up to it.
+    void OnUpdateCurScore(int curscore);
+    // Shows the counted-up score, and the best score, raising it when beaten.
+    void UpdateScore();
+    // Floats the gained score up from a cell.
+    void OnScoreAdd(LevelTile* target, int score);
+    // The praise of a chain of count merges, with its voice.
+    void OnPlayComboSound(int count);
+    void OnPlayAmazing();
+    void OnPlayNewRecord();
+    // Props earned at a tree milestone: added, announced by the reward dialog.
+    void AddProp(const PropScoreData& reward);
+    // Shows both prop buttons with the owned counts.
+    void UpdateProp();
+    // Shows one prop button: its count, or its video mark when none is owned, greyed when it cannot be used.
+    void UpdateProp(GamePropType type, int num);
+    // Opens (state true) or leaves the choice of a cell for the prop type.
+    void SetUsePropUIState(bool state, GamePropType type);
+    // The chosen prop's cell was tapped: spends an owned prop, or plays a video for one.
+    void ConfirmUseProp(int index);
+    // Offers the double-score box when its waiting time is over.
+    void CheckWatchAd();
+    // Shows the box button.
+    void EnterTreasureBox();
+    // Withdraws the box and ends a running double-score period.
+    void ExitTreasureBox();
+    // Shows the tree count.
+    void UpdateTreeNum(int tree);
+    // Hides the prop buttons while the first-game tutorial runs.
+    void OnUpdateTutorials();
+
+    // What the HUD shows and holds, for the screens that follow it and for tests.
+    bool newRecord() const { return _newRecord; }
+    int curScore() const { return _curScore; }
+    float boxNeedTime() const { return openBoxNeedTime; }
+    bool boxOffered() const { return isCanWatchAd; }
+    bool adLock() const { return mAdLock; }
+
+private:
+    void BindingBtnEvent();
+    void ResetUI();
+    void ShowScoreNumAnim(float delay);
+    engine::Coroutine PlayComboSound(std::string name, int count, float delay, bool playSound);
+    void ChooseProp(GamePropType type, engine::Animator* shake);
+    void UseAdProp(GamePropType type);
+    void BtnEvntWatchAD();
+    void WatchAdBack();
+    void SetWatchedAdCount(int count);
+    void UpdateWatchAdNeedTime();
+    engine::Coroutine BoxWait(float seconds);
+    engine::Coroutine BoxAddCountDown();
+    void SendScoreEvent();
+    void Share();
+    // The video results, told apart by their placement.
+    void OnAwardVideoCallBack(const std::string& eventtype);
+    void OnAwardVideoFailed(const std::string& eventtype);
+    void PropVideoWatched(GamePropType type);
+    void PropVideoFailed(GamePropType type);
+    void BoxVideoWatched();
+    void BoxVideoFailed();
+    static std::optional<GamePropType> PropOfVideo(const std::string& eventtype);
+    // Video results waited for are dropped: a later result finds nothing to act on.
+    void ForgetVideoRequests();
+    // The board takes a prop now: the game is on and no merge, blast, piece or drop is in flight.
+    static bool BoardTakesProp();
+    static GameProp* Props();
+    static bool RewardedVideosOn();
+    static bool BoxVideoReady();
+
+    engine::Animator* GameUIAnim = nullptr;
+    engine::Animator* AnimPropNumber = nullptr;
+    engine::Animator* AnimPropDirection = nullptr;
+    int _recordScore = -1;
+    int _curScore = 0;
+    bool _newRecord = false;
+    int LastChangeScore = 0;
+    engine::Handle<ComboItem> _comboItem;
+    engine::GameObject* mCenterSize = nullptr;
+    int mPropTargetIndex = 0;
+    bool mAdLock = false;
+    // The prop whose video this HUD asked for and still waits for.
+    std::optional<GamePropType> mPropVideo;
+    // The box video this HUD asked for and still waits for.
+    bool mBoxVideo = false;
+    bool isCanWatchAd = false;
+    int _watchedAdCount = 0;
+    float openBoxTime = 0;
+    float openBoxNeedTime = -1;
+    int _curBoxAddTime = 0;
+    engine::CoroutineHandle _corBoxCountDown;
+    engine::CoroutineHandle mBoxWait;
+    Subscription mScoreChanged;
+    Subscription mVideoDone;
+    Subscription mVideoFailed;
 };

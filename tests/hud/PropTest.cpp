@@ -1,0 +1,174 @@
+#include "core/CommonFunction.h"
+#include "engine/Animator.h"
+#include "tests/hud/HudFixture.h"
+
+namespace {
+
+constexpr const char* kNumberButton = "GameProp/CenterSize/PropBtn/Number/PropNumber";
+constexpr const char* kDirectionButton = "GameProp/CenterSize/PropBtn/Direction/PropDirection";
+constexpr const char* kOverlay = "GameProp/CenterSize/UsePropHollow";
+
+class PropTest : public HudTest {
+protected:
+    // Three 2s apart and a 1: the merge-number prop aimed at a 2 gathers every 2 into a 3.
+    void StartWithTwos() {
+        Start();
+        Place({{0, 2}, {6, 2}, {24, 2}, {12, 1}});
+    }
+    int VideoRequests() const { return bridge->Count("loadAndShowRewardVideoAD(propnumber)"); }
+    // Spends the owned merge-number prop, so only its video use is left.
+    void SpendOwnedNumber() {
+        props().UseProp(GamePropType::Number);
+        hud()->UpdateProp();
+    }
+};
+
+}  // namespace
+
+TEST_F(PropTest, AnOwnedPropIsChosenWithItsButtonAndAppliedToTheTappedCell) {
+    StartWithTwos();
+    Heard heard({MessageID::GAME_USE_PROP});
+    ASSERT_EQ(TextOf(kNumberButton + std::string("/bg/NumberValue")), "×1");
+    Press(kNumberButton);
+    ASSERT_TRUE(Shown(kOverlay));
+    EXPECT_TRUE(EndlessGameUI::IsUsingProp);
+    EXPECT_EQ(TextOf(std::string(kOverlay) + "/UseTip"), CommonFunction::GetConstString(15, EAppLanguage::Chinese));
+
+    Tap(5);
+    EXPECT_TRUE(Shown(kOverlay)) << "an empty cell is no target for the merge-number prop";
+    Press("TopRight/Setting");
+    EXPECT_NE(UIManager::Instance()->CurrentView_Name(), "GameSettingUI") << "the dimmed HUD around the board takes no press";
+
+    Tap(6);
+    EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 1);
+    EXPECT_FALSE(Shown(kOverlay));
+    EXPECT_FALSE(EndlessGameUI::IsUsingProp);
+    EXPECT_EQ(props().GetPropNum(GamePropType::Number), 0);
+    EXPECT_FALSE(Shown(kNumberButton + std::string("/bg/NumberValue")));
+    EXPECT_TRUE(Shown(kNumberButton + std::string("/bg/NumberAD"))) << "a video use is left";
+    EXPECT_TRUE(Raised("Game_Video_propnumber_Show"));
+    const ComposeData& merge = std::any_cast<const ComposeData&>(heard.contents[0][0]);
+    EXPECT_EQ(merge.mTargetIndex, 6);
+    EXPECT_EQ(merge.mComposeIndexs, (std::vector<int>{0, 6, 24})) << "every 2 on the board";
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(cell(6)->info()->mLevel, 3);
+}
+
+TEST_F(PropTest, TheBreakLinkPropTakesAnyCellAndTheCloseButtonLeavesTheChoice) {
+    Start();
+    Place({{6, 3, BlcokType::Common, 8}, {7, 1, BlcokType::Common, 4}});
+    Press(kDirectionButton);
+    ASSERT_TRUE(Shown(kOverlay));
+    Press(std::string(kOverlay) + "/CloseUseProp");
+    EXPECT_FALSE(Shown(kOverlay));
+    EXPECT_FALSE(EndlessGameUI::IsUsingProp);
+    EXPECT_EQ(props().GetPropNum(GamePropType::Direction), 1) << "leaving spends nothing";
+
+    Press(kDirectionButton);
+    Tap(20);
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(cell(6)->info()->mDir, 0);
+    EXPECT_EQ(cell(7)->info()->mDir, 0);
+    EXPECT_EQ(props().GetPropNum(GamePropType::Direction), 0);
+}
+
+TEST_F(PropTest, APropCannotBeChosenWhileAMergeRuns) {
+    Start();
+    Place({{0, 1}, {1, 1}, {20, 1}});
+    DragTo(20, 2);
+    ASSERT_FALSE(Quiet()) << "the piece flies and merges";
+    Press(kNumberButton);
+    EXPECT_FALSE(Shown(kOverlay));
+    EXPECT_FALSE(EndlessGameUI::IsUsingProp);
+    engine::Animator* shake = Hud(kNumberButton)->GetComponent<engine::Animator>();
+    EXPECT_NE(shake->currentState(), "PropNumber_shake") << "ignored, not refused";
+    ASSERT_TRUE(RunUntilQuiet());
+    Press(kNumberButton);
+    EXPECT_TRUE(Shown(kOverlay)) << "the board takes the prop again";
+}
+
+TEST_F(PropTest, APropThatCannotBeUsedEitherWayShakesAndLooksDisabled) {
+    bridge->answers["includeAD"] = "false";
+    Start();
+    SpendOwnedNumber();
+    EXPECT_TRUE(Shown(kNumberButton + std::string("/NumberDisable")));
+    EXPECT_FALSE(Shown(kNumberButton + std::string("/bg")));
+    EXPECT_FALSE(Raised("Game_Video_propnumber_Show")) << "no video is offered with videos off";
+    Press(kNumberButton);
+    EXPECT_FALSE(Shown(kOverlay));
+    EXPECT_EQ(Hud(kNumberButton)->GetComponent<engine::Animator>()->currentState(), "PropNumber_shake");
+}
+
+TEST_F(PropTest, AVideoUseIsSpentOnlyWhenItsVideoComesBack) {
+    StartWithTwos();
+    SpendOwnedNumber();
+    Heard heard({MessageID::GAME_USE_PROP});
+    Press(kNumberButton);
+    ASSERT_TRUE(Shown(kOverlay)) << "a video use can be chosen";
+    Tap(6);
+    EXPECT_EQ(VideoRequests(), 1);
+    EXPECT_TRUE(hud()->adLock());
+    EXPECT_TRUE(Shown(kOverlay)) << "the choice waits for the video";
+    EXPECT_TRUE(Raised("GameVideo Number_Clicked_0"));
+    Tap(0);
+    EXPECT_EQ(VideoRequests(), 1) << "one video at a time";
+
+    VideoFailed("propnumber");
+    EXPECT_FALSE(hud()->adLock());
+    EXPECT_TRUE(Raised("GameVideo Number_Close_0"));
+    EXPECT_TRUE(Raised("Game_Video_propnumber_Cancel"));
+    EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 0);
+    EXPECT_EQ(props().GetADPropNum(GamePropType::Number), 1);
+    EXPECT_TRUE(Shown(kOverlay)) << "a failed video leaves the choice open";
+
+    Tap(6);
+    ASSERT_EQ(VideoRequests(), 2);
+    VideoWatched("propnumber");
+    EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 1);
+    EXPECT_TRUE(Raised("GameVideo Number_Finished_0"));
+    EXPECT_TRUE(Raised("Game_Video_propnumber_Success"));
+    EXPECT_EQ(props().GetADPropNum(GamePropType::Number), 0);
+    EXPECT_FALSE(Shown(kOverlay));
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(cell(6)->info()->mLevel, 3) << "the prop went to the cell tapped before the video";
+    EXPECT_TRUE(Shown(kNumberButton + std::string("/NumberDisable"))) << "nothing is left to use";
+}
+
+TEST_F(PropTest, AVideoThatComesBackAfterANewGameSpendsNothing) {
+    StartWithTwos();
+    SpendOwnedNumber();
+    Heard heard({MessageID::GAME_USE_PROP});
+    Press(kNumberButton);
+    Tap(6);
+    ASSERT_EQ(VideoRequests(), 1);
+
+    rules()->ResetGame(0, 0);
+    MessageCenter::Instance()->SendNotification(MessageID::UI_GAME_PLAYGAMESTART);
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_FALSE(Shown(kOverlay));
+    EXPECT_FALSE(hud()->adLock());
+    const std::vector<std::string> before = board()->AllBlockInfoToString(board()->mapList);
+    VideoWatched("propnumber");
+    Frames(2);
+    EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 0);
+    EXPECT_EQ(props().GetADPropNum(GamePropType::Number), 1) << "the new game's video use is still there";
+    EXPECT_EQ(board()->AllBlockInfoToString(board()->mapList), before);
+    EXPECT_FALSE(Raised("GameVideo Number_Finished_0"));
+
+    Press(kNumberButton);
+    Tap(cell(12)->info() ? 12 : 0);
+    EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 1) << "the new game's own prop works";
+}
+
+TEST_F(PropTest, AVideoThatIsNotReadyIsSaidSoAndTheChoiceCloses) {
+    StartWithTwos();
+    SpendOwnedNumber();
+    bridge->answers["isReadyRewardVideo"] = "false";
+    Heard heard({MessageID::UI_GAME_SHOW_HINT});
+    Press(kNumberButton);
+    Tap(6);
+    EXPECT_EQ(VideoRequests(), 0);
+    EXPECT_FALSE(Shown(kOverlay));
+    ASSERT_EQ(heard.Count(MessageID::UI_GAME_SHOW_HINT), 1);
+    EXPECT_EQ(std::any_cast<std::string>(heard.contents[0][0]), "广告还没有准备好，请稍后再试");
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The whole game, headless: the scene the application builds (board, planet, screens), started by its
+// root object and driven frame by frame and by scripted pointer events, on a store that survives relaunches.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "board/BlockTile.h"
+#include "board/GameBlockOperation.h"
+#include "board/GameDrawManager.h"
+#include "board/LevelTile.h"
+#include "config/ConfigManager.h"
+#include "core/GameRandom.h"
+#include "core/GameScene.h"
+#include "core/IObserver.h"
+#include "core/MessageCenter.h"
+#include "core/MessageID.h"
+#include "core/PlayerData.h"
+#include "engine/KeyValueStore.h"
+#include "progression/GameTreeManager.h"
+#include "rules/GameData.h"
+#include "rules/GameLogic.h"
+#include "tests/core/CoreFixture.h"
+
+// Every notification of the given identifiers, in order.
+class Notifications : public IObserver {
+public:
+    explicit Notifications(std::vector<std::uint32_t> ids) : mIds(std::move(ids)) { MessageCenter::Instance()->RegisterObserver(this); }
+    ~Notifications() override { MessageCenter::Instance()->RemoveObserver(this); }
+    Notifications(const Notifications&) = delete;
+    Notifications& operator=(const Notifications&) = delete;
+
+    std::optional<std::vector<std::uint32_t>> NotificationRegister() override { return mIds; }
+    void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override { received.push_back({msgID, content}); }
+    int Count(std::uint32_t id) const {
+        int n = 0;
+        for (const auto& [received_id, content] : received) n += received_id == id ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::pair<std::uint32_t, MessageContent>> received;
+
+private:
+    std::vector<std::uint32_t> mIds;
+};
+
+// One block of a hand-made board: cell, level, kind and link bits.
+struct Block {
+    int index;
+    int level;
+    BlcokType type = BlcokType::Common;
+    int dir = 0;
+};
+
+class GameTest : public CoreTest {
+protected:
+    static constexpr double kFrame = 0.05;
+
+    void SetUp() override {
+        CoreTest::SetUp();
+        static const bool registered = [] {
+            GameScene::RegisterComponents();
+            return true;
+        }();
+        (void)registered;
+        backend->SetStep(kFrame);
+        GameDrawManager::OnAnimation = 0;
+    }
+    void TearDown() override {
+        GameDrawManager::OnAnimation = 0;
+        CoreTest::TearDown();
+    }
+
+    // Marks the tutorial as behind the player, as a returning player's store has it.
+    static void TutorialDone() {
+        engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
+        engine::PlayerPrefs::Save();
+    }
+    // Builds the scene as the application does and runs until the player may move.
+    void Launch(std::uint64_t seed = 7) {
+        GameRandom::Seed(seed);
+        GameScene::Build({});
+        ASSERT_TRUE(RunUntilQuiet());
+    }
+    // Quits as the application does (one save), then launches again on the same store file.
+    void Relaunch() {
+        loop->Shutdown();
+        engine::Tween::KillAll();
+        engine::Scene::Current().Clear();
+        loop.reset();
+        Reset();
+        ResetSpine();
+        GameDrawManager::OnAnimation = 0;
+        engine::PlayerPrefs::Store().Close();
+        ASSERT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));
+        loop = std::make_unique<engine::Engine>(*backend);
+        Launch();
+    }
+
+    GameLogic* rules() { return GameLogic::Instance(); }
+    GameDrawManager* board() { return GameDrawManager::Instance(); }
+    GameBlockOperation* drag() { return GameBlockOperation::Instance(); }
+    GameTreeManager* planet() { return GameTreeManager::Instance(); }
+    LevelTile* cell(int index) { return board()->mapList.at(index); }
+    const BlockInfo* at(int index) { return cell(index)->info(); }
+
+    bool Quiet() {
+        const bool idle = GameDrawManager::OnAnimation == 0 && !drag()->IsAnimation && !drag()->levelTileMove;
+        return idle && (rules()->isCanInput() || rules()->mGameState() == GamePlayState::GameOver);
+    }
+    bool RunUntilQuiet(int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frames(1);
+            if (GameLogic::HasInstance() && Quiet()) return true;
+        }
+        return false;
+    }
+    void RunFor(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+
+    // Replaces the board with the given blocks.
+    void Place(const std::vector<Block>& blocks) {
+        for (LevelTile* tile : board()->mapList) tile->SetBlockInfo(nullptr, false);
+        for (const Block& b : blocks) {
+            auto record = std::make_shared<BlockInfo>();
+            record->mLevel = static_cast<std::uint8_t>(b.level);
+            record->mType = b.type;
+            record->SetDir(b.dir);
+            cell(b.index)->SetBlockInfo(record, false);
+        }
+    }
+
+    engine::Vec3 CellPosition(int index) { return cell(index)->gameObject()->position(); }
+    // Presses a cell, drags and releases with the pressed block over the target, one frame per step.
+    void DragTo(int from, int to) {
+        const engine::Vec3 start = CellPosition(from);
+        const bool down = at(from) && at(from)->GetDirFlag(BlockDir::Back);
+        const engine::Vec3 lift = drag()->offsetPos + (down ? drag()->OneItem : engine::Vec3{});
+        const engine::Vec3 end = CellPosition(to) - lift;
+        backend->PointerDown(start.x, start.y);
+        Frames(1);
+        backend->PointerMove((start.x + end.x) / 2, (start.y + end.y) / 2 + 30);
+        Frames(1);
+        backend->PointerMove(end.x, end.y);
+        Frames(1);
+        backend->PointerUp(end.x, end.y);
+        Frames(1);
+    }
+    // Presses and releases a cell, a frame apart.
+    void Tap(int index) {
+        const engine::Vec3 p = CellPosition(index);
+        backend->PointerDown(p.x, p.y);
+        Frames(1);
+        backend->PointerUp(p.x, p.y);
+        Frames(1);
+    }
+};

@@ -1,0 +1,66 @@
+#include "ui/GetPropUI/GetPropUI.h"
+
+#include <any>
+#include <string>
+
+#include "config/PropScoreData.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr float kDimAlpha = 0.7f, kDimInSeconds = 0.5f, kDimOutSeconds = 0.3f;
+
+// The reward carried by the dialog's argument, as the row itself or as a pointer to a table row.
+const PropScoreData* RewardOf(const MessageContent& paras) {
+    if (paras.empty()) return nullptr;
+    if (const auto* row = std::any_cast<PropScoreData>(&paras[0])) return row;
+    if (const auto* row = std::any_cast<const PropScoreData*>(&paras[0])) return *row;
+    return nullptr;
+}
+
+}  // namespace
+
+void GetPropUI::OnInitialize(engine::GameObject* uiRoot) {
+    GetPropUIBase::OnInitialize(uiRoot);
+    if (Btn_Close) Btn_Close->AddListener([] { UIManager::Instance()->CloseGameUI(NAME); });
+}
+
+void GetPropUI::OnShow(const MessageContent& paras) {
+    const PropScoreData* reward = RewardOf(paras);
+    const bool known = reward && (reward->PropType == GamePropType::Number || reward->PropType == GamePropType::Direction);
+    if (!known) {
+        // Showing the texts of an earlier reward would announce props that were not given.
+        engine::Debug::LogError("GetPropUI opened without a prop reward; closed");
+        UIManager::Instance()->CloseGameUI(NAME);
+        return;
+    }
+    if (Txt_TreeNum) Txt_TreeNum->text = "×" + std::to_string(reward->TreeNum);
+    if (Txt_NumberValue) Txt_NumberValue->text = "×" + std::to_string(reward->Num);
+    if (Gobj_PropIcon_Number) Gobj_PropIcon_Number->SetActive(reward->PropType == GamePropType::Number);
+    if (Gobj_PropIcon_Direction) Gobj_PropIcon_Direction->SetActive(reward->PropType == GamePropType::Direction);
+}
+
+void GetPropUI::FadeDim(float alpha, float seconds, bool fromClear) {
+    engine::Image* dim = Btn_Close ? Btn_Close->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (!dim) return;
+    if (auto running = mDimFade.lock()) running->Kill();
+    engine::Tween& fade = engine::Tween::Fade(dim, alpha, seconds);
+    if (fromClear) fade.From(0.0f);
+    mDimFade = fade.weak();
+}
+
+void GetPropUI::DoShowAnimation() {
+    FadeDim(kDimAlpha, kDimInSeconds, true);
+    PopIn(Gobj_Root);
+}
+
+void GetPropUI::DoCloseAnimation(std::function<void()> callback) {
+    FadeDim(0, kDimOutSeconds, false);
+    PopOut(Gobj_Root, std::move(callback));
+}
