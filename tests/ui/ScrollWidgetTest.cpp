@@ -231,10 +231,11 @@ TEST_F(RecyclingListTest, AJumpCentresTheLineOfAnIndex) {
 TEST_F(RecyclingListTest, AListWithoutItsReferencesOrCellSizeDoesNoHarm) {
     LogLines errors;
     UIDynamic* bare = Make(R"({"name": "Bare", "components": [{"type": "UIDynamic"}]})")->GetComponent<UIDynamic>();
+    EXPECT_TRUE(errors.lines.empty()) << "references may still come from code";
+    bare->Init(5);
     EXPECT_EQ(errors.Count("动态容器UIDynamic:ScrollRect == null"), 1);
     EXPECT_EQ(errors.Count("动态容器UIDynamic:content == null"), 1);
     EXPECT_EQ(errors.Count("动态容器UIDynamic:goItemPrefab == null"), 1);
-    bare->Init(5);
     bare->JumpToIndex(2);
     EXPECT_EQ(errors.Count("异常:请检测<Bare>对象上UIWarpContent对应ScrollRect、Content、GoItemPrefab 是否存在值...."), 1);
 

@@ -36,9 +36,6 @@ void UIDynamic::Awake() {
         else if (scrollRect) content = scrollRect->content;
     }
     if (!goItemPrefab && !_prefabPath.empty()) goItemPrefab = engine::Resources::Load<engine::Template>(_prefabPath);
-    if (!scrollRect) engine::Debug::LogError("动态容器UIDynamic:ScrollRect == null");
-    if (!content) engine::Debug::LogError("动态容器UIDynamic:content == null");
-    if (!goItemPrefab) engine::Debug::LogError("动态容器UIDynamic:goItemPrefab == null");
 }
 
 void UIDynamic::OnDestroy() { _listener.reset(); }
@@ -62,6 +59,10 @@ void UIDynamic::Place(engine::GameObject* item, float x, float y) const {
 }
 
 void UIDynamic::Init(int dataCount) {
+    // References may be set by code after the template is made, so they are checked when the list is filled.
+    if (!scrollRect) engine::Debug::LogError("动态容器UIDynamic:ScrollRect == null");
+    if (!content) engine::Debug::LogError("动态容器UIDynamic:content == null");
+    if (!goItemPrefab) engine::Debug::LogError("动态容器UIDynamic:goItemPrefab == null");
     if (!scrollRect || !content || !goItemPrefab) {
         engine::Debug::LogError("异常:请检测<" + gameObject()->name() +
                                 ">对象上UIWarpContent对应ScrollRect、Content、GoItemPrefab 是否存在值....");
