@@ -44,8 +44,9 @@ engine::Vec2 GameDrawManager::CountGridCenter() {
     // The board's screen is the reference canvas: pointer input and layout share its units whatever the window.
     const int width = static_cast<int>(engine::Camera::kCanvasWidth);
     const int height = static_cast<int>(engine::Camera::kCanvasHeight);
-    // A twenty-fourth of the height below the middle: the band above the board is the planet's, the top the HUD's.
-    CentorPositionInScene = {static_cast<float>(width / 2), static_cast<float>(height * 0.5 - height / 24.0)};
+    // A thirty-second of the height below the middle: the band above the board is the planet's, the top the HUD's,
+    // and the prop buttons below it stay clear of a banner along the bottom edge.
+    CentorPositionInScene = {static_cast<float>(width / 2), static_cast<float>(height * 0.5 - height / 32.0)};
     return CentorPositionInScene;
 }
 

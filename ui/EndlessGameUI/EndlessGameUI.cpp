@@ -15,7 +15,6 @@
 #include "core/PlayerData.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
-#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -29,6 +28,7 @@
 #include "ui/ScoreItem.h"
 #include "ui/TweenNumber.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets/UIButton.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void EndlessGameUI::OnInitialize(engine::GameObject* uiRoot) {
 }
 
 void EndlessGameUI::BindingBtnEvent() {
-    const auto on = [](engine::Button* button, std::function<void()> action) {
+    const auto on = [](UIButton* button, std::function<void()> action) {
         if (button) button->AddListener(std::move(action));
     };
     on(Btn_Setting, [] { UIManager::Instance()->ShowGameUI("GameSettingUI"); });

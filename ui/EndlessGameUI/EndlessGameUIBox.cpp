@@ -4,7 +4,6 @@
 #include "board/GameDrawManager.h"
 #include "core/CommonFunction.h"
 #include "core/GameRandom.h"
-#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -13,6 +12,7 @@
 #include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "ui/EndlessGameUI/HudCalls.h"
 #include "ui/HintManager.h"
+#include "ui/Widgets/UIButton.h"
 
 namespace {
 

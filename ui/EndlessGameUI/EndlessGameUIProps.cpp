@@ -7,7 +7,6 @@
 #include "config/PropScoreData.h"
 #include "core/CommonFunction.h"
 #include "engine/Animator.h"
-#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -19,6 +18,7 @@
 #include "ui/GameProp.h"
 #include "ui/HintManager.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets/UIButton.h"
 
 namespace {
 
