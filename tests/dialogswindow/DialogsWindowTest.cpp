@@ -220,8 +220,12 @@ TEST_F(DialogsWindowTest, TheReviveOfferDrawsItsRingAndLaterTheSkipButton) {
     Frames(40);
     const Picture offer = Shot("dialogs-revive-offer");
     const engine::Vec2 ring = At("GameOverUI", "Root/continue/CountDown");
-    const Rgb top = Around(offer, ring + engine::Vec2{0, 94});
-    EXPECT_GT(top[1], top[0] + 60) << "the green ring starts full at its top";
+    // The ring sweeps clockwise from the top and shrinks back towards it: with more than half of the time
+    // left it reaches round to the bottom; with less than half its left side is empty.
+    const engine::Vec2 rightOfTop{32, 88}, bottom{0, -94}, left{-94, 0};
+    const Rgb start = Around(offer, ring + rightOfTop), startBottom = Around(offer, ring + bottom);
+    EXPECT_GT(start[1], start[0] + 60) << "green just right of the top";
+    EXPECT_GT(startBottom[1], startBottom[0] + 60) << "green at the bottom";
     const Rgb button = Around(offer, At("GameOverUI", "Root/continue") + engine::Vec2{-270, 0});
     EXPECT_GT(button[1], button[0] + 60) << "the green revive button";
     // The window's clock is real time: wait for the last three seconds rather than count frames.
@@ -230,6 +234,9 @@ TEST_F(DialogsWindowTest, TheReviveOfferDrawsItsRingAndLaterTheSkipButton) {
     ASSERT_TRUE(skipButton->activeInHierarchy());
     Frames(10);
     const Picture skip = Shot("dialogs-revive-skip");
+    const Rgb emptied = Around(skip, ring + left), kept = Around(skip, ring + rightOfTop);
+    EXPECT_LT(emptied[1], emptied[0] + 30) << "the left half of the ring is empty with under three seconds left";
+    EXPECT_GT(kept[1], kept[0] + 60) << "the sweep's start is still green";
     const Rgb grey = Around(skip, At("GameOverUI", "Root/Skip") + engine::Vec2{-150, 0});
     EXPECT_LE(sdltest::Distance(grey, {grey[0], grey[0], grey[0]}), 30) << "the grey Skip button";
 }
