@@ -20,6 +20,7 @@ Engine* gInCharge = nullptr;
 Engine::Engine(Backend& backend) : mBackend(backend), mWorld(std::make_unique<World>()) {
     LiveEngines().push_back(this);
     mWorld->audio = &backend.Audio();
+    mWorld->backend = &backend;
     TakeCharge();
     SyncWindow();
     Application::isPlaying = true;

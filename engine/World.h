@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Backend;
+
 // Everything one running game holds: its scene, sequences, tweens, clocks, input, pointer
 // dispatch, camera, sound and pending loads. An Engine owns one, so a new Engine is a clean
 // world; the engine's static calls (Scene::Current(), Time::deltaTime(), Tween::Move, ...)
@@ -40,6 +42,8 @@ public:
     std::vector<Resources::AsyncLoad> loads;
     // What the audio players play through: the back end's sound, or silence.
     AudioBackend* audio = &mSilence;
+    // The platform the world runs on (frame read-back, clipboard); null while no engine runs it.
+    Backend* backend = nullptr;
     float masterVolume = 1;
     bool quitRequested = false;
 
