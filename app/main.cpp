@@ -207,8 +207,9 @@ int main(int argc, char** argv) {
         std::cout << "orvane-match " << ORVANE_VERSION << '\n';
         return 0;
     }
-    // Errors reach the terminal; other messages only the log listeners.
-    engine::Debug::SetEchoToStderr(true, false);
+    // Errors reach the terminal, through the log's limits on floods; other messages only the log listeners.
+    engine::Debug::SetEchoToStderr(false, false);
+    MDebug::SetTerminalEcho(stderr);
     const auto run = PrepareRun(*line);
     if (!run) return 1;
     GameScene::RegisterComponents();

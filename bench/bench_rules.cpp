@@ -76,4 +76,21 @@ void BM_MergeChainHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_MergeChainHeadless)->Unit(benchmark::kMicrosecond);
 
+// Reading back a saved pending-check list of n entries, most of them repeats or numbers that are no cells.
+void BM_LoadPendingChecks(benchmark::State& state) {
+    GameHarness game("bench-pending");
+    game.Launch();
+    std::string text;
+    for (std::int64_t i = 0; i < state.range(0); ++i) text += std::to_string(i % 40) + ":";
+    engine::PlayerPrefs::SetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, text);
+    GameLogic* logic = GameHarness::Logic();
+    for (auto _ : state) {
+        logic->_waitForCheck.clear();
+        logic->LoadData();
+        if (logic->_waitForCheck.size() != 25) state.SkipWithError("the cells did not come back once each");
+    }
+    logic->_waitForCheck.clear();
+}
+BENCHMARK(BM_LoadPendingChecks)->Arg(100000)->Arg(5000000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -37,6 +37,13 @@ void Show(engine::GameObject* node, bool state) {
     if (node) node->SetActive(state);
 }
 
+// Shows a link's break effect; its clip plays it out and hides it again.
+void ShowBreak(engine::GameObject* effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    PlayOn(effect->GetComponent<engine::Animator>(), BlockTile::BreakAnim);
+}
+
 }  // namespace
 
 void BlockTile::Awake() {
@@ -57,7 +64,9 @@ void BlockTile::Awake() {
 
 void BlockTile::OnEnable() { AllDirPlayIdle(); }
 
-void BlockTile::OnDisable() {
+void BlockTile::OnDisable() { RestorePictures(); }
+
+void BlockTile::RestorePictures() {
     for (engine::Image* picture : {ImgLevel, ImgDirRight, ImgDirBottom}) {
         if (!picture) continue;
         engine::Tween::Kill(picture->gameObject());
@@ -82,6 +91,7 @@ void BlockTile::SetData(std::shared_ptr<BlockInfo> blockInfo, const MapData& map
     root->SetName("BlockTile" + std::to_string(mMapData.Index));
     // A view back from the pool keeps the pose its last clip ended in (a merge copy ends shrunk and clear).
     PlayAnimator(BoxAnimationType::Idle);
+    RestorePictures();
     UpdateLevel(mInfo->mLevel);
     UpdateSpecialState(mInfo->mType);
     SetDirRight(mInfo->GetDirFlag(BlockDir::Right));
@@ -163,8 +173,8 @@ void BlockTile::ClearDir() {
 }
 
 void BlockTile::ClearDirImmediate() {
-    if (DirRight()) Show(DirRightBreak, true);
-    if (DirBack()) Show(DirBackBreak, true);
+    if (DirRight()) ShowBreak(DirRightBreak);
+    if (DirBack()) ShowBreak(DirBackBreak);
     ClearDir();
     AllDirPlayIdle();
 }

@@ -20,6 +20,8 @@ public:
     static constexpr const char* DirAnimClose = "Close";
     static constexpr const char* DirBoxOpen = "BaiKuang_idle";
     static constexpr const char* DirBoxClose = "BaiKuang_end";
+    // The break effect's state: it bursts and hides itself.
+    static constexpr const char* BreakAnim = "Break";
 
     engine::Canvas* canvasBlock = nullptr;
     int canvasBlockSortDefult = 5;
@@ -82,6 +84,8 @@ public:
 
 private:
     void FadePictures(float alpha, float time);
+    // Opaque white pictures without a fade running.
+    void RestorePictures();
     bool _DirRight = false;
     bool _DirBack = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Image.h"
 #include "engine/Tween.h"
+#include "rules/SceneColor.h"
 
 void ChangeBGColor::Awake() {
     MonoSingleton<ChangeBGColor>::Awake();
@@ -44,7 +45,6 @@ void ChangeBGColor::Deserialize(const nlohmann::json& data) {
     mBeginIndex = data.value("mBeginIndex", mBeginIndex);
     if (data.contains("colors")) {
         colors.clear();
-        for (const auto& hex : data["colors"])
-            if (hex.is_string()) colors.push_back(engine::Color::FromHex(std::stoul(hex.get<std::string>().substr(1), nullptr, 16)));
+        for (const auto& hex : data["colors"]) colors.push_back(SceneColor::Read(hex, engine::Color::White(), "ChangeBGColor.colors"));
     }
 }

@@ -44,8 +44,9 @@ engine::Vec2 GameDrawManager::CountGridCenter() {
     // The board's screen is the reference canvas: pointer input and layout share its units whatever the window.
     const int width = static_cast<int>(engine::Camera::kCanvasWidth);
     const int height = static_cast<int>(engine::Camera::kCanvasHeight);
-    // A twenty-fourth of the height below the middle: the band above the board is the planet's, the top the HUD's.
-    CentorPositionInScene = {static_cast<float>(width / 2), static_cast<float>(height * 0.5 - height / 24.0)};
+    // A thirty-second of the height below the middle: the band above the board is the planet's, the top the HUD's,
+    // and the prop buttons below it stay clear of a banner along the bottom edge.
+    CentorPositionInScene = {static_cast<float>(width / 2), static_cast<float>(height * 0.5 - height / 32.0)};
     return CentorPositionInScene;
 }
 
@@ -85,6 +86,10 @@ std::map<int, MapData>& GameDrawManager::UpdateMapData(int x, int y) {
 }
 
 void GameDrawManager::DrawBG() {
+    // A new board ends whatever the old one was still playing: its sequences stop, no blast chain is pending.
+    StopAllCoroutines();
+    blastChain.reset();
+    corGameMapBombDirFinish.reset();
     ChangeBGColor::Instance()->ResumeBGColor(PlayerData::Instance()->mScore());
     GameData* data = GameData::Instance();
     if (mapList.size() != static_cast<std::size_t>(levelHorizontalNum * levelVerticalNum)) {
@@ -258,6 +263,8 @@ void GameDrawManager::CloseHint() {
     for (int idx : *hitList)
         if (LevelTile* cell = GetLevelTileByIndex(idx); cell && cell->mBlockTile)
             cell->mBlockTile->PlayAnimator(BoxAnimationType::Idle);
+    // Closed once: the blocks that later stand on these cells are no longer the hinted ones.
+    hitList.reset();
 }
 
 // ---- notifications ----
@@ -305,7 +312,7 @@ void GameDrawManager::NotificationHandle(std::uint32_t msgID, const MessageConte
 }
 
 void GameDrawManager::OnInitGenerateBlock(const MessageContent& content) {
-    ++OnAnimation;
+    const OnAnimationScope counted;
     if (const auto* board = ContentAt<std::vector<GenerateData>>(content, 0)) GenerageBlockTile(*board);
     canRevive = true;
     TipNewRecord = true;
@@ -313,14 +320,12 @@ void GameDrawManager::OnInitGenerateBlock(const MessageContent& content) {
     const int* trees = ContentAt<int>(content, 2);
     if (GameTreeManager* planet = GameTreeManager::Instance()) planet->ResumeInitTree(trees ? *trees : 0);
     eventGameMapInitBlockFinish.Invoke();
-    --OnAnimation;
 }
 
 void GameDrawManager::PlaceAtOnce(const MessageContent& content, Event<>& finished) {
-    ++OnAnimation;
+    const OnAnimationScope counted;
     if (const auto* board = ContentAt<std::vector<GenerateData>>(content, 0)) GenerageBlockTile(*board);
     finished.Invoke();
-    --OnAnimation;
 }
 
 void GameDrawManager::OnMergeCompose() {

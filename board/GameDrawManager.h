@@ -29,6 +29,15 @@ public:
     std::vector<int> lastChooseBg;
     // Number of view sequences now running.
     static inline int OnAnimation = 0;
+    // Counts one running sequence in OnAnimation for as long as it lives: a sequence holds one from its start,
+    // so a sequence stopped half-way (its object disabled or destroyed) gives input back too.
+    class OnAnimationScope {
+    public:
+        OnAnimationScope() { ++OnAnimation; }
+        ~OnAnimationScope() { --OnAnimation; }
+        OnAnimationScope(const OnAnimationScope&) = delete;
+        OnAnimationScope& operator=(const OnAnimationScope&) = delete;
+    };
     // The finish callback of the merge-number prop in progress.
     Event<int> eventGameUsePropFinish;
     int ComposesCount = 0;
@@ -41,7 +50,7 @@ public:
         int pending = 0;
     };
     std::optional<BlastChain> blastChain;
-    // Cells the last hint marked.
+    // Cells the hint on screen marked; none once it is closed.
     std::optional<std::vector<int>> hitList;
     int scoredouble = 1;
     bool canRevive = true;
@@ -158,6 +167,21 @@ public:
     void OnDestroy() override;
 
 private:
+    // A pool object lent to a sequence: it goes back to the pool when handed back, or when the sequence ends
+    // or is stopped before that.
+    class PoolLoan {
+    public:
+        explicit PoolLoan(engine::GameObject* object) : mObject(object) {}
+        ~PoolLoan() { GiveBack(); }
+        PoolLoan(const PoolLoan&) = delete;
+        PoolLoan& operator=(const PoolLoan&) = delete;
+        engine::GameObject* get() const { return mObject.get(); }
+        void GiveBack();
+
+    private:
+        engine::Handle<engine::GameObject> mObject;
+    };
+
     void PlaceAtOnce(const MessageContent& content, Event<>& finished);
     void OnInitGenerateBlock(const MessageContent& content);
     void OnResumeInitBlock(const MessageContent& content);

@@ -81,7 +81,7 @@ void GameDrawManager::LeaveBlastChain() {
 }
 
 engine::Coroutine GameDrawManager::MapUseBomb(ComposeData data) {
-    ++OnAnimation;
+    const OnAnimationScope counted;
     LevelTile* target = GetLevelTileByIndex(data.mTargetIndex);
     if (target && target->mBlockTile) target->mBlockTile->gameObject()->SetActive(false);
     if (target) {
@@ -99,7 +99,6 @@ engine::Coroutine GameDrawManager::MapUseBomb(ComposeData data) {
     co_await engine::WaitForSeconds(kCircleAftermath);
     LeaveBlastChain();
     eventCreatePlant.Invoke(data.mBlcokType);
-    --OnAnimation;
 }
 
 void GameDrawManager::MapUseBombDir(const ComposeData& data) {
@@ -121,22 +120,18 @@ void GameDrawManager::MapUseBombDir(const ComposeData& data) {
 void GameDrawManager::OnBombDir(const MessageContent& content) {
     const ComposeData* data = ContentAt<ComposeData>(content, 0);
     if (!data) return;
-    if (corGameMapBombDirFinish) {
-        StopCoroutine(*corGameMapBombDirFinish);
-    } else {
-        ++OnAnimation;
-        JoinBlastChain(&eventGameMapBombDirFinish);
-    }
-    corGameMapBombDirFinish.reset();
+    // One finish for every line blast of the chain: a new blast restarts the quiet time.
+    if (corGameMapBombDirFinish) StopCoroutine(*corGameMapBombDirFinish);
+    else JoinBlastChain(&eventGameMapBombDirFinish);
     corGameMapBombDirFinish = StartCoroutine(GameMapBombDirFinish());
     MapUseBombDir(ComposeData(*data));
 }
 
 engine::Coroutine GameDrawManager::GameMapBombDirFinish() {
+    const OnAnimationScope counted;
     co_await engine::WaitForSeconds(kLineQuiet);
     corGameMapBombDirFinish.reset();
     LeaveBlastChain();
-    --OnAnimation;
 }
 
 void GameDrawManager::OnRevive(const MessageContent& content) {
@@ -170,7 +165,7 @@ void GameDrawManager::OnUseProp(const MessageContent& content) {
 }
 
 engine::Coroutine GameDrawManager::PlayBreakLink(GamePropType type, ComposeData data) {
-    ++OnAnimation;
+    const OnAnimationScope counted;
     for (LevelTile* cell : mapList)
         if (cell->mBlockTile) cell->mBlockTile->PlayDirBox(true);
     for (const std::vector<int>& diagonal : GlobalConst::SCANMAPINDEX) {
@@ -190,5 +185,4 @@ engine::Coroutine GameDrawManager::PlayBreakLink(GamePropType type, ComposeData 
         if (cell->mBlockTile) cell->mBlockTile->CloseDirBox();
     if (type == GamePropType::Direction) GameLogic::Instance()->ChangeInputState(true);
     else GameLogic::Instance()->OnPutComposeFinish(data.mTargetIndex);
-    --OnAnimation;
 }

@@ -130,12 +130,11 @@ std::vector<GenerateData> GameDrawManager::GetMapData(int count) const {
 }
 
 void GameDrawManager::OnResumeInitBlock(const MessageContent& content) {
-    ++OnAnimation;
+    const OnAnimationScope counted;
     if (const auto* board = ContentAt<std::vector<GenerateData>>(content, 0)) GenerageBlockTile(*board);
     canRevive = GetRevive();
     TipNewRecord = true;
     scoredouble = 1;
     if (GameTreeManager* trees = GameTreeManager::Instance()) trees->ResumeInitTree(-1);
     eventResumeInitBlockFinish.Invoke();
-    --OnAnimation;
 }

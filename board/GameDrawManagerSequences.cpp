@@ -46,11 +46,16 @@ void GameDrawManager::GenerageBlockTile(const std::vector<GenerateData>& result)
 
 engine::Coroutine GameDrawManager::PlayGenerate(std::vector<GenerateData> piece) {
     if (piece.empty()) co_return;
-    ++OnAnimation;
+    const OnAnimationScope counted;
     GenerageBlockTile(piece);
     co_await engine::WaitForSeconds(GameData::Instance()->TimeCreateWait);
     eventGameMapBlockFinish.Invoke(piece.front().index);
-    --OnAnimation;
+}
+
+void GameDrawManager::PoolLoan::GiveBack() {
+    engine::GameObject* object = mObject.get();
+    mObject.Reset();
+    if (object && GamePools::HasInstance()) GamePools::Instance()->Despawn(object);
 }
 
 BlockTile* GameDrawManager::CreateComposeItem(std::shared_ptr<BlockInfo> info, const MapData& mapdata) {
@@ -119,20 +124,23 @@ engine::Coroutine GameDrawManager::PlayCompose(Event<int>* callback, MessageCont
     LevelTile* target = record ? GetLevelTileByIndex(record->mTargetIndex) : nullptr;
     if (!record || !target || !target->mBlockTile) {
         if (record) engine::Debug::LogError("merge target without a block, index = " + std::to_string(record->mTargetIndex));
+        // Nothing to play, but the rules wait for the end of the merge they asked for.
         co_await engine::NextFrame();
+        if (callback) callback->Invoke(record ? record->mTargetIndex : -1);
         co_return;
     }
     const ComposeData data = *record;
     const bool propMerge = callback == &eventGameUsePropFinish;
     GameData* tuning = GameData::Instance();
     ComposesCount = data.mCombCount;
-    ++OnAnimation;
+    const OnAnimationScope counted;
 
     BlockTile* targetView = target->mBlockTile;
     targetView->gameObject()->SetActive(false);
     const int levelBefore = targetView->mInfo->mLevel;
     float maxdis = 0;
     BlockTile* targetCopy = CreateComposeItem(std::make_shared<BlockInfo>(*targetView->mInfo), target->mMapData);
+    PoolLoan targetCopyLoan(targetCopy ? targetCopy->gameObject() : nullptr);
     targetCopy->PlayAnimator(BoxAnimationType::Idle);
     targetCopy->gameObject()->SetPosition(targetView->gameObject()->position());
     for (int idx : data.mComposeIndexs) {
@@ -158,7 +166,7 @@ engine::Coroutine GameDrawManager::PlayCompose(Event<int>* callback, MessageCont
 
     const engine::Vec3 landedScale = targetCopy->gameObject()->localScale();
     const engine::Vec3 landedPosition = targetCopy->gameObject()->position();
-    GamePools::Instance()->Despawn(targetCopy->gameObject());
+    targetCopyLoan.GiveBack();
     // Another sequence may have changed the cell meanwhile: show whatever view stands on it now.
     if (BlockTile* merged = target->mBlockTile) {
         merged->gameObject()->SetActive(true);
@@ -184,5 +192,4 @@ engine::Coroutine GameDrawManager::PlayCompose(Event<int>* callback, MessageCont
         MessageCenter::Instance()->SendNotification(MessageID::UI_MERGE_COMPOSE_COUNT);
     if (callback) callback->Invoke(data.mTargetIndex);
     eventCreatePlant.Invoke(data.mBlcokType);
-    --OnAnimation;
 }

@@ -2,7 +2,8 @@
 
 #include "board/GameDrawManager.h"
 
-bool PropMergeNumber::CanUseProp() { return true; }
+// A merge onto a cell without a block has nothing to raise, and its sequence would have no target.
+bool PropMergeNumber::CanUseProp() { return mLevelTile && mLevelTile->info(); }
 
 std::vector<int> PropMergeNumber::UsedProp() {
     std::vector<int> cells;

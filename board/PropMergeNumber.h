@@ -6,6 +6,7 @@ class PropMergeNumber : public PropBase {
 public:
     explicit PropMergeNumber(LevelTile* tile) : PropBase(tile) {}
 
+    // Only on a cell that holds a block.
     bool CanUseProp() override;
     // Every occupied cell whose record has the aimed record's kind and level, the aimed cell included.
     std::vector<int> UsedProp() override;

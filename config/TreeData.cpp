@@ -5,7 +5,7 @@
 #include "config/ConfigParse.h"
 
 void TreeData::DeserializeMember() {
-    TileType = static_cast<BlcokType>(static_cast<std::uint8_t>(Type));
+    TileType = static_cast<BlcokType>(Type);
     AllTreeIdx = ConfigParse::ToIntList(TreeIdx, ',');
 }
 

@@ -19,7 +19,7 @@ public:
     std::int32_t Type = 0;
     // Indexes of tree templates, separated by ",".
     std::string TreeIdx;
-    // Derived: Type as a block kind.
+    // Derived: Type as a block kind, the whole value (257 is no Common).
     BlcokType TileType = BlcokType::Common;
     // Derived from TreeIdx; empty for "" and "0".
     std::vector<std::int32_t> AllTreeIdx;

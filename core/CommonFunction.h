@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/EAppLanguage.h"
+#include "core/EventTrigger.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -67,4 +68,10 @@ public:
     // at the parent's origin with no rotation, keeping the template's own scale.
     static engine::GameObject* InstantiateGameObject(const std::shared_ptr<engine::Template>& source,
                                                      engine::GameObject* parent);
+    // Calls action when the pointer event of that kind reaches obj: adds an entry to the object's event
+    // trigger, adding the trigger first when it has none.
+    static void AddTriggersListener(engine::GameObject* obj, EventTriggerType eventID, EventTrigger::Callback action);
+    // Opens the store app's page of a package through the current activity, or, when that fails, names
+    // the store's web page of it.
+    static void OpenAPPinMarket(const std::string& appid);
 };

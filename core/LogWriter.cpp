@@ -1,5 +1,6 @@
 #include "core/LogWriter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -20,7 +21,7 @@ std::string LogWriter::FileNameFor(int year, int month, int day) {
     return name;
 }
 
-LogWriter::LogWriter() {
+LogWriter::LogWriter(std::uintmax_t maxBytes) : mMaxBytes(maxBytes) {
     _logPath = engine::Application::persistentDataPath() / "log";
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -31,6 +32,9 @@ LogWriter::LogWriter() {
     {
         std::lock_guard lock(_locker);
         _fs = std::fopen(_logFilePath.c_str(), "a");
+        if (_fs && std::fseek(_fs, 0, SEEK_END) == 0) mBytes = static_cast<std::uintmax_t>(std::max(0L, std::ftell(_fs)));
+        // A file filled earlier today said so when it filled.
+        mFull = mBytes >= mMaxBytes;
     }
     if (!_fs) engine::Debug::LogError("LogWriter: cannot open " + _logFilePath.string() + ": " + std::strerror(errno));
     _logWriter = std::thread([this] { Run(); });
@@ -80,8 +84,14 @@ void LogWriter::WriteLine(const std::string& line) {
     bool failed = false;
     {
         std::lock_guard lock(_locker);
-        if (!_fs) return;
-        failed = std::fputs(line.c_str(), _fs) < 0 || std::fputc('\n', _fs) == EOF || std::fflush(_fs) != 0;
+        if (!_fs || mFull) return;
+        std::string text = line;
+        if (mBytes + text.size() + 1 > mMaxBytes) {
+            text = "log file reached its limit of " + std::to_string(mMaxBytes) + " bytes; the day's later lines are left out";
+            mFull = true;
+        }
+        mBytes += text.size() + 1;
+        failed = std::fputs(text.c_str(), _fs) < 0 || std::fputc('\n', _fs) == EOF || std::fflush(_fs) != 0;
     }
     if (failed) engine::Debug::LogError("LogWriter: cannot write " + _logFilePath.string() + ": " + std::strerror(errno));
 }

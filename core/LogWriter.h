@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -8,10 +9,13 @@
 #include <thread>
 
 // Appends lines to the day's log file "log_yyyyMMdd.txt" in the data folder's "/log/", on a worker
-// thread; writing, flushing and closing all happen under one lock shared by every writer.
+// thread; writing, flushing and closing all happen under one lock shared by every writer. The day's
+// file grows to at most maxBytes: the line that would pass it is replaced by one saying so.
 class LogWriter {
 public:
-    LogWriter();
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+    explicit LogWriter(std::uintmax_t maxBytes = kMaxFileBytes);
     ~LogWriter();
     LogWriter(const LogWriter&) = delete;
     LogWriter& operator=(const LogWriter&) = delete;
@@ -36,6 +40,9 @@ private:
     std::filesystem::path _logFilePath;
     std::FILE* _fs = nullptr;
     static inline std::mutex _locker;
+    std::uintmax_t mMaxBytes;
+    std::uintmax_t mBytes = 0;
+    bool mFull = false;
 
     std::mutex mQueueMutex;
     std::condition_variable mWake;

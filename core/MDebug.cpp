@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/LogLimiter.h"
 #include "core/LogWriter.h"
 #include "core/ScreenDebug.h"
 #include "engine/Application.h"
@@ -19,6 +20,8 @@ struct MDebugState {
     LogLevel CurrentWriteLevels = LogLevel::Error;
     bool _isOpenWrite = false;
     bool _isOpenScreenDebug = true;
+    std::FILE* terminal = nullptr;
+    LogLimiter limiter;
     // The on-screen list lives in the scene, which only the main thread may touch.
     std::thread::id mainThread = std::this_thread::get_id();
 
@@ -76,6 +79,7 @@ void MDebug::SetWriteLog(bool isOpen) { State()._isOpenWrite = isOpen; }
 void MDebug::SetScreenDebug(bool isOpen) { State()._isOpenScreenDebug = isOpen; }
 bool MDebug::isOpenWrite() { return State()._isOpenWrite; }
 bool MDebug::isOpenScreenDebug() { return State()._isOpenScreenDebug; }
+void MDebug::SetTerminalEcho(std::FILE* out) { State().terminal = out; }
 
 LogWriter* MDebug::logWriter() {
     MDebugState& state = State();
@@ -103,6 +107,12 @@ void MDebug::WriteLog(const std::string& message, LogLevel) {
 
 void MDebug::Release() {
     MDebugState& state = State();
+    if (const long leftOut = state.limiter.leftOut(); leftOut > 0) {
+        const std::string summary = std::to_string(leftOut) + " log lines from places that kept logging were left out";
+        if (state.terminal) std::fprintf(state.terminal, "[Log] %s\n", summary.c_str());
+        if (state._isOpenWrite) WriteLog(" [SYS_Info]: " + summary, LogLevel::Info);
+    }
+    state.limiter.Reset();
     std::unique_ptr<LogWriter> writer;
     {
         std::lock_guard lock(state.mutex);
@@ -127,10 +137,16 @@ LogLevel MDebug::LevelOf(engine::LogType type) {
 void MDebug::ProcessExceptionReport(const std::string& message, const std::string& stackTrace, engine::LogType type) {
     MDebugState& state = State();
     const LogLevel level = LevelOf(type);
-    if (LogLevelPasses(level, state.CurrentScreenLevels) && state._isOpenScreenDebug &&
-        std::this_thread::get_id() == state.mainThread && engine::Application::isPlaying) {
-        if (ScreenDebug* screen = ScreenDebug::Instance()) screen->LogInfo(message, stackTrace, type);
+    const bool toScreen = LogLevelPasses(level, state.CurrentScreenLevels) && state._isOpenScreenDebug &&
+                          std::this_thread::get_id() == state.mainThread && engine::Application::isPlaying;
+    const bool toFile = LogLevelPasses(level, state.CurrentWriteLevels) && state._isOpenWrite && !LogWriter::OnWriterThread();
+    const bool toTerminal = state.terminal && type != engine::LogType::Log && type != engine::LogType::Warning;
+    if (!toScreen && !toFile && !toTerminal) return;
+    const std::optional<std::string> text = state.limiter.Admit(message, stackTrace);
+    if (!text) return;
+    if (toTerminal) std::fprintf(state.terminal, "[%s] %s\n", engine::LogTypeName(type), text->c_str());
+    if (toScreen) {
+        if (ScreenDebug* screen = ScreenDebug::Instance()) screen->LogInfo(*text + "\n" + stackTrace, stackTrace, type);
     }
-    if (LogLevelPasses(level, state.CurrentWriteLevels) && state._isOpenWrite && !LogWriter::OnWriterThread())
-        WriteLog(std::string(" [SYS_") + LogLevelName(level) + "]: " + message + "\n" + stackTrace, level);
+    if (toFile) WriteLog(std::string(" [SYS_") + LogLevelName(level) + "]: " + *text + "\n" + stackTrace, level);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -7,8 +8,9 @@
 
 class LogWriter;
 
-// Routes the engine log by level to the on-screen list and to the daily log file. The routing is
-// hooked into the engine log the first time anything of MDebug is used.
+// Routes the engine log by level to the on-screen list and to the daily log file (and, when asked, errors
+// to the terminal), each message cut to a bounded length and a place that keeps logging heard a bounded
+// number of times. The routing is hooked into the engine log the first time anything of MDebug is used.
 class MDebug {
 public:
     static LogLevel CurrentLogLevels();
@@ -29,10 +31,13 @@ public:
     static void SetScreenDebug(bool isOpen);
     static bool isOpenWrite();
     static bool isOpenScreenDebug();
+    // Echoes error messages to a terminal stream (null: none), through the same limits as the other outputs.
+    static void SetTerminalEcho(std::FILE* out);
 
     // Writes one line to the log file, prefixed with the local time "yyyy-MM-dd HH:mm:ss,fff".
     static void WriteLog(const std::string& message, LogLevel level);
-    // Closes the log file (a later write opens it again).
+    // Says how many messages the limits left out, then closes the log file (a later write opens it again)
+    // and starts the limits afresh.
     static void Release();
     // The current call stack, one frame per line, without the two innermost frames.
     static std::string GetStacksInfo();

@@ -10,6 +10,7 @@
 #include "board/GameDrawManager.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "nlohmann/json.hpp"
 #include "platform/GameADManager.h"
 #include "platform/InlandSdkTools.h"
@@ -19,6 +20,8 @@
 void Main::Initialize() {
     engine::Application::targetFrameRate = 60;
     engine::Application::multiTouchEnabled = false;
+    // An idle frame loop wakes in time for the scheduler's timers.
+    engine::Time::SetWakeUp([] { return Scheduler::Instance.NextDueTime(); });
     ConfigManager::Instance()->LoadConfig();
     SoundManager::Instance()->Initialize();
     MessageCenter::Instance()->Initialize();

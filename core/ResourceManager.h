@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "core/MonoSingleton.h"
 #include "engine/Assets.h"
+#include "engine/Handle.h"
 
 // Loads packaged assets by path and keeps every one it loaded, keyed by path alone.
 class ResourceManager : public MonoSingleton<ResourceManager> {
@@ -30,7 +32,8 @@ public:
     std::shared_ptr<engine::Font> LoadFont(const std::string& assetName);
     std::shared_ptr<engine::AnimationClip> LoadAnimationClip(const std::string& assetName);
 
-    // Multi-frame load; a second request for a path in flight is dropped.
+    // Multi-frame load: endcall gets the asset (null when missing) on a later frame, also while this object is
+    // inactive; a second request for a path in flight is dropped.
     template <typename T>
     void LoadAsync(const std::string& path, std::function<void(std::shared_ptr<T>)> endcall) {
         if (auto it = _loadeds.find(path); it != _loadeds.end()) {
@@ -39,37 +42,28 @@ public:
         }
         if (std::find(_loadings.begin(), _loadings.end(), path) != _loadings.end()) return;
         _loadings.push_back(path);
-        StartCoroutine(StartLoad<T>(path, std::move(endcall)));
+        StartLoad<T>(path, std::move(endcall));
     }
 
     void UnloadAsset(const std::string& path);
     bool IsCached(const std::string& path) const { return _loadeds.count(path) > 0; }
+    // Whether a multi-frame load of the path is in flight.
+    bool IsLoading(const std::string& path) const {
+        return std::find(_loadings.begin(), _loadings.end(), path) != _loadings.end();
+    }
 
 private:
+    // The engine's loader answers on a later frame whatever the state of this object, so a path never stays
+    // in flight; a request that outlives the manager still gets its asset.
     template <typename T>
-    engine::Coroutine StartLoad(std::string path, std::function<void(std::shared_ptr<T>)> endcall) {
-        // Shared with the loader's callback, which may outlive this sequence.
-        struct Result {
-            std::shared_ptr<T> asset;
-            bool done = false;
-        };
-        auto result = std::make_shared<Result>();
-        engine::Resources::LoadAsync<T>(path, [result](std::shared_ptr<T> loaded) {
-            result->asset = std::move(loaded);
-            result->done = true;
+    void StartLoad(const std::string& path, std::function<void(std::shared_ptr<T>)> endcall) {
+        engine::Resources::LoadAsync<T>(path, [self = engine::Handle<ResourceManager>(this), path,
+                                               endcall = std::move(endcall)](std::shared_ptr<T> asset) {
+            if (ResourceManager* manager = self.get()) std::erase(manager->_loadings, path);
+            endcall(asset);
+            if (!asset) LogMissing(path);
+            else if (ResourceManager* manager = self.get()) manager->_loadeds[path] = asset;
         });
-        // Named first: GCC 12 destroys a capturing lambda made inside a co_await expression twice.
-        auto loaded = engine::WaitUntil([result] { return result->done; });
-        co_await loaded;
-        std::shared_ptr<T> asset = result->asset;
-        std::erase(_loadings, path);
-        if (!asset) {
-            endcall(nullptr);
-            LogMissing(path);
-            co_return;
-        }
-        endcall(asset);
-        _loadeds[path] = asset;
     }
 
     template <typename T>

@@ -90,6 +90,14 @@ void Scheduler::Tick() {
     }
 }
 
+std::optional<double> Scheduler::NextDueTime() const {
+    if (!_frameDelegates.empty() || !_updateScheduler.empty()) return engine::Time::time();
+    std::optional<double> earliest;
+    for (const TimeScheduler& timer : _timeSchedulers)
+        if (!earliest || timer.RealTime < *earliest) earliest = timer.RealTime;
+    return earliest;
+}
+
 void Scheduler::Clear() {
     _frameDelegates.clear();
     _timeSchedulers.clear();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // A callback bound to a method of an object. Two callbacks are equal when they name the same
@@ -66,6 +67,9 @@ public:
     void Tick();
     // Drops every entry (tests, shutdown).
     void Clear();
+    // The game time at which the scheduler next has something to run: now while frame or per-frame
+    // callbacks wait, the earliest timer otherwise, nothing when it holds nothing.
+    std::optional<double> NextDueTime() const;
 
     std::uint32_t curFrame() const { return _curFrame; }
     std::size_t FrameCount() const { return _frameDelegates.size(); }

@@ -1,5 +1,7 @@
 #include "core/ScreenDebug.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -53,14 +55,16 @@ void ScreenDebug::Update() {
 void ScreenDebug::Refresh() {
     mDirty = false;
     if (!mPanel) return;
-    for (int i = 0; i < mPanel->lineCount(); ++i) {
-        if (i >= static_cast<int>(mLines.size())) {
-            mPanel->SetLine(i, {});
-            continue;
+    // Each record shows every line of its text, the oldest record at the top.
+    int slot = 0;
+    for (const LogLine& line : mLines) {
+        std::size_t start = 0;
+        while (slot < mPanel->lineCount() && start < line.message.size()) {
+            const std::size_t end = std::min(line.message.find('\n', start), line.message.size());
+            mPanel->SetLine(slot++, line.message.substr(start, end - start), ColorOf(line.type));
+            start = end + 1;
         }
-        // A label shows the message's first line; the stack stays in the record.
-        const LogLine& line = mLines[static_cast<std::size_t>(i)];
-        mPanel->SetLine(i, line.message.substr(0, line.message.find('\n')), ColorOf(line.type));
     }
+    while (slot < mPanel->lineCount()) mPanel->SetLine(slot++, {});
     mPanel->SetVisible(visible && !mLines.empty());
 }

@@ -6,6 +6,7 @@
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -36,15 +37,10 @@ void Animator::Start() {
     if (!mClip && controller && !controller->defaultState.empty()) Play(controller->defaultState);
 }
 
-int Animator::PlayingCount() { return sCountedFrame + 1 >= Time::frameCount() ? sPlaying : 0; }
-
 void Animator::Update() {
     if (!mPlaying || !mClip) return;
-    if (sCountedFrame != Time::frameCount()) {
-        sCountedFrame = Time::frameCount();
-        sPlaying = 0;
-    }
-    ++sPlaying;
+    // A clip that plays needs the frames that carry it on.
+    gameObject()->world().scene.RequestFrames(1);
     const std::string state = mState;
     mTime += Time::deltaTime() * speed;
     const float length = mClip->length;

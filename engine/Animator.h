@@ -20,8 +20,6 @@ public:
     // Time in the current state as a share of its clip's length (grows past 1 when not looping).
     float normalizedTime() const;
     bool IsPlaying() const;
-    // Animators that advanced a playing clip in the last frame (the frame loop keeps ticking for them).
-    static int PlayingCount();
 
     void Start() override;
     void Update() override;
@@ -36,8 +34,6 @@ private:
     float mTime = 0;
     std::size_t mNextEvent = 0;
     bool mPlaying = false;
-    static inline int sPlaying = 0;
-    static inline unsigned long long sCountedFrame = 0;
 };
 
 }  // namespace engine

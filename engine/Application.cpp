@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 
+#include "engine/World.h"
+
 namespace engine {
 namespace {
 
 std::filesystem::path gDataPath;
-bool gQuit = false;
 std::unique_ptr<JavaBridge> gBridge;
 bool gLanguageSet = false;
 SystemLanguage gLanguage = SystemLanguage::English;
@@ -58,9 +59,9 @@ void Application::SetSystemLanguage(SystemLanguage language) {
     gLanguageSet = true;
 }
 
-void Application::Quit() { gQuit = true; }
-bool Application::quitRequested() { return gQuit; }
-void Application::ResetQuit() { gQuit = false; }
+void Application::Quit() { World::Current().quitRequested = true; }
+bool Application::quitRequested() { return World::Current().quitRequested; }
+void Application::ResetQuit() { World::Current().quitRequested = false; }
 
 JavaBridge* Application::javaBridge() { return gBridge.get(); }
 void Application::SetJavaBridge(std::unique_ptr<JavaBridge> bridge) { gBridge = std::move(bridge); }

@@ -36,7 +36,7 @@ public:
     static bool multiTouchEnabled;
     static bool isPlaying;
 
-    // Asks the frame loop to end after the current frame (the quit event follows).
+    // Asks the frame loop of the engine in charge to end after the current frame (the quit event follows).
     static void Quit();
     static bool quitRequested();
     static void ResetQuit();

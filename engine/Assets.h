@@ -122,12 +122,19 @@ public:
     }
     // Drops the engine's copy of an asset; holders keep theirs.
     static void Unload(const std::string& path);
-    // Number of asynchronous loads still waiting (tests, the frame loop).
+    // Number of asynchronous loads of the engine in charge still waiting (tests, the frame loop).
     static std::size_t PendingAsync();
     // Completes due asynchronous loads; called once per frame by the engine.
     static void Pump();
 
     enum class AssetKind { Texture, Sprite, Font, Audio, Text, Clip, Controller, Template };
+    // A load that completes on a later frame.
+    struct AsyncLoad {
+        std::string path;
+        AssetKind kind;
+        std::function<void(std::shared_ptr<Asset>)> done;
+        std::uint64_t dueFrame;
+    };
 
 private:
     template <typename T>

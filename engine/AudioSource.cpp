@@ -1,40 +1,38 @@
 #include "engine/AudioSource.h"
 
 #include "engine/AudioBackend.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace engine {
-namespace {
-SilentAudio gSilence;
-AudioBackend* gBackend = &gSilence;
-float gMasterVolume = 1;
-}  // namespace
 
-void AudioSource::SetBackend(AudioBackend* backend) { gBackend = backend ? backend : &gSilence; }
-
-AudioBackend* AudioSource::backend() { return gBackend; }
+AudioBackend& AudioSource::Voices() const {
+    return *(gameObject() ? gameObject()->world() : World::Current()).audio;
+}
 
 void AudioSource::Play() {
     Stop();
     if (!clip) return;
-    mVoice = gBackend->Play(*clip, loop, mute ? 0.0f : volume);
+    mVoice = Voices().Play(*clip, loop, mute ? 0.0f : volume);
 }
 
 void AudioSource::Stop() {
-    if (mVoice) gBackend->Stop(mVoice);
+    if (mVoice) Voices().Stop(mVoice);
     mVoice = 0;
 }
 
-bool AudioSource::isPlaying() const { return mVoice && gBackend->IsPlaying(mVoice); }
+bool AudioSource::isPlaying() const { return mVoice && Voices().IsPlaying(mVoice); }
 
 void AudioSource::Refresh() {
-    if (mVoice) gBackend->SetVolume(mVoice, mute ? 0.0f : volume);
+    if (mVoice) Voices().SetVolume(mVoice, mute ? 0.0f : volume);
 }
 
 void AudioListener::SetVolume(float volume) {
-    gMasterVolume = volume;
-    gBackend->SetMasterVolume(volume);
+    World& world = World::Current();
+    world.masterVolume = volume;
+    world.audio->SetMasterVolume(volume);
 }
 
-float AudioListener::volume() { return gMasterVolume; }
+float AudioListener::volume() { return World::Current().masterVolume; }
 
 }  // namespace engine

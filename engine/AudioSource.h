@@ -23,15 +23,14 @@ public:
     void Refresh();
     void OnDisable() override { Stop(); }
 
-    // The back end every player speaks to (the window's mixer, or silence).
-    static void SetBackend(AudioBackend* backend);
-    static AudioBackend* backend();
-
 private:
+    // The sound of the player's world: the window's mixer, or silence.
+    AudioBackend& Voices() const;
+
     int mVoice = 0;
 };
 
-// The one listener; its volume is the master volume.
+// The one listener; its volume is the master volume of the engine in charge.
 class AudioListener : public Component {
 public:
     static void SetVolume(float volume);

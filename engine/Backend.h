@@ -6,6 +6,7 @@
 
 #include "engine/AudioBackend.h"
 #include "engine/Input.h"
+#include "engine/Math.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ public:
     // or until an event (or the timeout) when nothing does.
     virtual void Pace(bool animating, double idleTimeoutSeconds) = 0;
     virtual AudioBackend& Audio() = 0;
+    // The window's size in logical pixels; the one place the frame loop learns it from.
+    virtual Vec2 windowSize() const = 0;
     // Writes the last drawn frame as a PNG; false when this back end cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) { return false; }
     // Reads the last drawn frame as 24-bit RGB rows, top row first; false when this back end has none.

@@ -3,13 +3,13 @@
 
 namespace engine {
 
-// The UI camera: maps window pixels to the 1080 x 1920 reference canvas, letterboxed.
+// The UI camera: maps window pixels to the 1080 x 1920 reference canvas, letterboxed. The
+// window size is the one the engine in charge read from its back end.
 class Camera {
 public:
     static constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
 
-    static void SetWindowSize(int width, int height);
-    static Vec2 windowSize() { return sWindow; }
+    static Vec2 windowSize();
     // Canvas units per window pixel are 1 / scale().
     static float scale();
     // Window pixels (origin top-left) to canvas units (origin centre, y up), and back.
@@ -19,8 +19,19 @@ public:
     struct Viewport { float x, y, w, h; };
     static Viewport viewport();
 
+    // The same mappings for a window of the given size.
+    static float ScaleFor(Vec2 window);
+    static Viewport ViewportFor(Vec2 window);
+    static Vec2 ScreenToWorldPoint(Vec2 screen, Vec2 window);
+    static Vec2 WorldToScreenPoint(Vec2 world, Vec2 window);
+
 private:
-    static inline Vec2 sWindow{kCanvasWidth, kCanvasHeight};
+    friend class Engine;
+    static Camera& Current();
+    // Only the frame loop sets the window size, from its back end.
+    void SetWindowSize(Vec2 window);
+
+    Vec2 mWindow{kCanvasWidth, kCanvasHeight};
 };
 
 }  // namespace engine

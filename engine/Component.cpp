@@ -2,6 +2,7 @@
 
 #include "engine/CoroutineRunner.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -24,11 +25,15 @@ bool Component::isActiveAndEnabled() const {
 
 CoroutineHandle Component::StartCoroutine(Coroutine coroutine) {
     if (!mGameObject || !mGameObject->activeInHierarchy() || mGameObject->destroyed()) return {};
-    return CoroutineRunner::Instance().Start(this, std::move(coroutine));
+    return mGameObject->world().coroutines.Start(this, std::move(coroutine));
 }
 
-void Component::StopCoroutine(CoroutineHandle handle) { CoroutineRunner::Instance().Stop(handle); }
+void Component::StopCoroutine(CoroutineHandle handle) {
+    if (mGameObject) mGameObject->world().coroutines.Stop(handle);
+}
 
-void Component::StopAllCoroutines() { CoroutineRunner::Instance().StopAll(this); }
+void Component::StopAllCoroutines() {
+    if (mGameObject) mGameObject->world().coroutines.StopAll(this);
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -26,10 +27,10 @@ struct CoroutineRunner::Entry {
     }
 };
 
-CoroutineRunner& CoroutineRunner::Instance() {
-    static CoroutineRunner runner;
-    return runner;
-}
+CoroutineRunner::CoroutineRunner() = default;
+CoroutineRunner::~CoroutineRunner() = default;
+
+CoroutineRunner& CoroutineRunner::Instance() { return World::Current().coroutines; }
 
 CoroutineHandle CoroutineRunner::Start(Component* owner, Coroutine coroutine) {
     if (coroutine.done() || !owner || !owner->gameObject()) return {};

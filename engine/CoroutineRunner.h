@@ -13,6 +13,12 @@ class GameObject;
 // or when its owner's object is deactivated or destroyed.
 class CoroutineRunner {
 public:
+    CoroutineRunner();
+    CoroutineRunner(const CoroutineRunner&) = delete;
+    CoroutineRunner& operator=(const CoroutineRunner&) = delete;
+    ~CoroutineRunner();
+
+    // The runner of the engine in charge.
     static CoroutineRunner& Instance();
 
     CoroutineHandle Start(Component* owner, Coroutine coroutine);

@@ -1,34 +1,49 @@
 #include "engine/Engine.h"
 
-#include "engine/Animator.h"
+#include <algorithm>
+
 #include "engine/Application.h"
-#include "engine/AudioSource.h"
-#include "engine/Camera.h"
-#include "engine/CoroutineRunner.h"
-#include "engine/EventSystem.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/Tween.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
-Engine* gCurrent = nullptr;
-}
 
-Engine::Engine(Backend& backend) : mBackend(backend) {
-    gCurrent = this;
-    AudioSource::SetBackend(&backend.Audio());
+// The live engines, oldest first; the one in charge, when it goes, hands over to the newest.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+Engine* gInCharge = nullptr;
+
+}  // namespace
+
+Engine::Engine(Backend& backend) : mBackend(backend), mWorld(std::make_unique<World>()) {
+    LiveEngines().push_back(this);
+    mWorld->audio = &backend.Audio();
+    mWorld->backend = &backend;
+    TakeCharge();
+    SyncWindow();
     Application::isPlaying = true;
-    Application::ResetQuit();
 }
 
 Engine::~Engine() {
-    if (gCurrent == this) gCurrent = nullptr;
-    AudioSource::SetBackend(nullptr);
-    Application::isPlaying = false;
+    // The world's objects hear that they go while their own engine is in charge.
+    TakeCharge();
+    mWorld->Clear();
+    std::erase(LiveEngines(), this);
+    gInCharge = LiveEngines().empty() ? nullptr : LiveEngines().back();
+    World::SetCurrent(gInCharge ? gInCharge->mWorld.get() : nullptr);
+    Application::isPlaying = gInCharge != nullptr;
 }
 
-Engine* Engine::Current() { return gCurrent; }
+void Engine::TakeCharge() {
+    gInCharge = this;
+    World::SetCurrent(mWorld.get());
+}
+
+bool Engine::inCharge() const { return gInCharge == this; }
+
+void Engine::SyncWindow() { mWorld->camera.SetWindowSize(mBackend.windowSize()); }
 
 void Engine::HandleEvent(const InputEvent& event) {
     using Type = InputEvent::Type;
@@ -37,65 +52,74 @@ void Engine::HandleEvent(const InputEvent& event) {
             if (mPaused) return;
             mPaused = true;
             mBackend.Audio().PauseAll(true);
-            Scene::Current().BroadcastPause(true);
+            mWorld->scene.BroadcastPause(true);
             break;
         case Type::Resume:
             if (!mPaused) return;
             mPaused = false;
             mBackend.Audio().PauseAll(false);
-            Scene::Current().BroadcastPause(false);
+            mWorld->scene.BroadcastPause(false);
             break;
-        case Type::Quit: Application::Quit(); break;
-        case Type::Resize:
-            Camera::SetWindowSize(static_cast<int>(event.position.x), static_cast<int>(event.position.y));
-            RequestFrames(2);
-            break;
+        case Type::Quit: mWorld->quitRequested = true; break;
+        // The camera follows the back end's size; a resize only asks for the frames that redraw.
+        case Type::Resize: RequestFrames(2); break;
         default: Input::Handle(event); break;
     }
 }
 
 void Engine::Frame() {
-    Scene::Current().CountFrame();
+    TakeCharge();
+    Time::Advance(mBackend.FrameSeconds(), std::exchange(mIdled, false));
+    mWorld->scene.CountFrame();
     Input::BeginFrame();
     mEvents.clear();
     mBackend.PollEvents(mEvents);
+    SyncWindow();
     for (const InputEvent& event : mEvents) HandleEvent(event);
     if (beforeFrame) beforeFrame();
 
-    Time::Advance(mBackend.FrameSeconds());
     Resources::Pump();
-    Scene& scene = Scene::Current();
-    scene.Update();
-    CoroutineRunner::Instance().Resume();
-    Tween::StepAll(Time::deltaTime(), Time::unscaledDeltaTime());
+    mWorld->scene.Update();
+    mWorld->coroutines.Resume();
+    mWorld->tweens.Step(Time::deltaTime(), Time::unscaledDeltaTime());
     mBackend.Present();
-    CoroutineRunner::Instance().ResumeEndOfFrame();
-    scene.DestroyPending();
+    mWorld->coroutines.ResumeEndOfFrame();
+    mWorld->scene.DestroyPending();
 }
 
-void Engine::RequestFrames(int frames) { Scene::Current().RequestFrames(frames); }
+void Engine::RequestFrames(int frames) { mWorld->scene.RequestFrames(frames); }
 
 bool Engine::Animating() const {
-    return Scene::Current().framesRequested() || Tween::ActiveCount() > 0 || CoroutineRunner::Instance().busy() ||
-           Input::pointerHeld() || Animator::PlayingCount() > 0 || Resources::PendingAsync() > 0;
+    const World& world = *mWorld;
+    return world.scene.framesRequested() || world.tweens.ActiveCount() > 0 || world.coroutines.busy() ||
+           world.input.pointerHeldNow() || !world.loads.empty();
 }
 
 std::uint64_t Engine::Run(std::uint64_t maxFrames) {
     std::uint64_t frames = 0;
-    while (!Application::quitRequested() && (maxFrames == 0 || frames < maxFrames)) {
+    while (!mWorld->quitRequested && (maxFrames == 0 || frames < maxFrames)) {
         Frame();
         ++frames;
-        if (Application::quitRequested()) break;
-        mBackend.Pace(Animating(), 0.5);
+        if (mWorld->quitRequested) break;
+        Pace();
     }
     Shutdown();
     return frames;
 }
 
+void Engine::Pace() {
+    const bool animating = Animating();
+    double timeout = kIdleTimeout;
+    if (const auto wakeUp = Time::SecondsToWakeUp()) timeout = std::min(timeout, *wakeUp);
+    mBackend.Pace(animating, timeout);
+    mIdled = !animating;
+}
+
 void Engine::Shutdown() {
     if (mShutDown) return;
     mShutDown = true;
-    Scene::Current().BroadcastQuit();
+    TakeCharge();
+    mWorld->scene.BroadcastQuit();
 }
 
 }  // namespace engine

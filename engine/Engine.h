@@ -1,25 +1,38 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Backend.h"
 
 namespace engine {
 
-// The frame loop: events, time, components, sequences, tweens, drawing, then removals.
+class World;
+
+// The frame loop over one world: events, time, components, sequences, tweens, drawing, then
+// removals. Each engine owns its world, so a new engine starts clean. The engine in charge is the
+// one the engine's static calls reach: the latest made, or the latest to run a frame.
 class Engine {
 public:
     explicit Engine(Backend& backend);
     ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
-    static Engine* Current();
     Backend& backend() { return mBackend; }
+    // This engine's scene, clocks, input, sequences and tweens.
+    World& world() { return *mWorld; }
+    // Puts this engine in charge (running a frame does it too).
+    void TakeCharge();
+    bool inCharge() const;
 
-    // Runs one frame.
+    // Runs one frame: the clock first, so whatever this frame's input starts counts from it.
     void Frame();
     // Runs frames until the application quits, or maxFrames (0 = no limit) have run;
-    // then sends the quit event. Returns the number of frames run.
+    // then sends the quit event. Returns the number of frames run. While nothing moves it
+    // waits for input, at most kIdleTimeout, and no longer than until the game's next timer.
     std::uint64_t Run(std::uint64_t maxFrames = 0);
     // Sends the quit event to every component (once).
     void Shutdown();
@@ -34,13 +47,22 @@ public:
 
     bool paused() const { return mPaused; }
 
+    // Longest idle wait: the frame loop looks round at least this often while nothing moves.
+    static constexpr double kIdleTimeout = 0.5;
+
 private:
     void HandleEvent(const InputEvent& event);
+    // Gives the camera the back end's window size.
+    void SyncWindow();
+    // Waits before the next frame: a frame's time while something moves, otherwise for input.
+    void Pace();
 
     Backend& mBackend;
+    std::unique_ptr<World> mWorld;
     std::vector<InputEvent> mEvents;
     bool mPaused = false;
     bool mShutDown = false;
+    bool mIdled = false;  // the loop waited on purpose before the coming frame
 };
 
 }  // namespace engine

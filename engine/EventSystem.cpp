@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
@@ -39,10 +40,7 @@ void Send(GameObject* object, PointerEventData& data, void (H::*event)(PointerEv
 
 }  // namespace
 
-EventSystem& EventSystem::Instance() {
-    static EventSystem system;
-    return system;
-}
+EventSystem& EventSystem::Instance() { return World::Current().eventSystem; }
 
 Graphic* EventSystem::Raycast(Vec2 world) const {
     std::vector<DrawOrder::Entry> entries;

@@ -36,6 +36,7 @@ class IEndDragHandler { public: virtual ~IEndDragHandler() = default; virtual vo
 // Turns raw pointer input into events on UI elements: enter and exit, press, drag, release and click.
 class EventSystem {
 public:
+    // The event system of the engine in charge.
     static EventSystem& Instance();
 
     // touch: the pointer is a finger, which leaves the element it was over when it lifts.

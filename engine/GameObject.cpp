@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/CoroutineRunner.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -17,11 +18,13 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(std::move(name));
     GameObject* raw = object.get();
     if (parent) {
+        raw->mWorld = parent->mWorld;
         raw->mParent = parent;
         raw->mLayer = parent->mLayer;
         parent->mChildren.push_back(std::move(object));
     } else {
-        Scene::Current().AddRoot(std::move(object));
+        raw->mWorld = &World::Current();
+        raw->mWorld->scene.AddRoot(std::move(object));
     }
     return raw;
 }
@@ -50,7 +53,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 void GameObject::Destroy(GameObject* object) {
     if (!object || object->mDestroyed) return;
     object->DestroyTree();
-    Scene::Current().mPendingDestroy.push_back(object->weak());
+    object->mWorld->scene.mPendingDestroy.push_back(object->weak());
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -68,8 +71,19 @@ void GameObject::SetActive(bool active) {
     else DeactivateTree();
 }
 
+void GameObject::EndConstruction() {
+    mConstructing = false;
+    if (!mDestroyed && activeInHierarchy()) ActivateTree();
+}
+
+bool GameObject::underConstruction() const {
+    for (const GameObject* object = this; object; object = object->mParent)
+        if (object->mConstructing) return true;
+    return false;
+}
+
 void GameObject::ActivateTree() {
-    if (Scene::Current().constructing()) return;
+    if (underConstruction()) return;
     // Awake and OnEnable for every component that is now live, parents before children.
     for (std::size_t i = 0; i < mComponents.size(); ++i) {
         Component& component = *mComponents[i];
@@ -92,7 +106,7 @@ void GameObject::ActivateTree() {
 void GameObject::DeactivateTree() {
     for (std::size_t i = 0; i < mComponents.size(); ++i) {
         Component& component = *mComponents[i];
-        CoroutineRunner::Instance().StopAll(&component);
+        mWorld->coroutines.StopAll(&component);
         if (component.mEnableCalled) {
             component.mEnableCalled = false;
             component.OnDisable();
@@ -110,7 +124,7 @@ void GameObject::DestroyTree() {
     mDestroyed = true;
     for (std::size_t i = 0; i < mComponents.size(); ++i) {
         Component& component = *mComponents[i];
-        CoroutineRunner::Instance().StopAll(&component);
+        mWorld->coroutines.StopAll(&component);
         if (live && component.mEnableCalled) {
             component.mEnableCalled = false;
             component.OnDisable();
@@ -121,7 +135,8 @@ void GameObject::DestroyTree() {
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
-    if (parent == mParent || parent == this) return;
+    // An object stays in its own world.
+    if (parent == mParent || parent == this || (parent && parent->mWorld != mWorld)) return;
     for (GameObject* p = parent; p; p = p->mParent)
         if (p == this) return;  // would make a cycle
     const bool wasActive = activeInHierarchy();
@@ -129,10 +144,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     const float worldRotation = rotation();
     const Vec3 worldScale = lossyScale();
 
-    std::shared_ptr<GameObject> self = Scene::Current().Detach(this);
+    std::shared_ptr<GameObject> self = mWorld->scene.Detach(this);
     mParent = parent;
     if (parent) parent->mChildren.push_back(std::move(self));
-    else Scene::Current().mRoots.push_back(std::move(self));
+    else mWorld->scene.mRoots.push_back(std::move(self));
 
     if (keepWorld) {
         SetPosition(worldPosition);
@@ -152,14 +167,14 @@ GameObject* GameObject::GetChild(int index) const {
 }
 
 int GameObject::GetSiblingIndex() const {
-    const auto& siblings = mParent ? mParent->mChildren : Scene::Current().roots();
+    const auto& siblings = mParent ? mParent->mChildren : mWorld->scene.roots();
     for (std::size_t i = 0; i < siblings.size(); ++i)
         if (siblings[i].get() == this) return static_cast<int>(i);
     return -1;
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    auto& siblings = mParent ? mParent->mChildren : Scene::Current().mRoots;
+    auto& siblings = mParent ? mParent->mChildren : mWorld->scene.mRoots;
     const int current = GetSiblingIndex();
     if (current < 0) return;
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
@@ -234,7 +249,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     component->mGameObject = this;
     Component* raw = component.get();
     mComponents.push_back(std::move(component));
-    if (!Scene::Current().constructing() && activeInHierarchy() && !mDestroyed) {
+    if (!underConstruction() && activeInHierarchy() && !mDestroyed) {
         raw->mAwoken = true;
         raw->Awake();
         if (raw->mEnabled && !raw->mEnableCalled && activeInHierarchy()) {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Template;
+class World;
 
 // A scene object: name, active flag, layer, parent and ordered children, a 2-D transform
 // with a UI rectangle, and its components. Owned by its parent (or the scene for roots);
@@ -21,9 +22,10 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    // Makes a new active root object in the scene.
+    // Makes a new active object under the parent, or a root of the scene of the engine in charge.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
-    // Finds an active object by name anywhere, or by absolute path ("/UIRoot/Top").
+    // Finds an active object by name anywhere, or by absolute path ("/UIRoot/Top"), in the scene
+    // of the engine in charge.
     static GameObject* Find(std::string_view nameOrPath);
     // Destroys the object and its children; handles read it as gone at once.
     static void Destroy(GameObject* object);
@@ -37,6 +39,16 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool destroyed() const { return mDestroyed; }
+    // The world the object lives in (its scene, sequences and tweens).
+    World& world() const { return *mWorld; }
+
+    // While a template builds this tree, the components in it wait to wake until the whole tree
+    // exists; objects made meanwhile elsewhere wake as usual.
+    void BeginConstruction() { mConstructing = true; }
+    // Ends the building of this tree and wakes it, unless a tree above it is still being built.
+    void EndConstruction();
+    // Whether this object or one above it is being built.
+    bool underConstruction() const;
 
     // Hierarchy.
     GameObject* parent() const { return mParent; }
@@ -104,6 +116,8 @@ private:
     std::string mLayer = "Default";
     bool mActiveSelf = true;
     bool mDestroyed = false;
+    bool mConstructing = false;
+    World* mWorld = nullptr;
     GameObject* mParent = nullptr;
     std::vector<std::shared_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;

@@ -2,8 +2,19 @@
 
 #include "engine/Application.h"
 #include "engine/EventSystem.h"
+#include "engine/World.h"
 
 namespace engine {
+
+Input& Input::State() { return World::Current().input; }
+
+bool Input::GetKey(KeyCode key) { return State().mHeld.count(key) > 0; }
+bool Input::GetKeyDown(KeyCode key) { return State().mDown.count(key) > 0; }
+bool Input::GetKeyUp(KeyCode key) { return State().mUp.count(key) > 0; }
+Vec2 Input::pointerPosition() { return State().mPointer; }
+bool Input::pointerHeld() { return State().mPointerHeld; }
+bool Input::GetPointerDown() { return State().mPointerDown; }
+bool Input::GetPointerUp() { return State().mPointerUp; }
 
 void Input::Handle(const InputEvent& event) {
     using Type = InputEvent::Type;
@@ -11,45 +22,43 @@ void Input::Handle(const InputEvent& event) {
     if ((event.type == Type::PointerDown || event.type == Type::PointerMove || event.type == Type::PointerUp) &&
         !Application::multiTouchEnabled && event.pointerId != 0)
         return;
+    Input& input = State();
+    EventSystem& events = EventSystem::Instance();
     switch (event.type) {
         case Type::PointerDown:
-            sPointer = event.position;
-            sPointerHeld = true;
-            if (event.pointerId == 0) sPointerDown = true;
-            EventSystem::Instance().PointerDown(event.position, event.pointerId, event.touch);
+            input.mPointer = event.position;
+            input.mPointerHeld = true;
+            if (event.pointerId == 0) input.mPointerDown = true;
+            events.PointerDown(event.position, event.pointerId, event.touch);
             break;
         case Type::PointerMove:
-            sPointer = event.position;
-            EventSystem::Instance().PointerMove(event.position, event.pointerId, event.touch);
+            input.mPointer = event.position;
+            events.PointerMove(event.position, event.pointerId, event.touch);
             break;
         case Type::PointerUp:
-            sPointer = event.position;
-            sPointerHeld = false;
-            if (event.pointerId == 0) sPointerUp = true;
-            EventSystem::Instance().PointerUp(event.position, event.pointerId, event.touch);
+            input.mPointer = event.position;
+            input.mPointerHeld = false;
+            if (event.pointerId == 0) input.mPointerUp = true;
+            events.PointerUp(event.position, event.pointerId, event.touch);
             break;
         case Type::KeyDown:
-            if (sHeld.insert(event.key).second) sDown.insert(event.key);
+            if (input.mHeld.insert(event.key).second) input.mDown.insert(event.key);
             break;
         case Type::KeyUp:
-            sHeld.erase(event.key);
-            sUp.insert(event.key);
+            input.mHeld.erase(event.key);
+            input.mUp.insert(event.key);
             break;
         default: break;
     }
 }
 
 void Input::BeginFrame() {
-    sDown.clear();
-    sUp.clear();
-    sPointerDown = sPointerUp = false;
+    Input& input = State();
+    input.mDown.clear();
+    input.mUp.clear();
+    input.mPointerDown = input.mPointerUp = false;
 }
 
-void Input::Reset() {
-    sHeld.clear();
-    sDown.clear();
-    sUp.clear();
-    sPointerHeld = sPointerDown = sPointerUp = false;
-}
+void Input::Reset() { State() = Input(); }
 
 }  // namespace engine

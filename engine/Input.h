@@ -18,30 +18,36 @@ struct InputEvent {
     bool touch = false;  // a finger rather than the mouse
 };
 
-// Key and pointer state of the current frame.
+// Key and pointer state of the current frame, of the engine in charge.
 class Input {
 public:
-    static bool GetKey(KeyCode key) { return sHeld.count(key) > 0; }
-    static bool GetKeyDown(KeyCode key) { return sDown.count(key) > 0; }
-    static bool GetKeyUp(KeyCode key) { return sUp.count(key) > 0; }
-    static Vec2 pointerPosition() { return sPointer; }
-    static bool pointerHeld() { return sPointerHeld; }
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static Vec2 pointerPosition();
+    static bool pointerHeld();
     // Whether the primary pointer (the mouse, or the first finger) went down this frame.
-    static bool GetPointerDown() { return sPointerDown; }
+    static bool GetPointerDown();
     // Whether the primary pointer was released this frame.
-    static bool GetPointerUp() { return sPointerUp; }
+    static bool GetPointerUp();
 
     // Applies one event to the frame's state and forwards pointer events to the UI.
     static void Handle(const InputEvent& event);
     // Clears the per-frame key and pointer edges; called at the start of every frame.
     static void BeginFrame();
+    // Forgets every key and pointer.
     static void Reset();
 
+    // Whether this world's primary pointer is down (the frame loop asks its own world).
+    bool pointerHeldNow() const { return mPointerHeld; }
+
 private:
-    static inline std::set<KeyCode> sHeld, sDown, sUp;
-    static inline Vec2 sPointer;
-    static inline bool sPointerHeld = false;
-    static inline bool sPointerDown = false, sPointerUp = false;
+    static Input& State();
+
+    std::set<KeyCode> mHeld, mDown, mUp;
+    Vec2 mPointer;
+    bool mPointerHeld = false;
+    bool mPointerDown = false, mPointerUp = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/Instantiate.h"
 
 #include "engine/Log.h"
-#include "engine/Scene.h"
 
 namespace engine {
 namespace {
@@ -18,7 +17,10 @@ Vec3 ReadVec3(const nlohmann::json& value, Vec3 fallback) {
 // Builds one object and its children; the first object made is reported, so a failure can remove it.
 GameObject* Build(const nlohmann::json& data, GameObject* parent, GameObject** first = nullptr) {
     GameObject* object = GameObject::Create(data.value("name", std::string("GameObject")), parent);
-    if (first) *first = object;
+    if (first) {
+        *first = object;
+        object->BeginConstruction();
+    }
     if (data.contains("layer")) object->SetLayer(data["layer"].get<std::string>());
     if (data.contains("position")) object->SetLocalPosition(ReadVec3(data["position"], {}));
     object->SetLocalRotation(data.value("rotation", 0.0f));
@@ -47,20 +49,16 @@ GameObject* Instantiate(const nlohmann::json& data, GameObject* parent) {
         Debug::LogError("template is not an object");
         return nullptr;
     }
-    Scene& scene = Scene::Current();
-    scene.BeginConstruction();
     GameObject* root = nullptr;
     try {
         Build(data, parent, &root);
     } catch (const nlohmann::json::exception& e) {
-        scene.EndConstruction();
-        // Nothing of a template that fails half-way stays in the scene.
+        // Nothing of a template that fails half-way stays in the scene, and none of it wakes.
         GameObject::Destroy(root);
         Debug::LogError(std::string("template ") + data.value("name", std::string("?")) + ": " + e.what());
         return nullptr;
     }
-    scene.EndConstruction();
-    if (!scene.constructing() && root->activeInHierarchy()) scene.Wake(root);
+    root->EndConstruction();
     return root;
 }
 

@@ -6,21 +6,14 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
 
-struct AsyncLoad {
-    std::string path;
-    Resources::AssetKind kind;
-    std::function<void(std::shared_ptr<Asset>)> done;
-    std::uint64_t dueFrame;
-};
-
 struct AssetCache {
     std::map<std::pair<int, std::string>, std::shared_ptr<Asset>> loaded;
     std::map<std::filesystem::path, std::weak_ptr<Texture2D>> textures;
-    std::vector<AsyncLoad> async;
 };
 
 AssetCache& Cache() {
@@ -181,11 +174,11 @@ std::shared_ptr<Asset> Resources::LoadAs(const std::string& path, AssetKind kind
 }
 
 void Resources::LoadAsyncAs(const std::string& path, AssetKind kind, std::function<void(std::shared_ptr<Asset>)> done) {
-    Cache().async.push_back({path, kind, std::move(done), Time::frameCount() + 1});
+    World::Current().loads.push_back({path, kind, std::move(done), Time::frameCount() + 1});
 }
 
 void Resources::Pump() {
-    auto& queue = Cache().async;
+    auto& queue = World::Current().loads;
     std::vector<AsyncLoad> due;
     for (auto it = queue.begin(); it != queue.end();) {
         if (it->dueFrame <= Time::frameCount()) {
@@ -198,7 +191,7 @@ void Resources::Pump() {
     for (auto& load : due) load.done(LoadAs(load.path, load.kind));
 }
 
-std::size_t Resources::PendingAsync() { return Cache().async.size(); }
+std::size_t Resources::PendingAsync() { return World::Current().loads.size(); }
 
 void Resources::Unload(const std::string& path) {
     std::erase_if(Cache().loaded, [&](const auto& entry) { return entry.first.second == path; });

@@ -1,15 +1,10 @@
 #include "engine/Scene.h"
 
-#include "engine/CoroutineRunner.h"
+#include "engine/World.h"
 
 namespace engine {
 
-Scene& Scene::Current() {
-    static Scene scene;
-    return scene;
-}
-
-void Scene::Wake(GameObject* root) { root->ActivateTree(); }
+Scene& Scene::Current() { return World::Current().scene; }
 
 void Scene::AddRoot(std::shared_ptr<GameObject> object) { mRoots.push_back(std::move(object)); }
 
@@ -61,11 +56,17 @@ void Scene::DestroyPending() {
 }
 
 void Scene::Clear() {
-    for (auto& root : mRoots) root->DestroyTree();
+    // Every object hears that it goes (objects made meanwhile too) while all of them still exist,
+    // then their sequences and tweens end, and only then are the objects freed.
+    for (std::size_t i = 0; i < mRoots.size(); ++i) {
+        const auto root = mRoots[i];
+        root->DestroyTree();
+    }
+    mWorld.coroutines.Clear();
+    mWorld.tweens.Clear();
     mRoots.clear();
     mPendingDestroy.clear();
     mFrameList.clear();
-    CoroutineRunner::Instance().Clear();
 }
 
 void Scene::BroadcastPause(bool paused) {

@@ -9,10 +9,18 @@
 
 namespace engine {
 
-// The one loaded scene: its root objects, the per-frame component pass and deferred removals.
+class World;
+
+// The loaded scene of a world: its root objects, the per-frame component pass and deferred removals.
 class Scene {
 public:
+    explicit Scene(World& world) : mWorld(world) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene of the engine in charge.
     static Scene& Current();
+    World& world() const { return mWorld; }
 
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return mRoots; }
 
@@ -20,7 +28,7 @@ public:
     void Update();
     // Frees the objects destroyed during the frame.
     void DestroyPending();
-    // Destroys every object at once (engine shutdown, tests).
+    // Destroys every object at once, with the world's sequences and tweens (engine shutdown, tests).
     void Clear();
 
     // Sends pause or quit to every component of the active objects.
@@ -60,18 +68,13 @@ public:
     // Counts one frame off the request; called at the start of every frame by the frame loop.
     void CountFrame() { mRequestedFrames = std::max(0, mRequestedFrames - 1); }
 
-    // While a template is being built, components are not woken until the whole tree exists.
-    void BeginConstruction() { ++mConstructing; }
-    void EndConstruction() { --mConstructing; }
-    bool constructing() const { return mConstructing > 0; }
-    // Wakes (Awake, OnEnable) every live component of a freshly built tree.
-    void Wake(GameObject* root);
 
 private:
     friend class GameObject;
     void AddRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> Detach(GameObject* object);
 
+    World& mWorld;
     std::vector<std::shared_ptr<GameObject>> mRoots;
     std::vector<std::weak_ptr<GameObject>> mPendingDestroy;
     struct Pending {
@@ -79,7 +82,6 @@ private:
         std::weak_ptr<GameObject> object;
     };
     std::vector<Pending> mFrameList;
-    int mConstructing = 0;
     int mRequestedFrames = 0;
 };
 

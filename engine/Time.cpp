@@ -2,22 +2,41 @@
 
 #include <algorithm>
 
+#include "engine/World.h"
+
 namespace engine {
 
-void Time::Advance(double realSeconds) {
-    const float step = std::clamp(static_cast<float>(realSeconds), 0.0f, kMaximumDeltaTime);
-    ++sFrame;
-    sUnscaledDelta = step;
-    sUnscaledTime += step;
-    sDelta = step * sTimeScale;
-    sTime += sDelta;
+Time& Time::Clock() { return World::Current().time; }
+
+float Time::deltaTime() { return Clock().mDelta; }
+float Time::unscaledDeltaTime() { return Clock().mUnscaledDelta; }
+double Time::time() { return Clock().mTime; }
+double Time::unscaledTime() { return Clock().mUnscaledTime; }
+std::uint64_t Time::frameCount() { return Clock().mFrame; }
+float Time::timeScale() { return Clock().mTimeScale; }
+void Time::SetTimeScale(float scale) { Clock().mTimeScale = scale < 0 ? 0 : scale; }
+
+void Time::SetWakeUp(std::function<std::optional<double>()> nextDue) { Clock().mWakeUp = std::move(nextDue); }
+
+std::optional<double> Time::SecondsToWakeUp() {
+    Time& clock = Clock();
+    const std::optional<double> due = clock.mWakeUp ? clock.mWakeUp() : std::nullopt;
+    // A stopped game clock never reaches a timer.
+    if (!due || clock.mTimeScale <= 0) return std::nullopt;
+    return std::max(0.0, (*due - clock.mTime) / clock.mTimeScale);
 }
 
-void Time::Reset() {
-    sDelta = sUnscaledDelta = 0;
-    sTimeScale = 1;
-    sTime = sUnscaledTime = 0;
-    sFrame = 0;
+void Time::Advance(double realSeconds, bool afterIdle) {
+    Time& clock = Clock();
+    const double real = std::max(realSeconds, 0.0);
+    const double step = afterIdle ? real : std::min(real, static_cast<double>(kMaximumDeltaTime));
+    ++clock.mFrame;
+    clock.mUnscaledDelta = static_cast<float>(step);
+    clock.mUnscaledTime += clock.mUnscaledDelta;
+    clock.mDelta = clock.mUnscaledDelta * clock.mTimeScale;
+    clock.mTime += clock.mDelta;
 }
+
+void Time::Reset() { Clock() = Time(); }
 
 }  // namespace engine

@@ -4,16 +4,10 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
-
-std::vector<std::shared_ptr<Tween>>& Active() {
-    static std::vector<std::shared_ptr<Tween>> tweens;
-    return tweens;
-}
-
-int gStepping = 0;
 
 Tween::Values V(float a, float b = 0, float c = 0, float d = 0) { return {a, b, c, d}; }
 Tween::Values V3(Vec3 v) { return {v.x, v.y, v.z, 0}; }
@@ -45,8 +39,9 @@ Tween::Tween(std::weak_ptr<GameObject> owner, int width, std::function<Values()>
       mSetter(std::move(setter)), mTo(to), mDuration(duration < 0 ? 0 : duration) {}
 
 Tween& Tween::Add(std::shared_ptr<Tween> tween) {
-    Active().push_back(tween);
-    return *Active().back();
+    // A tween runs in its target's world.
+    const auto owner = tween->mOwner.lock();
+    return (owner ? owner->world() : World::Current()).tweens.Add(std::move(tween));
 }
 
 Tween& Tween::Move(GameObject* target, Vec3 to, float duration) {
@@ -239,41 +234,15 @@ void Tween::Step(float deltaTime) {
 }
 
 void Tween::StepAll(float deltaTime, float unscaledDeltaTime) {
-    auto& tweens = Active();
-    ++gStepping;
-    // Tweens made by a completion start on the next frame: take the count once.
-    const std::size_t count = tweens.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto tween = tweens[i];
-        tween->Step(tween->mUnscaled ? unscaledDeltaTime : deltaTime);
-    }
-    --gStepping;
-    if (gStepping == 0) std::erase_if(tweens, [](const auto& t) { return t->mDead; });
+    World::Current().tweens.Step(deltaTime, unscaledDeltaTime);
 }
 
 int Tween::Kill(GameObject* target, bool complete) {
-    int killed = 0;
-    auto snapshot = Active();
-    for (auto& tween : snapshot) {
-        if (tween->mDead || !tween->mHasOwner) continue;
-        auto owner = tween->mOwner.lock();
-        if (owner.get() != target) continue;
-        tween->Kill(complete);
-        ++killed;
-    }
-    if (gStepping == 0) std::erase_if(Active(), [](const auto& t) { return t->mDead; });
-    return killed;
+    return target ? target->world().tweens.Kill(target, complete) : 0;
 }
 
-void Tween::KillAll() {
-    for (auto& tween : Active()) tween->mDead = true;
-    if (gStepping == 0) Active().clear();
-}
+void Tween::KillAll() { World::Current().tweens.KillAll(); }
 
-std::size_t Tween::ActiveCount() {
-    std::size_t count = 0;
-    for (const auto& tween : Active()) count += tween->mDead ? 0 : 1;
-    return count;
-}
+std::size_t Tween::ActiveCount() { return World::Current().tweens.ActiveCount(); }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ float Evaluate(Ease ease, float t);
 
 // A value animated over time towards an end value; built with one of the static makers and
 // configured by chaining: Tween::Scale(obj, 1, 0.3f).From(0).SetEase(Ease::OutBack).OnComplete(f).
-// A tween dies with its target object.
+// A tween dies with its target object. The reference a maker returns stays valid until the next
+// step of the tweens, killed or not; keep weak() to reach a tween later.
 class Tween : public std::enable_shared_from_this<Tween> {
 public:
     using Values = std::array<float, 4>;
@@ -44,7 +45,8 @@ public:
     // Stops every tween of the object; complete = jump to the end and call completions.
     static int Kill(GameObject* target, bool complete = false);
     static void KillAll();
-    // Advances every tween by the scaled (or, for SetUpdate(true), unscaled) frame time.
+    // Advances every tween of the engine in charge by the scaled (or, for SetUpdate(true),
+    // unscaled) frame time.
     static void StepAll(float deltaTime, float unscaledDeltaTime);
     static std::size_t ActiveCount();
 
@@ -66,6 +68,7 @@ public:
           std::function<void(const Values&)> setter, Values to, float duration);
 
 private:
+    friend class TweenList;
     static Tween& Add(std::shared_ptr<Tween> tween);
     Tween& FromValues(const Values& value);
     bool OwnerAlive() const;

@@ -1,8 +1,9 @@
 #include "platform/Clipboard.h"
 
-#include "engine/Engine.h"
+#include "engine/Backend.h"
+#include "engine/World.h"
 
 bool CopyToClipboard(const std::string& text) {
-    engine::Engine* running = engine::Engine::Current();
-    return running && running->backend().SetClipboardText(text);
+    engine::Backend* running = engine::World::Current().backend;
+    return running && running->SetClipboardText(text);
 }

@@ -82,7 +82,11 @@ void DesktopAdStage::ShowNative(int x, int y, int width, int height) {
     const engine::Vec2 size{std::abs(bottomRight.x - topLeft.x), std::abs(topLeft.y - bottomRight.y)};
     frame->SetSize(size);
     frame->SetPosition({(topLeft.x + bottomRight.x) / 2, (topLeft.y + bottomRight.y) / 2, 0});
-    if (auto* title = frame->FindChild("Txt_Title")) title->SetSize({size.x * 0.9f, std::min(size.y, 70.0f)});
+    // The card's picture takes its left third: the title stands beside it.
+    if (auto* title = frame->FindChild("Txt_Title")) {
+        title->SetLocalPosition({size.x * 0.16f, 0, 0});
+        title->SetSize({size.x * 0.6f, std::min(size.y, 70.0f)});
+    }
     LogTap(frame, "native ad");
     mNative.Reset(frame);
 }

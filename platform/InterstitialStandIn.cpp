@@ -17,7 +17,7 @@ void InterstitialStandIn::Awake() {
 }
 
 void InterstitialStandIn::Show(const std::string& placement, double closableAfter) {
-    if (Txt_Placement) Txt_Placement->text = placement;
+    if (Txt_Placement) Txt_Placement->text = "广告位 placement: " + placement;
     SetClosable(closableAfter <= 0);
     if (!mClosable) StartCoroutine(CountDown(closableAfter));
 }

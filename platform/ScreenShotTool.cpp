@@ -1,7 +1,8 @@
 #include "platform/ScreenShotTool.h"
 
 #include "engine/Application.h"
-#include "engine/Engine.h"
+#include "engine/Backend.h"
+#include "engine/World.h"
 
 void ScreenShotTool::TakeScreenShot(Completed screenshotCompleted) {
     if (!_initialized) {
@@ -14,9 +15,9 @@ void ScreenShotTool::TakeScreenShot(Completed screenshotCompleted) {
 }
 
 std::shared_ptr<const ScreenPicture> ScreenShotTool::ReadScreen() {
-    engine::Engine* running = engine::Engine::Current();
+    engine::Backend* running = engine::World::Current().backend;
     auto picture = std::make_shared<ScreenPicture>();
-    if (!running || !running->backend().ReadFrame(picture->width, picture->height, picture->rgb)) return nullptr;
+    if (!running || !running->ReadFrame(picture->width, picture->height, picture->rgb)) return nullptr;
     return picture;
 }
 

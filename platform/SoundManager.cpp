@@ -9,6 +9,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace {
 constexpr float kMusicFadeIn = 0.01f;
@@ -47,7 +48,7 @@ void SoundManager::GetVolume() {
 std::shared_ptr<engine::AudioClip> SoundManager::Playable(const AudioItem& audioItem) {
     const float pitch = std::clamp(audioItem.pitch, kMinPitch, kMaxPitch);
     if (pitch == 1 || !audioItem.clip) return audioItem.clip;
-    return engine::AudioSource::backend()->Pitched(audioItem.clip, pitch);
+    return engine::World::Current().audio->Pitched(audioItem.clip, pitch);
 }
 
 engine::AudioSource* SoundManager::RequireFromPool(const AudioItem& audioItem, bool isLoop, float fadeTime) {

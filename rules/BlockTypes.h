@@ -2,7 +2,7 @@
 #include <cstdint>
 
 // Kind of a block on the board; only Common blocks merge.
-enum class BlcokType : std::uint8_t {
+enum class BlcokType : std::int32_t {
     Common = 1,
     BombCir = 2,
     BombVer = 3,

@@ -1,6 +1,7 @@
 #include "rules/GameData.h"
 
 #include "engine/Log.h"
+#include "rules/SceneColor.h"
 
 namespace {
 
@@ -66,8 +67,6 @@ void GameData::Deserialize(const nlohmann::json& data) {
     ReadAssetList(data, "AllTree", AllTree);
     if (data.contains("MatBox") && data["MatBox"].is_array()) {
         MatBox.clear();
-        for (const auto& hex : data["MatBox"])
-            if (hex.is_string() && hex.get<std::string>().size() == 7)
-                MatBox.push_back(engine::Color::FromHex(std::stoul(hex.get<std::string>().substr(1), nullptr, 16)));
+        for (const auto& hex : data["MatBox"]) MatBox.push_back(SceneColor::Read(hex, engine::Color::White(), "GameData.MatBox"));
     }
 }

@@ -108,6 +108,7 @@ void GameLogic::NewGame() {
     LevelStart("new");
     profile->SetGamePlayCount(profile->GamePlayCount() + 1);
     _waitForCheck.clear();
+    _landingPiece.clear();
     mGameProp.ResetProp();
     _combCount = 0;
     ChangeInputState(false);
@@ -130,6 +131,7 @@ void GameLogic::ResetGame(int score, int tree) {
 
 void GameLogic::ClearData() {
     ChangeInputState(false);
+    _landingPiece.clear();
     isMerage = false;
     _score = 0;
     isAuto = 0;
@@ -159,6 +161,10 @@ void GameLogic::FirstEnterGame() {
 }
 
 void GameLogic::ReviveGame() {
+    // Only a game that is over can be revived; a late or repeated reward finds nothing to act on.
+    if (_gameState != GamePlayState::GameOver) return;
+    // The revived game is in play again, so it is the game a relaunch resumes; input waits for the blast.
+    ChangeGameState(GamePlayState::Playing);
     const int x = GameRandom::Range(1, 4);
     const int y = GameRandom::Range(1, 4);
     Send(MessageID::GAME_RESUMEINIT_REVIVE, {x + GlobalConst::MAP_WIDE * y});
@@ -207,6 +213,8 @@ void GameLogic::OnGenerate() {
         OnRoundMe();
         return;
     }
+    _landingPiece.clear();
+    for (const GenerateData& block : piece) _landingPiece.push_back(block.index);
     Send(MessageID::GAME_GENERATE_BLOCK, {std::move(piece)});
 }
 
@@ -255,9 +263,9 @@ void GameLogic::OnResumeInitBlockFinish() {
         else OnResumePut();
         return;
     }
+    // Whichever chain was saved last, a board with blocks goes to the player through the game-over test.
     if (GameDrawManager::Instance()->MapIsNull()) OnRoundEnemy();
-    else if (isAuto == 1) OnRoundMe();
-    else StartPlayerTurn();
+    else OnRoundMe();
     // A resumed board without a move is over: its input stays off.
     if (_gameState != GamePlayState::GameOver) ChangeInputState(true);
 }

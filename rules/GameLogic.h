@@ -65,7 +65,8 @@ public:
     void ResumeGame();
     // The first game after the tutorial.
     void FirstEnterGame();
-    // After the revive video: an ultimate bomb on one of the nine inner cells.
+    // After the revive video, in a game that is over: the game is in play again, with an ultimate bomb on one
+    // of the nine inner cells.
     void ReviveGame();
     // Sets the state; GameOver also turns input off.
     void ChangeGameState(GamePlayState state);
@@ -158,7 +159,7 @@ public:
 
     // Writes the state, the combo counter, the pending checks and the chain kind.
     void SaveData();
-    // Reads them back, then the props.
+    // Reads them back, then the props; the pending cells come back each once, and only cells of the board.
     void LoadData();
     // The pending-check list as text: each cell followed by a colon.
     static std::string GetStrByList(const std::vector<int>& checkList);
@@ -188,6 +189,14 @@ private:
     // Gives the turn to the player: input on, and the game saved so a killed process loses at most this move.
     void StartPlayerTurn();
 
+    // Finds the next merge of the player chain, or ends the chain with the opponent's turn.
+    void ContinuePlayerChain();
+    // Finds the next merge of the generated-piece chain, or ends the chain with the player's turn.
+    void ContinueAutoChain();
+    // A game in play whose input is off: a chain or a prop waits for the view to report its end.
+    bool WaitingForTheView() const;
+    // The cells of the opponent's piece while the view is still placing it.
+    std::vector<int> _landingPiece;
     bool _isCanInput = false;
     GamePlayState _gameState = GamePlayState::None;
     int _score = 0;

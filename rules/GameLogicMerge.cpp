@@ -36,6 +36,10 @@ void GameLogic::OnPutChess(int index, const BlockInfo* blockInfo) {
     _waitForCheck.push_back(index);
     if (const int partner = GetBlockCognateMapIndex(blockInfo, index); partner != -1) _waitForCheck.push_back(partner);
     std::sort(_waitForCheck.begin(), _waitForCheck.end());
+    ContinuePlayerChain();
+}
+
+void GameLogic::ContinuePlayerChain() {
     if (SortCheckChess(false)) return;
     if (!isMerage) _combCount = 0;
     Send(MessageID::GAME_MERGE_COMPOSE);
@@ -47,40 +51,53 @@ void GameLogic::OnGeneratePutOn(int index, const BlockInfo* blockInfo) {
     _waitForCheck.push_back(index);
     if (const int partner = GetBlockCognateMapIndex(blockInfo, index); partner != -1) _waitForCheck.push_back(partner);
     std::sort(_waitForCheck.begin(), _waitForCheck.end());
+    ContinueAutoChain();
+}
+
+void GameLogic::ContinueAutoChain() {
     if (SortCheckChess(true)) return;
     Send(MessageID::GAME_MERGE_COMPOSE);
     isAuto = 0;
     OnRoundMe();
 }
 
+bool GameLogic::WaitingForTheView() const { return !_isCanInput && _gameState == GamePlayState::Playing; }
+
 void GameLogic::OnPutComposeFinish(int index) {
     if (!BoardRules::IsCell(index)) {
         engine::Debug::LogError("Error index = " + std::to_string(index));
-        return;
-    }
-    const BlockInfo* info = CellInfo(index);
-    if (info == nullptr) {
+    } else if (const BlockInfo* info = CellInfo(index); info == nullptr) {
         engine::Debug::LogError("OnPutComposeFinish Error index = " + std::to_string(index));
+    } else {
+        OnPutChess(index, info);
         return;
     }
-    OnPutChess(index, info);
+    // A merge that ended without its block still ends: the chain goes on without that cell. Out of turn
+    // (no chain waits for the view) the report is dropped.
+    if (WaitingForTheView()) ContinuePlayerChain();
 }
 
 void GameLogic::OnAutoComposeFinish(int index) {
     const BlockInfo* info = CellInfo(index);
-    if (info == nullptr) {
-        engine::Debug::LogError("OnAutoComposeFinish Error index = " + std::to_string(index));
+    if (info != nullptr) {
+        OnGeneratePutOn(index, info);
         return;
     }
-    OnGeneratePutOn(index, info);
+    engine::Debug::LogError("OnAutoComposeFinish Error index = " + std::to_string(index));
+    if (WaitingForTheView()) ContinueAutoChain();
 }
 
 void GameLogic::OnGenerateBlockFinish(int index) {
-    if (!BoardRules::IsCell(index)) {
-        engine::Debug::LogError("Error index = " + std::to_string(index));
+    _landingPiece.clear();
+    if (BoardRules::IsCell(index)) {
+        OnGeneratePutOn(index, CellInfo(index));
         return;
     }
-    OnGeneratePutOn(index, CellInfo(index));
+    engine::Debug::LogError("Error index = " + std::to_string(index));
+    if (WaitingForTheView()) {
+        isAuto = 1;
+        ContinueAutoChain();
+    }
 }
 
 bool GameLogic::SortCheckChess(bool autoChain) {

@@ -1,4 +1,5 @@
 // GameLogic: the saved game's keys and their text forms.
+#include <array>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -13,15 +14,31 @@ using engine::PlayerPrefs;
 namespace {
 
 constexpr int kLastGameState = static_cast<int>(GamePlayState::GameOver);
+// Faults of one kind named one by one in the log before the rest are only counted.
+constexpr int kNamedFaults = 5;
+// The longest piece of a damaged text quoted in the log.
+constexpr std::size_t kQuotedLength = 24;
 
-// The pending cells that are cells of the board; the others are logged and dropped, since a resumed
-// chain would otherwise stop at the first of them and never give the turn back.
-std::vector<int> CellsOnly(const std::vector<int>& entries) {
+std::string Quoted(std::string_view piece) {
+    return piece.size() <= kQuotedLength ? std::string(piece) : std::string(piece.substr(0, kQuotedLength)) + "...";
+}
+
+// The pending cells each once, in the order first saved, and only cells of the board: the others are logged
+// and dropped, since a resumed chain would otherwise stop at the first of them and never give the turn back.
+std::vector<int> PendingCells(const std::vector<int>& entries) {
+    std::array<bool, BoardRules::kCellCount> seen{};
     std::vector<int> cells;
+    int dropped = 0;
     for (int entry : entries) {
-        if (BoardRules::IsCell(entry)) cells.push_back(entry);
-        else engine::Debug::LogError("LoadData WAITFORCHECK drops index = " + std::to_string(entry));
+        if (!BoardRules::IsCell(entry)) {
+            if (++dropped <= kNamedFaults) engine::Debug::LogError("LoadData WAITFORCHECK drops index = " + std::to_string(entry));
+            continue;
+        }
+        if (!seen[entry]) cells.push_back(entry);
+        seen[entry] = true;
     }
+    if (dropped > kNamedFaults)
+        engine::Debug::LogError("LoadData WAITFORCHECK drops " + std::to_string(dropped - kNamedFaults) + " more entries");
     return cells;
 }
 
@@ -30,8 +47,12 @@ std::vector<int> CellsOnly(const std::vector<int>& entries) {
 void GameLogic::SaveData() {
     PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_GAMESTATE, static_cast<int>(_gameState));
     PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_COMB, _combCount);
-    PlayerPrefs::SetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, GetStrByList(_waitForCheck));
-    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_AUTO, isAuto);
+    // A piece still landing is saved as the start of its own chain, so the next launch checks what it made.
+    const bool landing = !_landingPiece.empty();
+    std::vector<int> pending = _waitForCheck;
+    pending.insert(pending.end(), _landingPiece.begin(), _landingPiece.end());
+    PlayerPrefs::SetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, GetStrByList(pending));
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_AUTO, landing ? 1 : isAuto);
 }
 
 void GameLogic::LoadData() {
@@ -51,7 +72,7 @@ void GameLogic::LoadData() {
     }
 
     const std::string pending = PlayerPrefs::GetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, "");
-    for (int cell : CellsOnly(GetWaitForCheckByStr(pending))) _waitForCheck.push_back(cell);
+    for (int cell : PendingCells(GetWaitForCheckByStr(pending))) _waitForCheck.push_back(cell);
 
     isAuto = PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_AUTO, 0);
     if (isAuto != 0 && isAuto != 1) {
@@ -70,6 +91,7 @@ std::string GameLogic::GetStrByList(const std::vector<int>& checkList) {
 std::vector<int> GameLogic::GetWaitForCheckByStr(const std::string& str) {
     std::vector<int> list;
     std::string_view rest = str;
+    int malformed = 0;
     while (!rest.empty()) {
         const std::size_t colon = rest.find(':');
         const std::string_view piece = rest.substr(0, colon);
@@ -78,7 +100,9 @@ std::vector<int> GameLogic::GetWaitForCheckByStr(const std::string& str) {
         int value = 0;
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
         if (error == std::errc() && end == piece.data() + piece.size()) list.push_back(value);
-        else engine::Debug::LogError("GetWaitForCheckByStr error piece = " + std::string(piece));
+        else if (++malformed <= kNamedFaults) engine::Debug::LogError("GetWaitForCheckByStr error piece = " + Quoted(piece));
     }
+    if (malformed > kNamedFaults)
+        engine::Debug::LogError("GetWaitForCheckByStr skips " + std::to_string(malformed - kNamedFaults) + " more pieces");
     return list;
 }

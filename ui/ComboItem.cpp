@@ -10,9 +10,9 @@
 #include "core/ResourceManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Text.h"
 #include "engine/Tween.h"
 #include "nlohmann/json.hpp"
+#include "ui/Widgets/UIText.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void ComboItem::FindParts() {
     engine::GameObject* node = root.get();
     if (!node) return;
     if (!Utxt_CombTxt)
-        if (engine::GameObject* count = node->FindChild("CombTxt")) Utxt_CombTxt.Reset(count->GetComponent<engine::Text>());
+        if (engine::GameObject* count = node->FindChild("CombTxt")) Utxt_CombTxt.Reset(count->GetComponent<UIText>());
     if (!Img_ComboImage)
         if (engine::GameObject* picture = node->FindChild("ComboImage")) Img_ComboImage.Reset(picture->GetComponent<engine::Image>());
 }
@@ -58,13 +58,13 @@ void ComboItem::InitComboItem() {
 
 void ComboItem::SetComBo(int num) {
     FindParts();
-    if (engine::Text* count = Utxt_CombTxt.get()) count->text = std::string("x").append(std::to_string(num));
+    if (UIText* count = Utxt_CombTxt.get()) count->text = std::string("x").append(std::to_string(num));
 }
 
 void ComboItem::SetScore(const std::string& info, std::uint8_t num) {
     FindParts();
     infomsg = info;
-    if (engine::Text* count = Utxt_CombTxt.get()) count->gameObject()->SetActive(num >= kCountShownFrom);
+    if (UIText* count = Utxt_CombTxt.get()) count->gameObject()->SetActive(num >= kCountShownFrom);
     if (engine::Image* picture = Img_ComboImage.get()) {
         const EAppLanguage language = PlayerData::Instance() ? PlayerData::Instance()->CurrentLanguage() : EAppLanguage::Chinese;
         picture->sprite = ResourceManager::Instance()->LoadSprite(CommonFunction::GetSpriteNameByType(info, language));

@@ -8,8 +8,8 @@
 
 namespace engine {
 class Image;
-class Text;
 }  // namespace engine
+class UIText;
 
 // The praise picture ("nice" ... "genius", "amazing", "newrecord") that pops up over the board after a merge
 // chain and shrinks away; the HUD keeps one and restarts it for every praise.
@@ -18,7 +18,7 @@ public:
     // The part that moves and scales ("root" in the template names its path below the item).
     engine::Handle<engine::GameObject> root;
     // The "x{0}" count text and the praise picture, found below root as "CombTxt" and "ComboImage".
-    engine::Handle<engine::Text> Utxt_CombTxt;
+    engine::Handle<UIText> Utxt_CombTxt;
     engine::Handle<engine::Image> Img_ComboImage;
     // Local position of root at the start of each pop-up.
     engine::Vec3 rootPos{0, 280, 0};

@@ -4,7 +4,10 @@
 #include "ui/HintUI/HintUI.h"
 #include "ui/ScreenAreas.h"
 #include "ui/UIManager_GetUIClass.h"
+#include "ui/Widgets/Gradient.h"
 #include "ui/Widgets/UIButton.h"
+#include "ui/Widgets/UIDynamic.h"
+#include "ui/Widgets/UIExtensions_PageView.h"
 #include "ui/Widgets/UIText.h"
 
 void RegisterFrameworkArea() {
@@ -12,5 +15,9 @@ void RegisterFrameworkArea() {
     UIManager_GetUIClass::Register<HintMessageBoxUI>();
     engine::ComponentRegistry::Register<UIButton>("UIButton");
     engine::ComponentRegistry::Register<UIText>("UIText");
+    engine::ComponentRegistry::Register<Gradient>("Gradient");
+    engine::ComponentRegistry::Register<UIExtensions_PageView>("UIExtensions_PageView");
+    engine::ComponentRegistry::Register<UIDynamic>("UIDynamic");
+    engine::ComponentRegistry::Register<UIDynamicItem>("UIDynamicItem");
     engine::ComponentRegistry::Register<HintItem>("HintItem");
 }

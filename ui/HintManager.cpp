@@ -5,8 +5,8 @@
 #include "ui/UIManager.h"
 
 void HintManager::ShowHint(const std::string& info) {
-    UIManager* screens = UIManager::Instance();
-    if (!screens->IsTheUIShowing("HintUI")) screens->ShowGameUI("HintUI");
+    // Shown, or brought in front of a message box opened since: a toast is never hidden behind one.
+    UIManager::Instance()->ShowGameUI("HintUI");
     MessageCenter::Instance()->SendNotification(MessageID::UI_GAME_SHOW_HINT, {info});
 }
 

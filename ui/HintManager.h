@@ -26,7 +26,8 @@ public:
     MessageInfo ResetGameInfo{28, 29, 1, 2, MessageBoxType::YesAndNo, nullptr, nullptr};
 
     void Initialize() {}
-    // Shows one line of text as a toast ("text#icon#text2" adds an icon and a second text).
+    // Shows one line of text as a toast ("text#icon#text2" adds an icon and a second text), in front of
+    // everything on its layer.
     void ShowHint(const std::string& info);
     // Opens the message box with the given contents.
     void ShowMessageBox(const MessageInfo& info);

@@ -4,13 +4,12 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend(double stepSeconds, int width, int height) : mStep(stepSeconds) {
-    Camera::SetWindowSize(width, height);
-}
+HeadlessBackend::HeadlessBackend(double stepSeconds, int width, int height)
+    : mStep(stepSeconds), mWindow{static_cast<float>(width), static_cast<float>(height)} {}
 
 InputEvent HeadlessBackend::Pointer(InputEvent::Type type, float worldX, float worldY) const {
     InputEvent event{type};
-    event.position = Camera::WorldToScreenPoint({worldX, worldY});
+    event.position = Camera::WorldToScreenPoint({worldX, worldY}, mWindow);
     return event;
 }
 

@@ -26,11 +26,13 @@ public:
     void Present() override {}
     void Pace(bool, double) override {}
     AudioBackend& Audio() override { return mAudio; }
+    Vec2 windowSize() const override { return mWindow; }
 
 private:
     InputEvent Pointer(InputEvent::Type type, float worldX, float worldY) const;
 
     double mStep;
+    Vec2 mWindow;
     std::deque<InputEvent> mQueue;
     SilentAudio mAudio;
 };

@@ -1,5 +1,6 @@
 #include "engine/sdl/SceneDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -70,11 +71,12 @@ void SceneDrawer::ResetTextures() {
     Invalidate();
 }
 
-bool SceneDrawer::Collect(int outputWidth, int outputHeight, float pixelRatio) {
+bool SceneDrawer::Collect(Vec2 windowSize, int outputWidth, int outputHeight) {
+    mWindow = windowSize;
     mOutputWidth = outputWidth;
     mOutputHeight = outputHeight;
-    mPixelRatio = pixelRatio;
-    mPixelsPerUnit = Camera::scale() * pixelRatio;
+    mPixelRatio = float(outputWidth) / std::max(windowSize.x, 1.0f);
+    mPixelsPerUnit = Camera::ScaleFor(windowSize) * mPixelRatio;
     DrawList::Collect(mItems);
     const std::uint64_t signature = Signature();
     if (signature == mSignature) return false;
@@ -87,7 +89,7 @@ std::uint64_t SceneDrawer::Signature() const {
     hash.Add(mOutputWidth);
     hash.Add(mOutputHeight);
     hash.Add(mPixelsPerUnit);
-    hash.Add(Camera::windowSize());
+    hash.Add(mWindow);
     for (const DrawItem& item : mItems) {
         hash.Add(item.kind);
         hash.Add(item.center);
@@ -118,7 +120,7 @@ std::uint64_t SceneDrawer::Signature() const {
 }
 
 SceneDrawer::PixelPoint SceneDrawer::ToPixels(Vec2 canvas) const {
-    const Vec2 window = Camera::WorldToScreenPoint(canvas);
+    const Vec2 window = Camera::WorldToScreenPoint(canvas, mWindow);
     return {window.x * mPixelRatio, window.y * mPixelRatio};
 }
 
@@ -127,7 +129,7 @@ void SceneDrawer::Draw() {
     SDL_RenderClear(mRenderer);
     // Plain rectangles blend with the renderer's draw mode; pictures carry their own.
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
-    const Camera::Viewport view = Camera::viewport();
+    const Camera::Viewport view = Camera::ViewportFor(mWindow);
     mCanvasClip = {static_cast<int>(std::lround(view.x * mPixelRatio)), static_cast<int>(std::lround(view.y * mPixelRatio)),
                    static_cast<int>(std::lround(view.w * mPixelRatio)), static_cast<int>(std::lround(view.h * mPixelRatio))};
     SDL_RenderSetClipRect(mRenderer, &mCanvasClip);

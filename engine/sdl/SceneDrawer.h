@@ -20,9 +20,9 @@ class SceneDrawer {
 public:
     explicit SceneDrawer(SDL_Renderer* renderer);
 
-    // Gathers the scene for an output of the given pixel size; pixelRatio is output pixels
-    // per logical window pixel. False when the frame would look exactly like the last one.
-    bool Collect(int outputWidth, int outputHeight, float pixelRatio);
+    // Gathers the scene of the engine in charge for a window of the given logical size drawn into
+    // an output of the given pixel size. False when the frame would look exactly like the last one.
+    bool Collect(Vec2 windowSize, int outputWidth, int outputHeight);
     // Draws what Collect gathered: bars, then the canvas clipped to its rectangle.
     void Draw();
     // Makes the next Collect report a change (the window lost its pixels).
@@ -52,6 +52,7 @@ private:
     TextureCache mTextures;
     TextCache mTexts;
     std::vector<DrawItem> mItems;
+    Vec2 mWindow{1, 1};
     int mOutputWidth = 0, mOutputHeight = 0;
     float mPixelRatio = 1;
     float mPixelsPerUnit = 1;  // output pixels per canvas unit

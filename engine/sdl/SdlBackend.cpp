@@ -8,7 +8,6 @@
 #include <SDL_ttf.h>
 
 #include "engine/Application.h"
-#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudio.h"
@@ -72,7 +71,6 @@ SdlBackend::SdlBackend(Options options) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(mRenderer, &info) == 0) mVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     mDrawer = std::make_unique<SceneDrawer>(mRenderer);
-    SyncWindowSize();
 
     if (options.audio) {
         std::string audioError;
@@ -98,18 +96,16 @@ void SdlBackend::OutputSize(int& width, int& height) const {
     if (mRenderer) SDL_GetRendererOutputSize(mRenderer, &width, &height);
 }
 
-void SdlBackend::SyncWindowSize() {
+Vec2 SdlBackend::windowSize() const {
     int width = 0, height = 0;
-    SDL_GetWindowSize(mWindow, &width, &height);
-    if (Camera::windowSize() != Vec2{float(width), float(height)}) Camera::SetWindowSize(width, height);
+    if (mWindow) SDL_GetWindowSize(mWindow, &width, &height);
+    return {float(std::max(width, 1)), float(std::max(height, 1))};
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     if (!ok()) return;
-    int width = 0, height = 0;
-    SDL_GetWindowSize(mWindow, &width, &height);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) mEvents.Translate(event, {float(width), float(height)}, out);
+    while (SDL_PollEvent(&event)) mEvents.Translate(event, windowSize(), out);
     if (mEvents.TakeFullscreenRequest()) ToggleFullscreen();
 }
 
@@ -122,7 +118,6 @@ void SdlBackend::ToggleFullscreen() {
 void SdlBackend::Present() {
     // Nobody sees a minimised window; restoring it asks for a redraw.
     if (!ok() || (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MINIMIZED)) return;
-    SyncWindowSize();
     if (mEvents.TakeDeviceReset()) {
         mDrawer->ResetTextures();
         if (mFrame) SDL_DestroyTexture(mFrame);
@@ -132,9 +127,8 @@ void SdlBackend::Present() {
     int width = 0, height = 0;
     OutputSize(width, height);
     if (width <= 0 || height <= 0) return;
-    const float pixelRatio = float(width) / std::max(Camera::windowSize().x, 1.0f);
     // An unchanged scene keeps the picture on screen, which is what makes idling cheap.
-    if (!mDrawer->Collect(width, height, pixelRatio)) return;
+    if (!mDrawer->Collect(windowSize(), width, height)) return;
 
     // Frames are drawn off screen first, so the last one can still be read for a screenshot.
     if (mFrame && (mFrameWidth != width || mFrameHeight != height)) {

@@ -45,6 +45,7 @@ public:
     void Present() override;
     void Pace(bool animating, double idleTimeoutSeconds) override;
     AudioBackend& Audio() override { return *mAudio; }
+    Vec2 windowSize() const override;
     // Writes the frame that Present drew last (window pixels, bars included) as a PNG.
     bool SaveScreenshot(const std::filesystem::path& file) override;
     // Reads the frame that Present drew last (window pixels, bars included) as RGB rows.
@@ -60,8 +61,6 @@ public:
     std::uint64_t drawnFrames() const { return mDrawnFrames; }
 
 private:
-    void SyncWindowSize();
-
     std::string mError;
     bool mSdlStarted = false;
     SDL_Window* mWindow = nullptr;

@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "engine/Animator.h"
 #include "tests/board/BoardFixture.h"
+#include "tests/support/BoardViewCheck.h"
 
 namespace {
 
@@ -137,7 +140,7 @@ TEST_F(BlastTest, ReviveBlastsAnInnerCellOnceAndIsNotOfferedAgain) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) EXPECT_EQ(at(centre + dx + 5 * dy), nullptr) << "around " << centre;
     EXPECT_TRUE(rules()->isCanInput()) << "the board is not empty, so the player moves";
-    EXPECT_EQ(rules()->mGameState(), GamePlayState::GameOver) << "a revive leaves the state as it was";
+    EXPECT_EQ(rules()->mGameState(), GamePlayState::Playing) << "the revived game is in play again";
     EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 0);
 
     PlayerData::Instance()->SaveData();
@@ -154,6 +157,71 @@ TEST_F(BlastTest, ReviveOnAnEmptyCellPlacesABlockAndBlastsIt) {
     EXPECT_EQ(at(12), nullptr);
     EXPECT_EQ(at(6), nullptr);
     EXPECT_NE(at(0), nullptr);
+}
+
+TEST_F(BlastTest, ANewGameEndsTheBlastsOfTheOldBoard) {
+    // A restart while a tapped circle bomb builds up, or while it dies down and the line bomb it caught waits
+    // out its quiet time: the new board keeps its deal, the old chain reports nothing, and the first blast of
+    // the new game reports its end once.
+    for (const double restartAfter : {0.5, 2.1}) {
+        StartWith({{12, 5, BlcokType::BombCir}, {13, 0, BlcokType::BombHor}, {1, 2}, {24, 3}});
+        Counter<> circleDone(GameDrawManager::eventGameMapBombCirFinish);
+        Counter<> lineDone(GameDrawManager::eventGameMapBombDirFinish);
+        Tap(12);
+        RunFor(restartAfter);
+        ASSERT_GT(GameDrawManager::OnAnimation, 0);
+        rules()->ResetGame(0, 0);
+        const auto dealt = Texts();
+        ASSERT_TRUE(RunUntilQuiet()) << "restart after " << restartAfter;
+        RunFor(3);
+        EXPECT_EQ(Texts(), dealt) << "restart after " << restartAfter << ": the old blasts leave the new board alone";
+        EXPECT_EQ(circleDone.count + lineDone.count, 0) << "restart after " << restartAfter;
+        EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 0) << "restart after " << restartAfter << ": no turn from the old chain";
+        EXPECT_EQ(GameDrawManager::OnAnimation, 0) << "restart after " << restartAfter;
+        EXPECT_EQ(boardcheck::ViewFaults(), std::vector<std::string>{}) << "restart after " << restartAfter;
+
+        Place({{12, 5, BlcokType::BombCir}, {0, 1}, {24, 3}});
+        Tap(12);
+        ASSERT_TRUE(RunUntilQuiet()) << "restart after " << restartAfter;
+        EXPECT_EQ(circleDone.count, 1) << "restart after " << restartAfter << ": the new chain's end is not swallowed";
+        EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 1) << "restart after " << restartAfter;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(BlastTest, ASequenceStoppedHalfWayGivesInputBack) {
+    // The board view's object is switched off in the middle of a sequence, which stops it: the count of
+    // running sequences drops at once, and the next game finds nothing left of it on the board.
+    constexpr int kRight = 8, kLeft = 4;
+    struct Case {
+        const char* name;
+        std::vector<Cell> cells;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"a circle blast", {{12, 5, BlcokType::BombCir}, {13, 1}, {24, 3}}, [this] { Tap(12); }},
+        {"a merge", {{0, 2}, {1, 2}, {10, 2}, {24, 1}}, [this] { DragTo(10, 2); RunFor(0.2); }},
+        {"the opponent's piece", {{0, 1}, {24, 3}}, [this] { DragTo(0, 6); RunFor(0.2); }},
+        {"a break-link sweep", {{0, 1, BlcokType::Common, kRight}, {1, 2, BlcokType::Common, kLeft}, {24, 3}},
+         [this] { rules()->OnUseProp(GamePropType::Direction, 12); }},
+    };
+    for (const Case& c : cases) {
+        StartWith(c.cells);
+        c.start();
+        Frames(2);
+        ASSERT_EQ(GameDrawManager::OnAnimation, 1) << c.name << " is under way";
+        board()->gameObject()->SetActive(false);
+        Frames(1);
+        EXPECT_EQ(GameDrawManager::OnAnimation, 0) << c.name << ": the stopped sequence no longer counts";
+        board()->gameObject()->SetActive(true);
+        rules()->ResetGame(0, 0);
+        ASSERT_TRUE(RunUntilQuiet()) << c.name;
+        RunFor(1);
+        EXPECT_EQ(boardcheck::ViewFaults(), std::vector<std::string>{}) << c.name;
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -108,17 +108,10 @@ protected:
         std::filesystem::remove(storeFile);
     }
 
-    // Forgets the scene and every static piece of state the game keeps between launches.
+    // Forgets the engine, whose world goes with it, and every static piece of state the game keeps between launches.
     void Reset() {
         engine_.reset();
-        engine::Scene::Current().Clear();
-        engine::Tween::KillAll();
-        engine::CoroutineRunner::Instance().Clear();
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Instance().Reset();
         MessageCenter::Instance()->Initialize();
-        GameDrawManager::OnAnimation = 0;
         BoardHooks::IsUsingProp = false;
         BoardHooks::ChoosePropType = GamePropType::Count;
     }

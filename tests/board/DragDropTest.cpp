@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/FingerItem.h"
+#include "engine/Animator.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {
@@ -247,6 +248,20 @@ TEST_F(DragDropTest, AVerticalPairHeldByItsUpperBlockLandsWhereItsPieceIsAimed) 
     EXPECT_EQ(atDrop[22], "3,1,1");
     EXPECT_EQ(atDrop[7], "");
     EXPECT_EQ(atDrop[12], "");
+}
+
+TEST_F(DragDropTest, AClosedHintLeavesTheBlocksThatComeLaterAlone) {
+    StartWith({{0, 1}, {13, 2}, {20, 3}, {24, 1}});
+    MessageCenter::Instance()->SendNotification(MessageID::GAME_HINT__BLOCK, {std::vector<int>{0, 13}});
+    EXPECT_EQ(cell(13)->mBlockTile->BoxAni->currentState(), "Tip");
+    DragTo(0, 6);
+    EXPECT_EQ(cell(13)->mBlockTile->BoxAni->currentState(), "Idle") << "the drag closes the hint";
+    EXPECT_FALSE(board()->hitList.has_value());
+    ASSERT_TRUE(RunUntilQuiet());
+    // Later the block on a once-hinted cell plays something of its own; the next drag must not reset it.
+    cell(13)->mBlockTile->PlayAnimator(BoxAnimationType::BigSmall);
+    DragTo(20, 21);
+    EXPECT_EQ(cell(13)->mBlockTile->BoxAni->currentState(), "BigSmall");
 }
 
 }  // namespace

@@ -103,4 +103,53 @@ TEST_F(MergeChainTest, BlocksPlacedAfterAMergeShowAtRest) {
     }
 }
 
+TEST_F(MergeChainTest, AMergeWithNothingToPlayStillReportsItsEnd) {
+    // The rules wait for a merge whose target holds no block (taken meanwhile, or never there): the view
+    // reports the end on a later frame, the chain goes on without it, and the turn comes back to the player.
+    struct Case {
+        const char* name;
+        std::uint32_t message;
+        int target;
+        std::optional<GamePropType> prop;
+    };
+    const Case cases[] = {
+        {"a player merge on an empty cell", MessageID::GAME_COMPOSE_BLOCKWIN, 6, std::nullopt},
+        {"an automatic merge on an empty cell", MessageID::GAME_AUTO_COMPOSE_BLOCKWIN, 6, std::nullopt},
+        {"a player merge past the last cell", MessageID::GAME_COMPOSE_BLOCKWIN, 25, std::nullopt},
+        {"a merge-number prop on an empty cell", MessageID::GAME_USE_PROP, 6, GamePropType::Number},
+    };
+    for (const Case& c : cases) {
+        StartWith({{0, 1}, {24, 3}});
+        int reports = 0;
+        const auto count = [&reports](int) { ++reports; };
+        const Subscription a = GameDrawManager::eventGameMapComposeFinish.Add(count);
+        const Subscription b = GameDrawManager::eventGameMapAutoComposeFinish.Add(count);
+        const Subscription p = board()->eventGameUsePropFinish.Add(count);
+        rules()->ChangeInputState(false);
+        ComposeData data;
+        data.mTargetIndex = c.target;
+        data.mComposeIndexs = {c.target};
+        data.mBlockLv = 2;
+        MessageContent content{data};
+        if (c.prop) content.push_back(*c.prop);
+        MessageCenter::Instance()->SendNotification(c.message, content);
+        EXPECT_EQ(reports, 0) << c.name << ": not in the same frame";
+        ASSERT_TRUE(RunUntilQuiet()) << c.name << ": input comes back";
+        EXPECT_EQ(reports, 1) << c.name;
+        EXPECT_EQ(GameDrawManager::OnAnimation, 0) << c.name;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(MergeChainTest, AFinishReportOutOfTurnIsDropped) {
+    StartWith({{0, 1}, {24, 3}});
+    rules()->OnPutComposeFinish(6);
+    rules()->OnAutoComposeFinish(6);
+    rules()->OnGenerateBlockFinish(30);
+    EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 0) << "no opponent turn while it is the player's";
+    EXPECT_EQ(log.Count(MessageID::GAME_MERGE_COMPOSE), 0);
+    EXPECT_TRUE(rules()->isCanInput());
+}
+
 }  // namespace

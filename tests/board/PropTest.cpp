@@ -93,4 +93,34 @@ TEST_F(PropTest, BreakLinkOnABoardWithoutBlocksEndsAtOnce) {
     EXPECT_TRUE(rules()->isCanInput());
 }
 
+TEST_F(PropTest, BreakEffectsShowWhereLinksBreakAndGoAway) {
+    // The pair 0-1 and the pair 18-23: each link is drawn by its left or upper block, which shows the break.
+    StartWith({{0, 1, BlcokType::Common, kRight}, {1, 2, BlcokType::Common, kLeft}, {12, 3},
+               {18, 1, BlcokType::Common, kBack}, {23, 2, BlcokType::Common, kFront}});
+    Aim(GamePropType::Direction);
+    Tap(12);
+    EXPECT_TRUE(cell(0)->mBlockTile->DirRightBreak->activeSelf()) << "the first diagonal breaks at once";
+    ASSERT_TRUE(RunUntilQuiet());
+    for (int i : {0, 1, 12, 18, 23}) {
+        EXPECT_FALSE(cell(i)->mBlockTile->DirRightBreak->activeSelf()) << "cell " << i;
+        EXPECT_FALSE(cell(i)->mBlockTile->DirBackBreak->activeSelf()) << "cell " << i;
+    }
+}
+
+TEST_F(PropTest, MergeNumberOnACellWithoutABlockIsRefusedAndTheTurnStays) {
+    // Aimed at an empty cell, past the last cell or before the first: nothing is played and input stays on.
+    for (int aimed : {6, 25, -1}) {
+        StartWith({{0, 2}, {12, 2}});
+        rules()->OnUseProp(GamePropType::Number, aimed);
+        EXPECT_EQ(log.Count(MessageID::GAME_USE_PROP), 0) << "cell " << aimed;
+        EXPECT_TRUE(rules()->isCanInput()) << "cell " << aimed;
+        DragTo(0, 1);
+        ASSERT_TRUE(RunUntilQuiet()) << "cell " << aimed;
+        EXPECT_NE(at(1), nullptr) << "cell " << aimed << ": the player still moves";
+        EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 1) << "cell " << aimed;
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace

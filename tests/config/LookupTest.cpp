@@ -345,3 +345,18 @@ TEST(CommonFunction, PlayCountJoinsChooseTheBandsOfTheGamesAlreadyPlayed) {
 }
 
 }  // namespace
+
+TEST(TreeLookup, TheKindIsTheWholeValueTheFileHolds) {
+    TreeDataConfig table;
+    // 257 and 1 agree in their lowest byte; only the row of kind 1 is a Common row.
+    for (auto [id, type, indexes] : {std::tuple{1u, 257, "7"}, std::tuple{2u, 1, "3"}, std::tuple{3u, -255, "8"}}) {
+        TreeData row;
+        row.ID = id;
+        row.Type = type;
+        row.TreeIdx = indexes;
+        table.AddData(Derived(row));
+    }
+    EXPECT_EQ(static_cast<int>(table.GetData(1)->TileType), 257);
+    EXPECT_EQ(table.GetAllTreeIdxByBlockType(BlcokType::Common), (std::vector<std::int32_t>{3}));
+    EXPECT_EQ(table.GetTreeIdxByBlockType(BlcokType::Common), 3);
+}

@@ -8,6 +8,7 @@
 
 #include "config/ConfigLoadTool.h"
 #include "config/ConfigManager.h"
+#include "config/TestConfigDataConfig.h"
 #include "tests/config/LogCapture.h"
 #include "tests/config/TestFiles.h"
 
@@ -23,6 +24,7 @@ void LoadAsNamedTable(const std::string& name, std::span<const std::uint8_t> byt
     else if (name == "PlanetSizeDataConfig") ConfigLoadTool::Deserialize<PlanetSizeDataConfig>(bytes);
     else if (name == "PropScoreDataConfig") ConfigLoadTool::Deserialize<PropScoreDataConfig>(bytes);
     else if (name == "PlayerRateDataConfig") ConfigLoadTool::Deserialize<PlayerRateDataConfig>(bytes);
+    else if (name == "TestConfigDataConfig") ConfigLoadTool::Deserialize<TestConfigDataConfig>(bytes);
     else FAIL() << "no table class " << name;
 }
 

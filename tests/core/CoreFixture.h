@@ -2,6 +2,7 @@
 // every SDK call; reset before and after each test.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -50,8 +51,8 @@ public:
 };
 
 
-// The engine fixture plus a data folder with its store, the real resources, a recording Java bridge,
-// and a fresh scheduler and message center.
+// The engine fixture plus a data folder with its store (one per test and process: runs from other checkouts
+// share /tmp), the real resources, a recording Java bridge, and a fresh scheduler and message center.
 class CoreTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -59,7 +60,7 @@ protected:
         ResetSpine();
         folder = std::filesystem::temp_directory_path() /
                  ("orvane-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder);

@@ -20,8 +20,9 @@ bool TakenForAnotherProcess(const fs::path& folder) {
 }  // namespace
 
 TEST(DataFolderLockTest, OneCopyOfTheGameAtATimeHoldsADataFolder) {
-    const fs::path folder = fs::temp_directory_path() / "orvane-folder-lock";
-    const fs::path other = fs::temp_directory_path() / "orvane-folder-lock-other";
+    const std::string pid = std::to_string(getpid());
+    const fs::path folder = fs::temp_directory_path() / ("orvane-folder-lock-" + pid);
+    const fs::path other = fs::temp_directory_path() / ("orvane-folder-lock-other-" + pid);
     fs::create_directories(folder);
     fs::create_directories(other);
     {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/LogLimiter.h"
 #include "core/LogWriter.h"
 #include "core/MDebug.h"
 #include "core/ScreenDebug.h"
@@ -65,19 +66,23 @@ TEST_F(LoggingTest, AWarningPassesNeitherDefaultMask) {
         EXPECT_EQ(LogLevelPasses(c.level, c.mask), c.passes) << int(c.level) << " in " << int(c.mask);
 }
 
-TEST_F(LoggingTest, TheScreenKeepsTheLast21ErrorsAndTheBackKeyHidesThem) {
+TEST_F(LoggingTest, TheScreenKeepsTheLast21ErrorsWithTheirStacksAndTheBackKeyHidesThem) {
     LogLines quiet;
     for (int i = 1; i <= 22; ++i) MDebug::Error("error " + std::to_string(i));
     ScreenDebug* screen = ScreenDebug::Instance();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->mLines.size(), 21u);
-    EXPECT_EQ(screen->mLines.front().message, "error 2");
-    EXPECT_EQ(screen->mLines.back().message, "error 22");
+    const ScreenDebug::LogLine& oldest = screen->mLines.front();
+    ASSERT_FALSE(oldest.stackTrace.empty());
+    EXPECT_EQ(oldest.message, "error 2\n" + oldest.stackTrace) << "the message, a line feed and the stack trace";
+    EXPECT_EQ(screen->mLines.back().message.rfind("error 22\n", 0), 0u);
     EXPECT_EQ(screen->mLines.back().type, engine::LogType::Error);
     Frames(1);
     ASSERT_NE(screen->panel(), nullptr);
     EXPECT_TRUE(screen->panel()->visible());
-    EXPECT_EQ(screen->panel()->line(20), "error 22");
+    EXPECT_EQ(screen->panel()->line(0), "error 2");
+    EXPECT_EQ(screen->panel()->line(1), oldest.stackTrace.substr(0, oldest.stackTrace.find('\n')))
+        << "the stack is drawn under its message";
 
     backend->Key(engine::KeyCode::Escape);
     Frames(2);
@@ -151,4 +156,51 @@ TEST_F(LoggingTest, AFileThatCannotBeOpenedIsReportedOnceAndNothingLoops) {
 
 TEST(LogWriterNameTest, TheFileIsNamedByTheDate) {
     EXPECT_EQ(LogWriter::FileNameFor(2026, 3, 7), "log_20260307.txt");
+}
+
+TEST_F(LoggingTest, AFloodOfErrorsFromOnePlaceIsCutShortInEveryOutput) {
+    LogLines quiet;
+    std::FILE* terminal = std::tmpfile();
+    MDebug::SetTerminalEcho(terminal);
+    MDebug::SetWriteLog(true);
+    // A saved list of twenty thousand bad entries, each logged with a long quoted value.
+    const std::string quoted(5000, 'x');
+    for (int i = 0; i < 20000; ++i) MDebug::Error("bad entry " + std::to_string(i) + " = \"" + quoted + "\"");
+    MDebug::Error("another place");
+    MDebug::Release();
+    MDebug::SetTerminalEcho(nullptr);
+
+    std::rewind(terminal);
+    std::vector<std::string> echoed;
+    for (char buffer[8192]; std::fgets(buffer, sizeof buffer, terminal);) echoed.emplace_back(buffer);
+    std::fclose(terminal);
+    // 50 lines, then the 100th, 1000th and 10000th, the other place, and the count of what was left out.
+    ASSERT_EQ(echoed.size(), 50u + 3u + 1u + 1u);
+    for (const auto& line : echoed) EXPECT_LT(line.size(), LogLimiter::kMaxMessageBytes + 200) << line.substr(0, 80);
+    const std::size_t firstBytes = ("bad entry 0 = \"" + quoted + "\"").size();
+    EXPECT_NE(echoed[0].find("(" + std::to_string(firstBytes) + " bytes)"), std::string::npos) << "a cut message says how long it was";
+    EXPECT_NE(echoed[49].find("50 lines from this place"), std::string::npos) << echoed[49].substr(0, 80);
+    EXPECT_EQ(echoed[50].rfind("[Error] bad entry 99 ", 0), 0u);
+    EXPECT_EQ(echoed[53], "[Error] another place\n");
+    EXPECT_EQ(echoed[54], "[Log] 19947 log lines from places that kept logging were left out\n");
+
+    const std::string file = ReadAll(LogFile());
+    EXPECT_LT(file.size(), 200000u) << "the file holds the same few lines with their stacks";
+    EXPECT_NE(file.find("19947 log lines from places that kept logging were left out"), std::string::npos);
+}
+
+TEST_F(LoggingTest, TheDaysFileStopsAtItsLimitAndSaysSo) {
+    {
+        LogWriter writer(1000);
+        for (int i = 0; i < 100; ++i) writer.Log("line " + std::to_string(i) + std::string(40, '.'));
+    }
+    {
+        LogWriter later(1000);
+        later.Log("a later run the same day");
+    }
+    const std::string text = ReadAll(LogFile());
+    EXPECT_LE(text.size(), 1100u);
+    EXPECT_EQ(text.find("a later run"), std::string::npos) << "a full file takes nothing more that day";
+    EXPECT_NE(text.find("log file reached its limit of 1000 bytes"), std::string::npos);
+    EXPECT_EQ(text.find("line 0"), 0u);
 }

@@ -415,6 +415,7 @@ TEST_F(PlatformTest, TheStoredSwitchIsReadAsOnOrOffOnly) {
         {[] { engine::PlayerPrefs::DeleteKey(SoundManager::LOCAL_KEY_MUSIC); }, false},
     };
     SoundManager* sound = SoundManager::Instance();
+    LogLines storeComplaints;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         SCOPED_TRACE(i);
         stored[i].first();

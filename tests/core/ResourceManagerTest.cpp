@@ -67,3 +67,36 @@ TEST_F(ResourceManagerTest, UnloadForgetsTheCachedPath) {
     EXPECT_FALSE(resources->IsCached("Image/bg"));
     EXPECT_NE(resources->Load<engine::Texture2D>("Image/bg"), nullptr) << "now free to load as another type";
 }
+
+TEST_F(ResourceManagerTest, AMultiFrameLoadIsDeliveredAndLeavesTheInFlightListWhateverTheManagersState) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // done to the manager's object before the request
+        std::function<void()> during;  // done while the load is in flight
+    };
+    engine::GameObject* holder = resources->gameObject();
+    const std::vector<Case> cases = {
+        {"inactive", [&] { holder->SetActive(false); }, [] {}},
+        {"deactivated in flight", [] {}, [&] { holder->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        holder->SetActive(true);
+        resources->UnloadAsset("Image/bg");
+        c.before();
+        int delivered = 0;
+        resources->LoadAsync<engine::Sprite>("Image/bg", [&](std::shared_ptr<engine::Sprite> s) {
+            EXPECT_NE(s, nullptr);
+            ++delivered;
+        });
+        EXPECT_TRUE(resources->IsLoading("Image/bg"));
+        c.during();
+        Frames(4);
+        EXPECT_EQ(delivered, 1) << "called back exactly once";
+        EXPECT_FALSE(resources->IsLoading("Image/bg")) << "no path stays in flight";
+        int later = 0;
+        resources->LoadAsync<engine::Sprite>("Image/bg", [&](std::shared_ptr<engine::Sprite>) { ++later; });
+        Frames(4);
+        EXPECT_EQ(later, 1) << "a later request is not dropped";
+    }
+}

@@ -2,6 +2,7 @@
 // store says what it could not do.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,7 +46,8 @@ class StoreFaultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("orvane-store-faults-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("orvane-store-faults-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / "prefs.sqlite";

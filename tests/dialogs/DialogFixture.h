@@ -100,14 +100,18 @@ protected:
         MessageCenter::Instance()->RegisterObserver(&events);
     }
 
-    // Ends the game on a board without a move, as the rules do at the start of the player's turn, and opens
-    // the game-over screen as the HUD's game-over animation does; its pop-in is over on return.
+    // Ends the game on a board without a move, as the rules do at the start of the player's turn. The HUD's
+    // game-over animation opens the game-over screen; a game without that HUD gets it opened as the animation
+    // would. The screen's pop-in is over on return.
     void GameOver(const char* board = kFullBoard) {
         game.SetBoard(board);
         GameHarness::Logic()->OnRoundMe();
         ASSERT_EQ(GameHarness::Logic()->mGameState(), GamePlayState::GameOver);
+        for (double t = 0; t < kHudGameOverSeconds && !Showing("GameOverUI"); t += GameHarness::kStep) game.Frame();
         Open("GameOverUI");
     }
+    // Longer than the HUD's game-over animation.
+    static constexpr double kHudGameOverSeconds = 3;
     // Shows a screen and lets its opening animation end.
     void Open(const std::string& screen) {
         UIManager::Instance()->ShowGameUI(screen);

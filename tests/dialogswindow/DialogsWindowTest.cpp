@@ -32,8 +32,8 @@ namespace {
 using sdltest::Picture;
 using sdltest::Rgb;
 
-// Opens the game-over screen a moment after the rules end the game, as the HUD's game-over animation does.
-class GameOverOpener : public IObserver {
+// Hears the rules end the game.
+class GameOverWatch : public IObserver {
 public:
     bool over = false;
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override {
@@ -64,7 +64,7 @@ protected:
         Open(540, 960);
     }
     void TearDown() override {
-        if (mEngine) MessageCenter::Instance()->RemoveObserver(&opener);
+        if (mEngine) MessageCenter::Instance()->RemoveObserver(&gameOver);
         engine::Tween::KillAll();
         mEngine.reset();
         engine::EventSystem::Instance().Reset();
@@ -83,7 +83,7 @@ protected:
         mEngine = std::make_unique<engine::Engine>(*mBackend);
         GameScene::Build({});
         Frames(60);
-        MessageCenter::Instance()->RegisterObserver(&opener);
+        MessageCenter::Instance()->RegisterObserver(&gameOver);
     }
 
     // Replaces the board: the level of each cell by index, 0 for an empty cell.
@@ -132,6 +132,13 @@ protected:
         Frames(2);
     }
 
+    // The HUD's game-over animation opens the game-over screen; without that HUD the test opens it as the
+    // animation would.
+    void OpenGameOver() {
+        for (int frame = 0; frame < 120 && !UIManager::Instance()->IsTheUIShowing("GameOverUI"); ++frame) Frames(1);
+        UIManager::Instance()->ShowGameUI("GameOverUI");
+    }
+
     static engine::Vec2 CellCenter(int index) {
         const engine::Vec3 p = GameDrawManager::Instance()->mapList[index]->gameObject()->position();
         return {p.x, p.y};
@@ -158,7 +165,7 @@ protected:
 
     std::unique_ptr<engine::Engine> mEngine;
     std::filesystem::path mData;
-    GameOverOpener opener;
+    GameOverWatch gameOver;
 };
 
 TEST_F(DialogsWindowTest, AGamePlayedToItsEndShowsTheResultAndPlayDealsANewBoard) {
@@ -169,13 +176,13 @@ TEST_F(DialogsWindowTest, AGamePlayedToItsEndShowsTheResultAndPlayDealsANewBoard
     levels[24] = 0;
     Deal(levels);
     const Picture playing = Shot("dialogs-before-game-over");
-    const engine::Vec2 beside{300, -760};
+    const engine::Vec2 beside{440, -880};
 
     // The last move: the opponent's piece fills the emptied corner and no move is left.
     Drag(0, 24);
-    for (int frame = 0; frame < 600 && !opener.over; ++frame) Frames(1);
-    ASSERT_TRUE(opener.over) << "the game ended";
-    UIManager::Instance()->ShowGameUI("GameOverUI");
+    for (int frame = 0; frame < 600 && !gameOver.over; ++frame) Frames(1);
+    ASSERT_TRUE(gameOver.over) << "the game ended";
+    OpenGameOver();
     Frames(40);
     const Picture over = Shot("dialogs-game-over-ads-off");
     EXPECT_LT(Brightness(Around(over, beside)), Brightness(Around(playing, beside)) - 60) << "the board is dimmed";
@@ -209,16 +216,27 @@ TEST_F(DialogsWindowTest, TheReviveOfferDrawsItsRingAndLaterTheSkipButton) {
     for (int i = 0; i < 25; ++i) levels[i] = 6 + (i % 5 + 2 * (i / 5)) % 5;
     Deal(levels);
     GameLogic::Instance()->OnRoundMe();
-    UIManager::Instance()->ShowGameUI("GameOverUI");
+    OpenGameOver();
     Frames(40);
     const Picture offer = Shot("dialogs-revive-offer");
     const engine::Vec2 ring = At("GameOverUI", "Root/continue/CountDown");
-    const Rgb top = Around(offer, ring + engine::Vec2{0, 94});
-    EXPECT_GT(top[1], top[0] + 60) << "the green ring starts full at its top";
+    // The ring sweeps clockwise from the top and shrinks back towards it: with more than half of the time
+    // left it reaches round to the bottom; with less than half its left side is empty.
+    const engine::Vec2 rightOfTop{32, 88}, bottom{0, -94}, left{-94, 0};
+    const Rgb start = Around(offer, ring + rightOfTop), startBottom = Around(offer, ring + bottom);
+    EXPECT_GT(start[1], start[0] + 60) << "green just right of the top";
+    EXPECT_GT(startBottom[1], startBottom[0] + 60) << "green at the bottom";
     const Rgb button = Around(offer, At("GameOverUI", "Root/continue") + engine::Vec2{-270, 0});
     EXPECT_GT(button[1], button[0] + 60) << "the green revive button";
-    Frames(150);
+    // The window's clock is real time: wait for the last three seconds rather than count frames.
+    engine::GameObject* skipButton = UIManager::Instance()->View("GameOverUI")->FindChild("Root/Skip");
+    for (int frame = 0; frame < 400 && !skipButton->activeInHierarchy(); ++frame) Frames(1);
+    ASSERT_TRUE(skipButton->activeInHierarchy());
+    Frames(10);
     const Picture skip = Shot("dialogs-revive-skip");
+    const Rgb emptied = Around(skip, ring + left), kept = Around(skip, ring + rightOfTop);
+    EXPECT_LT(emptied[1], emptied[0] + 30) << "the left half of the ring is empty with under three seconds left";
+    EXPECT_GT(kept[1], kept[0] + 60) << "the sweep's start is still green";
     const Rgb grey = Around(skip, At("GameOverUI", "Root/Skip") + engine::Vec2{-150, 0});
     EXPECT_LE(sdltest::Distance(grey, {grey[0], grey[0], grey[0]}), 30) << "the grey Skip button";
 }
@@ -232,7 +250,7 @@ TEST_F(DialogsWindowTest, EveryDialogIsDrawnInChineseAndInEnglish) {
             Frames(40);
             const Picture frame = Shot(std::string("dialogs-") + screen + "-" + language);
             EXPECT_GT(Brightness(Around(frame, {-380, -250}, 8)), 215) << screen << ": its light card";
-            EXPECT_LT(Brightness(Around(frame, {0, -900}, 8)), 150) << screen << ": the dimmed game around it";
+            EXPECT_LT(Brightness(Around(frame, {-200, 640}, 8)), 150) << screen << ": the dimmed game around it";
             UIManager::Instance()->CloseGameUI(screen);
             Frames(30);
         }

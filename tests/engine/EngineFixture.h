@@ -1,4 +1,4 @@
-// A headless engine with a clock of exact quarter seconds, reset before and after each test.
+// A headless engine with a clock of exact quarter seconds; each test gets a new engine, so a clean world.
 #pragma once
 #include "tests/support/LogLines.h"
 #include <gtest/gtest.h>
@@ -27,23 +27,12 @@ protected:
 
     void SetUp() override {
         engine::Debug::SetEchoToStderr(true, false);
-        Reset();
         backend = std::make_unique<engine::HeadlessBackend>(kStep);
         loop = std::make_unique<engine::Engine>(*backend);
     }
     void TearDown() override {
-        engine::Tween::KillAll();
-        engine::Scene::Current().Clear();
         loop.reset();
         backend.reset();
-        Reset();
-    }
-    static void Reset() {
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Instance().Reset();
-        engine::CoroutineRunner::Instance().Clear();
-        engine::Application::ResetQuit();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) loop->Frame();

@@ -110,3 +110,28 @@ TEST_F(TemplateTest, AMalformedTemplateIsRefusedWhole) {
     EXPECT_FALSE(errors.lines.empty());
     EXPECT_EQ(engine::Scene::Current().objectCount(), 0u) << "no half-built tree is left in the scene";
 }
+
+namespace {
+
+// While being made from data, makes an object of its own outside the template, as a component
+// that asks for a singleton during its set-up does.
+class MakesAnOutsider : public engine::Component {
+public:
+    static inline engine::Component* outsider = nullptr;
+    void Deserialize(const nlohmann::json&) override {
+        outsider = GameObject::Create("Outsider")->AddComponent<Binder>();
+    }
+};
+
+}  // namespace
+
+TEST_F(TemplateTest, AnObjectMadeOutsideATemplateWhileItIsBuiltWakesAtOnce) {
+    engine::ComponentRegistry::Register<MakesAnOutsider>("MakesAnOutsider");
+    GameObject* made = engine::Instantiate(nlohmann::json::parse(R"({"name": "Screen",
+        "components": [{"type": "MakesAnOutsider"}, {"type": "Binder"}]})"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Binder::awakened, 2) << "the template's own binder and the outsider's";
+    Frames(2);
+    EXPECT_EQ(Binder::awakened, 2);
+    EXPECT_TRUE(MakesAnOutsider::outsider->isActiveAndEnabled());
+}

@@ -57,6 +57,21 @@ TEST_F(TweenTest, KillStopsEveryTweenOfTheObjectWithOrWithoutCompleting) {
     }
 }
 
+TEST_F(TweenTest, AKilledTweenOutlivesItsKillUntilTheNextStep) {
+    GameObject* target = GameObject::Create("target");
+    Tween& move = Tween::MoveLocal(target, {100, 0, 0}, 1.0f);
+    const std::weak_ptr<Tween> weak = move.weak();
+    Tween::Kill(target);
+    ASSERT_FALSE(weak.expired()) << "the caller's reference still reads a stopped tween";
+    EXPECT_FALSE(move.active());
+    move.OnComplete([] {});
+    Tween::KillAll();
+    EXPECT_FALSE(weak.expired());
+    Frames(1);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(target->localPosition(), (Vec3{0, 0, 0}));
+}
+
 TEST_F(TweenTest, DiesWithItsTargetWithoutCompleting) {
     GameObject* target = GameObject::Create("target");
     auto* image = target->AddComponent<engine::Image>();

@@ -72,7 +72,7 @@ TEST_F(BoxTest, TheFirstBoxIsFreeThenBoxesNeedAVideoAndWaitsShortenAfterTwo) {
     EXPECT_EQ(board()->scoredouble, 1) << "nothing until the video is watched";
     Press(kBox);
     EXPECT_EQ(bridge->Count("loadAndShowRewardVideoAD(pointBuff)"), 1) << "one video at a time";
-    VideoWatched("pointBuff");
+    VideoWatched();
     EXPECT_TRUE(Raised("Game_Video_pointBuff_Success"));
     RunCountDown();
 
@@ -107,7 +107,7 @@ TEST_F(BoxTest, ABoxVideoThatComesBackAfterTheGameEndedOpensNothing) {
     Press(kBox);
     ASSERT_EQ(bridge->Count("loadAndShowRewardVideoAD(pointBuff)"), 1);
     MessageCenter::Instance()->SendNotification(MessageID::GAME_OVER);
-    VideoWatched("pointBuff");
+    VideoWatched();
     EXPECT_FALSE(Raised("Game_Video_pointBuff_Success"));
     EXPECT_EQ(board()->scoredouble, 1);
     EXPECT_FALSE(Shown(kBox));

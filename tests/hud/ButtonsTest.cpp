@@ -22,6 +22,8 @@ TEST_F(ButtonsTest, ShareSendsTheGamesTextAndTheOtherButtonsOpenTheirScreens) {
         EXPECT_TRUE(UIManager::Instance()->CurrentView_Name() == screen ||
                     errors.Count("The Game view/ui [ " + screen + " ] is not exist") == 1)
             << screen;
+        UIManager::Instance()->CloseGameUI(screen);
+        RunFor(0.6);
     }
 }
 

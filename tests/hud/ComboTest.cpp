@@ -1,6 +1,7 @@
 #include "engine/Tween.h"
 #include "tests/hud/HudFixture.h"
 #include "ui/ComboItem.h"
+#include "ui/Widgets/UIText.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
         return image && image->sprite ? image->sprite->path() : "<none>";
     }
     static std::string CountShown() {
-        engine::Text* count = Popup() ? Popup()->Utxt_CombTxt.get() : nullptr;
+        UIText* count = Popup() ? Popup()->Utxt_CombTxt.get() : nullptr;
         return count && count->gameObject()->activeInHierarchy() ? count->text : "";
     }
     void Chain(int merges) {

@@ -159,8 +159,8 @@ protected:
     }
 
     // The SDK reports the end of the rewarded video it was showing, as its callback message does.
-    static void VideoWatched(const std::string& placement) { GameADManager::instance()->ShowAwardVideoCallBack(placement); }
-    static void VideoFailed(const std::string& placement) { GameADManager::instance()->ShowAwardVideoFailedCallBack(placement); }
+    static void VideoWatched() { GameADManager::instance()->ShowAwardVideoCallBack(); }
+    static void VideoFailed() { GameADManager::instance()->ShowAwardVideoFailedCallBack(); }
 
     // The analytics events raised, as "event" or "event key".
     std::vector<std::string> Analytics() const {

@@ -113,7 +113,7 @@ TEST_F(PropTest, AVideoUseIsSpentOnlyWhenItsVideoComesBack) {
     Tap(0);
     EXPECT_EQ(VideoRequests(), 1) << "one video at a time";
 
-    VideoFailed("propnumber");
+    VideoFailed();
     EXPECT_FALSE(hud()->adLock());
     EXPECT_TRUE(Raised("GameVideo Number_Close_0"));
     EXPECT_TRUE(Raised("Game_Video_propnumber_Cancel"));
@@ -123,7 +123,7 @@ TEST_F(PropTest, AVideoUseIsSpentOnlyWhenItsVideoComesBack) {
 
     Tap(6);
     ASSERT_EQ(VideoRequests(), 2);
-    VideoWatched("propnumber");
+    VideoWatched();
     EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 1);
     EXPECT_TRUE(Raised("GameVideo Number_Finished_0"));
     EXPECT_TRUE(Raised("Game_Video_propnumber_Success"));
@@ -148,7 +148,7 @@ TEST_F(PropTest, AVideoThatComesBackAfterANewGameSpendsNothing) {
     EXPECT_FALSE(Shown(kOverlay));
     EXPECT_FALSE(hud()->adLock());
     const std::vector<std::string> before = board()->AllBlockInfoToString(board()->mapList);
-    VideoWatched("propnumber");
+    VideoWatched();
     Frames(2);
     EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 0);
     EXPECT_EQ(props().GetADPropNum(GamePropType::Number), 1) << "the new game's video use is still there";

@@ -235,15 +235,34 @@ TEST_F(GameFlow, FullBoardEndsTheGameAndReviveBlastsTheMiddle) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) EXPECT_EQ(GameHarness::Cell(cell + dx + 5 * dy), nullptr) << "cell " << cell + dx + 5 * dy;
     EXPECT_TRUE(logic->isCanInput()) << "the player moves again";
-    EXPECT_EQ(logic->mGameState(), GamePlayState::GameOver) << "a revive leaves the state";
+    EXPECT_EQ(logic->mGameState(), GamePlayState::Playing) << "the revived game is in play";
     EXPECT_EQ(game.recorder.Count(MessageID::GAME_GENERATE_BLOCK), 1u) << "no opponent turn on a non-empty board";
     ExpectConsistent();
 
-    // A game saved after a revive starts over at the next launch.
+    // A second reward for the same game over finds the game in play and does nothing.
+    logic->ReviveGame();
+    EXPECT_EQ(game.recorder.Count(MessageID::GAME_RESUMEINIT_REVIVE), 1u);
+
+    // A game saved after a revive is resumed at the next launch, score and board included.
+    const std::string board = GameHarness::Text();
+    const int score = PlayerData::Instance()->mScore();
     game.Quit();
     game.Relaunch();
-    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 2);
+    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 1);
     EXPECT_EQ(GameHarness::Logic()->mGameState(), GamePlayState::Playing);
+    EXPECT_EQ(GameHarness::Text(), board);
+    EXPECT_EQ(PlayerData::Instance()->mScore(), score);
+    EXPECT_FALSE(GameDrawManager::Instance()->CanRevive()) << "the revive stays spent";
+}
+
+TEST_F(GameFlow, ReviveActsOnlyOnAGameThatIsOver) {
+    game.Launch();
+    const std::string board = GameHarness::Text();
+    GameHarness::Logic()->ReviveGame();
+    ASSERT_TRUE(game.RunUntilIdle());
+    EXPECT_EQ(game.recorder.Count(MessageID::GAME_RESUMEINIT_REVIVE), 0u);
+    EXPECT_EQ(GameHarness::Text(), board);
+    EXPECT_TRUE(GameDrawManager::Instance()->CanRevive());
 }
 
 TEST_F(GameFlow, IdlePlayerGetsOneHintAndTheBoardStaysAsItWas) {

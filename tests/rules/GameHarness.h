@@ -19,6 +19,7 @@
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
 #include "engine/Application.h"
+#include "engine/CoroutineRunner.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/GameObject.h"
@@ -156,7 +157,6 @@ public:
     // Builds the scene and runs frames until the first player's turn has begun.
     void Launch(std::uint64_t seed = 1) {
         GameRandom::Seed(seed);
-        engine::Time::Reset();
         mBackend = std::make_unique<engine::HeadlessBackend>(kStep);
         mEngine = std::make_unique<engine::Engine>(*mBackend);
         GameScene::Build({});
@@ -241,12 +241,8 @@ private:
     void TearDownScene() {
         if (!mEngine) return;
         MessageCenter::Instance()->RemoveObserver(&recorder);
-        engine::Tween::KillAll();
-        engine::Scene::Current().Clear();
         mEngine.reset();
         mBackend.reset();
-        // A run cut short leaves its sequences counted; the next launch is a new process.
-        GameDrawManager::OnAnimation = 0;
     }
 
     std::filesystem::path mDataFolder;

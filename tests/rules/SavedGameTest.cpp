@@ -22,6 +22,22 @@ protected:
         return lines.size();
     }
 
+    // Plays a move that leaves one empty cell, 24, and quits while the opponent's single block lands there.
+    // Before quitting, the block's neighbours 19 and 23 take its level when joinIt is set.
+    void QuitWhileThePieceLands(bool joinIt) {
+        game.Launch();
+        std::string board;
+        for (int i = 0; i < 25; ++i) board += i == 24 ? ". " : std::to_string(6 + (i % 5 + 2 * (i / 5)) % 4) + " ";
+        game.SetBoard(board.c_str());
+        GameBlockOperation::eventOperationMoveEnd.Invoke(23);
+        game.Frame();
+        ASSERT_EQ(game.recorder.Count(MessageID::GAME_GENERATE_BLOCK), 1u);
+        ASSERT_NE(GameHarness::Cell(24), nullptr);
+        ASSERT_GT(GameDrawManager::OnAnimation, 0) << "the piece is still landing";
+        if (joinIt) GameHarness::Cell(19)->mLevel = GameHarness::Cell(23)->mLevel = GameHarness::Cell(24)->mLevel;
+        game.Quit();
+    }
+
     GameHarness game;
 };
 
@@ -157,6 +173,48 @@ TEST_F(SavedGame, PendingCheckTextIsWhatTheStoreHolds) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_AUTO), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_COMB), 4);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_GAMESTATE), 3);
+    logic->_waitForCheck.clear();
+}
+
+TEST_F(SavedGame, AQuitWhileThePieceLandsThatFillsTheBoardEndsTheGameAtTheNextLaunch) {
+    QuitWhileThePieceLands(false);
+    const std::size_t before = game.events.raised.size();
+    game.Relaunch();
+    EXPECT_EQ(EventsFrom(before).at(0), "ResumeInitBlockFinish");
+    EXPECT_EQ(GameHarness::Logic()->mGameState(), GamePlayState::GameOver) << "the full board has no move";
+    EXPECT_FALSE(GameHarness::Logic()->isCanInput());
+    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 1);
+}
+
+TEST_F(SavedGame, AQuitWhileThePieceLandsChecksItsMergesAtTheNextLaunch) {
+    QuitWhileThePieceLands(true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_AUTO), 1) << "the piece's chain is saved as automatic";
+    const std::size_t before = game.events.raised.size();
+    game.Relaunch();
+    EXPECT_TRUE(Contains(EventsFrom(before), "AutoComposeFinish 24")) << "the landed piece merges with its neighbours";
+    EXPECT_EQ(GameHarness::Cell(19), nullptr);
+    EXPECT_EQ(GameHarness::Cell(23), nullptr);
+    EXPECT_EQ(GameHarness::Logic()->mGameState(), GamePlayState::Playing);
+    EXPECT_TRUE(GameHarness::Logic()->isCanInput());
+}
+
+TEST_F(SavedGame, AHugePendingListComesBackAsEachCellOnceWithAFewLogLines) {
+    // Duplicates, numbers that are no cells and words, by the hundred thousand, around three real cells.
+    game.Launch();
+    std::string text = "12:7:7:";
+    for (int i = 0; i < 100000; ++i) text += i % 2 ? "99:" : "-4:";
+    for (int i = 0; i < 50000; ++i) text += "3:7:";
+    for (int i = 0; i < 1000; ++i) text += "word" + std::string(100, 'x') + ":";
+    GameLogic* logic = GameHarness::Logic();
+    logic->_waitForCheck.clear();
+    engine::PlayerPrefs::SetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, text);
+    game.errors.clear();
+    logic->LoadData();
+    EXPECT_EQ(logic->_waitForCheck, (std::vector<int>{12, 7, 3}));
+    EXPECT_LE(game.errors.size(), 12u) << "a few named, the rest counted";
+    EXPECT_TRUE(game.Logged("LoadData WAITFORCHECK drops 99995 more entries"));
+    EXPECT_TRUE(game.Logged("GetWaitForCheckByStr skips 995 more pieces"));
+    for (const std::string& line : game.errors) EXPECT_LT(line.size(), 80u) << "quoted pieces are cut short";
     logic->_waitForCheck.clear();
 }
 

@@ -161,11 +161,10 @@ TEST_F(DrawingTest, TheCanvasIsLetterboxedAndFollowsTheWindowSize) {
     EXPECT_EQ(frame.At(400, 797), kWhite);
 
     // A resize reaches the camera through the frame loop, as a window drag would.
-    engine::Engine engine(backend);
     SDL_SetWindowSize(backend.window(), 800, 400);
     for (int i = 0; i < 20 && engine::Camera::windowSize().y != 400; ++i) {
         SDL_Delay(10);
-        engine.Frame();
+        mLoop->Frame();
     }
     ASSERT_EQ(engine::Camera::windowSize().y, 400);
     frame = Render();

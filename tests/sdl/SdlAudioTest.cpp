@@ -90,4 +90,19 @@ TEST_F(SdlAudioTest, AClipThatWillNotLoadGetsNoVoice) {
     EXPECT_FALSE(mAudio->IsPlaying(0));
 }
 
+TEST_F(SdlAudioTest, APitchedClipIsResampledAndPlaysInItsShorterLength) {
+    auto clip = std::make_shared<engine::AudioClip>(mLong);
+    clip->length = 2;
+    const auto pitched = mAudio->Pitched(clip, 2);
+    EXPECT_FLOAT_EQ(pitched->length, 1);
+    EXPECT_EQ(mAudio->Pitched(clip, 2)->file, pitched->file) << "one resampled copy per pitch";
+    const int voice = mAudio->Play(*pitched, false, 1);
+    ASSERT_GT(voice, 0);
+    const Uint64 start = SDL_GetTicks64();
+    while (mAudio->IsPlaying(voice) && SDL_GetTicks64() - start < 3000) SDL_Delay(5);
+    const double seconds = (SDL_GetTicks64() - start) / 1000.0;
+    EXPECT_GT(seconds, 0.8);
+    EXPECT_LT(seconds, 1.5) << "the two-second tone ends in about one second";
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
@@ -83,7 +84,7 @@ inline SDL_Point PixelOf(engine::Vec2 canvas) {
     return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
 }
 
-// A fixture with a window and an empty scene; skips without a display.
+// A fixture with a window, an engine on it and an empty scene; skips without a display.
 class SdlTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,15 +94,18 @@ protected:
         std::filesystem::create_directories(mFolder);
     }
     void TearDown() override {
-        engine::Scene::Current().Clear();
+        mLoop.reset();
         mBackend.reset();
         std::error_code ec;
         if (!mFolder.empty()) std::filesystem::remove_all(mFolder, ec);
     }
 
     engine::SdlBackend& Open(int width, int height) {
+        mLoop.reset();
         mBackend = std::make_unique<engine::SdlBackend>(engine::SdlBackend::Options{width, height, "test", false, false});
         EXPECT_TRUE(mBackend->ok()) << mBackend->error();
+        // A new engine: the scene the test builds lives in its clean world.
+        mLoop = std::make_unique<engine::Engine>(*mBackend);
         return *mBackend;
     }
 
@@ -147,6 +151,7 @@ protected:
     }
 
     std::unique_ptr<engine::SdlBackend> mBackend;
+    std::unique_ptr<engine::Engine> mLoop;
     std::filesystem::path mFolder;
     int mShots = 0;
 };

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "rules/GameData.h"
+#include "rules/GameLogic.h"
 
 namespace boardcheck {
 
@@ -32,10 +33,16 @@ inline std::string CellFault(const LevelTile& cell) {
     const engine::Animator* box = view->BoxAni;
     const bool posed = box && box->IsPlaying();
     if (box && !posed && box->gameObject()->localScale().x < 0.99f) return "is shrunk";
+    for (const engine::GameObject* effect : {view->DirRightBreak, view->DirBackBreak}) {
+        const auto* clip = effect ? effect->GetComponent<engine::Animator>() : nullptr;
+        if (effect && effect->activeSelf() && !(clip && clip->IsPlaying())) return "keeps showing a broken link";
+    }
     if (record->mType == BlcokType::Common) {
         const engine::Image* number = view->ImgLevel;
         if (!number || !number->enabled() || !number->gameObject()->activeInHierarchy()) return "shows no number";
-        if (!posed && number->color.a < 0.99f) return "shows its number faded";
+        // The board fades out when a game ends.
+        const bool over = GameLogic::Instance()->mGameState() == GamePlayState::GameOver;
+        if (!posed && !over && number->color.a < 0.99f) return "shows its number faded";
         const auto& pictures = GameData::Instance()->SprNumber;
         if (record->mLevel >= 1 && record->mLevel <= pictures.size() && number->sprite != pictures[record->mLevel - 1])
             return "shows another level's number";

@@ -6,6 +6,7 @@
 #include "ui/HintMessageBoxUI/HintMessageBoxUI.h"
 #include "ui/HintUI/HintData.h"
 #include "ui/HintUI/HintUI.h"
+#include "ui/Widgets/TextFit.h"
 #include "ui/Widgets/UIButton.h"
 #include "tests/ui/UiFixture.h"
 
@@ -105,8 +106,13 @@ TEST_F(HintTest, AnIconAndASecondTextCentreWithTheLineAndAMissingIconIsLoggedOnc
     EXPECT_TRUE(line->Img_ItemIcon->gameObject()->activeSelf());
     EXPECT_EQ(line->Img_ItemIcon->sprite, engine::Resources::Load<engine::Sprite>("Image/white"));
     EXPECT_EQ(line->Txt_info2->text, "x3");
-    const float offset = line->Img_ItemIcon->gameObject()->size().x + line->Txt_info2->gameObject()->size().x;
-    EXPECT_EQ(line->Txt_info->gameObject()->localPosition().x, -offset / 2);
+    engine::GameObject* icon = line->Img_ItemIcon->gameObject();
+    engine::GameObject* second = line->Txt_info2->gameObject();
+    EXPECT_LE(icon->size().y, 80.0f) << "a picture taller than the line is shown at the line's height";
+    const float offset = icon->size().x + second->size().x + 2 * HintItem::kGap;
+    EXPECT_EQ(line->Txt_info->gameObject()->localPosition().x, -offset / 2) << "text, icon and second text centred";
+    EXPECT_LT(line->Txt_info->gameObject()->localPosition().x, icon->localPosition().x);
+    EXPECT_LT(icon->localPosition().x, second->localPosition().x) << "the icon, then the second text, after the text";
     Seconds(0.15);
     EXPECT_EQ(line->Img_ItemIcon->alpha(), 1.0f);
     EXPECT_EQ(line->Txt_info2->alpha(), 1.0f);
@@ -198,4 +204,29 @@ TEST_F(HintTest, TheRestartQuestionAsksWithTheGeneralButtonsAndRunsTheCallbackOn
     Tap(BoxChild("Root/Sure"));
     Tap(BoxChild("Root/Sure"));
     EXPECT_EQ(restarted, 1) << "a box on its way out takes no second press";
+}
+
+TEST_F(HintTest, AToastComesInFrontOfAMessageBoxOpenedSinceTheLastOne) {
+    HintManager::Instance()->ShowHint("first");
+    HintManager::Instance()->ShowMessageBox(MessageBoxType::Yes, 4, 203, nullptr, nullptr, 1, 2);
+    engine::GameObject* top = screens->TopCanvas();
+    EXPECT_EQ(top->GetChild(top->childCount() - 1), screens->View("HintMessageBoxUI"));
+    HintManager::Instance()->ShowHint("second");
+    EXPECT_EQ(top->GetChild(top->childCount() - 1), screens->View("HintUI")) << "the toast is not hidden behind the box";
+    EXPECT_EQ(Toasts()->hintItems().front()->Txt_info->text, "second");
+    EXPECT_TRUE(screens->IsTheUIShowing("HintMessageBoxUI"));
+}
+
+TEST_F(HintTest, AnOpenBoxTakesTheNewLanguageAndLongTextsFitItsBox) {
+    HintManager::Instance()->ShowMessageBox(MessageBoxType::YesAndNo, 202, 203, nullptr, nullptr, 1, 2);
+    EXPECT_EQ(BoxText("Root/Title"), "网络不可用");
+    screens->ChangeLanguage(EAppLanguage::English);
+    EXPECT_EQ(BoxText("Root/Title"), "No connection");
+    EXPECT_EQ(BoxText("Root/Cancel/CancelTxt"), "Cancel");
+    auto* body = BoxChild("Root/Image/Info")->GetComponent<engine::Text>();
+    EXPECT_EQ(body->text, "Please check your connection and try\nagain") << "wrapped between words";
+    for (std::string_view line : {std::string_view("Please check your connection and try"), std::string_view("again")})
+        EXPECT_LE(TextFit::Ems(line) * body->fontSize, BoxChild("Root/Image/Info")->size().x);
+    screens->ChangeLanguage(EAppLanguage::Chinese);
+    EXPECT_EQ(BoxText("Root/Image/Info"), "请检查网络连接后再试");
 }

@@ -2,6 +2,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "ui/Widgets/TextFit.h"
 #include "ui/Widgets/UIButton.h"
 #include "ui/Widgets/UIText.h"
 #include "tests/ui/UiFixture.h"
@@ -111,4 +112,28 @@ TEST_F(WidgetTest, AGreyTextTakesItsGreyColourAndItsOutlineFollowsTheState) {
     EXPECT_EQ(text->colorNormal(), engine::Color::FromHex(0x808080)) << "leaving grey does not change the text colour";
     text->SetColorNormal(engine::Color::White());
     EXPECT_EQ(text->color, engine::Color::White());
+}
+
+TEST(TextFitTest, LongTextsShrinkOrWrapToTheirBox) {
+    EXPECT_EQ(TextFit::Ems("abcd"), 2.0f);
+    EXPECT_EQ(TextFit::Ems("确定"), 2.0f);
+    EXPECT_EQ(TextFit::FitSize("确定", 40, 1000), 40) << "a text that fits keeps its size";
+    EXPECT_EQ(TextFit::FitSize("确定确定", 40, 100), 25);
+    EXPECT_EQ(TextFit::FitSize("ab\n确定确定", 40, 100), 25) << "the widest line decides";
+    EXPECT_EQ(TextFit::FitSize("a\nb\nc\nd", 40, 1000, 116), 20) << "and the lines must fit the height";
+    EXPECT_EQ(TextFit::FitSize("", 40, 0), 40);
+
+    struct Case {
+        const char* text;
+        float width;
+        const char* wrapped;
+    };
+    for (const Case& c : {Case{"one two three", 260, "one two three"},
+                          Case{"one two three", 150, "one two\nthree"},
+                          Case{"one two three", 100, "one\ntwo\nthree"},
+                          Case{"unbreakable", 20, "unbreakable"},
+                          Case{"确定要放弃本局", 80, "确定\n要放\n弃本\n局"},
+                          Case{"Give up?\nAll lost", 170, "Give up?\nAll lost"},
+                          Case{"", 50, ""}})
+        EXPECT_EQ(TextFit::Wrap(c.text, 40, c.width), c.wrapped) << c.text << " in " << c.width;
 }

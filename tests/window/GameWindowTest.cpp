@@ -52,8 +52,6 @@ protected:
     }
     void TearDown() override {
         mEngine.reset();
-        engine::EventSystem::Instance().Reset();
-        engine::Input::Reset();
         engine::PlayerPrefs::Store().Close();
         SdlTest::TearDown();
     }

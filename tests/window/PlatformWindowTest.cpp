@@ -23,6 +23,7 @@
 #include "platform/ScreenShotTool.h"
 #include "rules/GlobalConst.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -151,4 +152,52 @@ TEST_F(PlatformWindowTest, ACaptureIsTheWindowsPictureAndAShareSavesItAsAPng) {
     EXPECT_EQ(saved.height, height);
     const SDL_Point centre = sdltest::PixelOf({0, 0});
     EXPECT_LE(sdltest::Distance(saved.At(centre.x, centre.y), drawn.At(centre.x, centre.y)), 2);
+}
+
+TEST_F(PlatformWindowTest, TheNativeAdFillsTheFrameTheSettingsDialogLeavesForIt) {
+    UIManager::Instance()->ShowGameUI("GameSettingUI");
+    Frames(60);
+    const Picture frame = Render();
+    std::filesystem::copy_file(mFolder / "frame0.png", std::filesystem::temp_directory_path() / "orvane-platform-native.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    engine::GameObject* card = engine::GameObject::Find("/UIRoot/TopCanvas/SdkNative");
+    engine::GameObject* room = engine::GameObject::Find("/UIRoot/MiddleCanvas/GameSettingUI/Root/Content/adsize");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(room, nullptr);
+    // Within the rounding of whole window pixels (two canvas units each).
+    EXPECT_NEAR(card->position().x, room->position().x, 3);
+    EXPECT_NEAR(card->position().y, room->position().y, 3);
+    EXPECT_NEAR(card->size().x, room->size().x * room->lossyScale().x, 5);
+    EXPECT_NEAR(card->size().y, room->size().y * room->lossyScale().y, 5);
+    const engine::Vec2 corner{card->position().x + card->size().x * 0.42f, card->position().y - card->size().y * 0.38f};
+    EXPECT_GT(Around(frame, corner, 2)[0], 240) << "the white card is drawn";
+    UIManager::Instance()->CloseGameUI("GameSettingUI");
+    Frames(40);
+    EXPECT_EQ(engine::GameObject::Find("/UIRoot/TopCanvas/SdkNative"), nullptr) << "closing the dialog takes the ad away";
+}
+
+TEST_F(PlatformWindowTest, AnInterstitialCoversTheGameUntilItsCloseButtonIsClicked) {
+    GameADManager::instance()->ShowInterstitialVideoAd("failed");
+    Frames(20);
+    engine::GameObject* close = engine::GameObject::Find("/UIRoot/TopCanvas/SdkInterstitial/Close");
+    EXPECT_EQ(close, nullptr) << "an interstitial video cannot be closed during its count-down";
+    Frames(330);  // past five seconds
+    const Picture frame = Render();
+    std::filesystem::copy_file(mFolder / "frame0.png", std::filesystem::temp_directory_path() / "orvane-platform-interstitial.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    close = engine::GameObject::Find("/UIRoot/TopCanvas/SdkInterstitial/Close");
+    ASSERT_NE(close, nullptr);
+    const Rgb star = Around(frame, {0, 40}, 2);
+    EXPECT_GT(star[0], 200) << "the poster's yellow star";
+    EXPECT_LT(star[2], 140);
+    // A click on the close button, through the window's pointer input.
+    const engine::Vec2 at{close->position().x, close->position().y};
+    const engine::Vec2 pixel = engine::Camera::WorldToScreenPoint(at);
+    engine::InputEvent down{engine::InputEvent::Type::PointerDown, pixel};
+    engine::InputEvent up{engine::InputEvent::Type::PointerUp, pixel};
+    engine::Input::Handle(down);
+    Frames(2);
+    engine::Input::Handle(up);
+    Frames(2);
+    EXPECT_EQ(engine::GameObject::Find("/UIRoot/TopCanvas/SdkInterstitial"), nullptr);
 }

@@ -123,6 +123,16 @@ Raster PaintTreePill() {
     return raster;
 }
 
+Raster PaintScorePlate() {
+    Raster raster(560, 150);
+    // A soft plate under the score, so what moves behind the HUD (the planet's trees) never crosses the digits.
+    const Shape plate = shape::RoundRect({280, 72}, {540, 128}, 64);
+    raster.Fill(shape::Move(plate, {0, 5}), palette::kShadow.WithAlpha(0.12f), 12);
+    raster.Fill(plate, paint::Vertical(8, Rgba::Hex(0xFFFFFF, 0.92f), 136, Rgba::Hex(0xF1F4FA, 0.92f)));
+    raster.Fill(shape::Outline(shape::Grow(plate, -2), 3), Rgba::Hex(0xFFFFFF));
+    return raster;
+}
+
 Raster PaintCrown() {
     Raster raster(96, 96);
     const Shape crown = shape::Polygon({{14, 34}, {32, 50}, {48, 22}, {64, 50}, {82, 34}, {76, 74}, {20, 74}});
@@ -328,6 +338,7 @@ std::vector<ArtPiece> HudArt(GlyphStamp& glyphs) {
         {"hud_btn_close", PaintCloseButton},
         {"hud_pill_best", PaintBestPill},
         {"hud_pill_tree", PaintTreePill},
+        {"hud_score_plate", PaintScorePlate},
         {"hud_icon_crown", PaintCrown},
         {"hud_icon_tree", PaintTreeIcon},
         {"hud_prop_base", PaintPropBase},

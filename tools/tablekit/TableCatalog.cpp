@@ -20,7 +20,7 @@ constexpr TableCatalog::Table Entry() {
 constexpr std::array kTables{
     Entry<ConstStringDataConfig, false>(),   Entry<NumberLevelDataConfig, true>(), Entry<ShapeDataConfig, true>(),
     Entry<GamePlayCountDataConfig, true>(), Entry<TreeDataConfig, false>(),       Entry<PlanetSizeDataConfig, false>(),
-    Entry<PropScoreDataConfig, false>(),    Entry<PlayerRateDataConfig, true>(),
+    Entry<PropScoreDataConfig, false>(),    Entry<PlayerRateDataConfig, true>(),  Entry<TestConfigDataConfig, false>(),
 };
 
 }  // namespace

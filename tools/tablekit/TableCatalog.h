@@ -6,7 +6,7 @@
 
 #include "tools/tablekit/TsvTable.h"
 
-// The tables the game loads, by table class name, with how each is compiled from its source.
+// The tables the build compiles, by table class name, with how each is compiled from its source.
 class TableCatalog {
 public:
     struct Table {
@@ -16,7 +16,7 @@ public:
         std::vector<std::uint8_t> (*compile)(const TsvTable& source);
     };
 
-    // The eight tables, in loading order.
+    // The eight tables the game loads, in loading order, then the sample table.
     static std::span<const Table> Tables();
     // The table of that class name, or null.
     static const Table* Find(std::string_view name);

@@ -11,6 +11,7 @@
 #include "config/PlayerRateDataConfig.h"
 #include "config/PropScoreDataConfig.h"
 #include "config/ShapeDataConfig.h"
+#include "config/TestConfigDataConfig.h"
 #include "config/TreeDataConfig.h"
 
 // What each table must hold for its lookups to answer as intended: ranges in ascending order without shared
@@ -32,4 +33,6 @@ public:
     static std::optional<Problem> Check(const PlanetSizeDataConfig& table);
     static std::optional<Problem> Check(const PropScoreDataConfig& table);
     static std::optional<Problem> Check(const PlayerRateDataConfig& table);
+    // The sample table has no lookup to keep right.
+    static std::optional<Problem> Check(const TestConfigDataConfig&) { return std::nullopt; }
 };

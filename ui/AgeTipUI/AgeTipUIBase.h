@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Button.h"
 #include "ui/UIBase.h"
+#include "ui/Widgets/UIButton.h"
 
 // The children of the age-tip dialog, bound by their paths in resources/Prefabs/UI/AgeTipUI.json.
 class AgeTipUIBase : public UIBase {
@@ -10,5 +10,5 @@ public:
 
 protected:
     engine::GameObject* Gobj_content = nullptr;
-    engine::Button* Btn_BtnClose = nullptr;
+    UIButton* Btn_BtnClose = nullptr;
 };

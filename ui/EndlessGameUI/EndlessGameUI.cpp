@@ -1,93 +1,40 @@
+// The HUD: its life as a screen, the notifications it follows, the start and end of a game, the score and the praise.
 #include "ui/EndlessGameUI/EndlessGameUI.h"
 
 #include <algorithm>
 #include <any>
 #include <array>
 #include <cstdio>
+#include <optional>
 
-#include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "config/PropScoreData.h"
-#include "core/CommonFunction.h"
 #include "core/GamePools.h"
-#include "core/GameRandom.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
-#include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "platform/GameADManager.h"
 #include "platform/InlandSdkTools.h"
-#include "platform/SoundManager.h"
 #include "progression/GameTreeManager.h"
 #include "rules/GameData.h"
-#include "rules/GameLogic.h"
 #include "ui/ComboItem.h"
-#include "ui/GameProp.h"
-#include "ui/HintManager.h"
+#include "ui/EndlessGameUI/HudCalls.h"
 #include "ui/ScoreItem.h"
 #include "ui/TweenNumber.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets/UIButton.h"
 
 namespace {
 
 constexpr const char* kBoxVideo = "pointBuff";
 constexpr const char* kShareText = "Hi！安利你一款超好玩的休闲游戏《{0}》，快到各大应用市场搜索下载吧！";
-constexpr const char* kVideoNotReady = "广告还没有准备好，请稍后再试";
-constexpr std::uint32_t kTipNumber = 15, kTipDirection = 16, kBoxNotReady = 17, kBoxCaption = 19;
 constexpr float kScoreDelay = 0.2f, kScoreSeconds = 0.1f;
-// Waits for the next box: the first two of a run, and every later one (seconds, upper bound excluded).
-constexpr int kFirstWaitMin = 120, kFirstWaitMax = 180, kLaterWaitMin = 30, kLaterWaitMax = 60, kFirstBoxes = 2;
-
-// The placement of a prop's rewarded video.
-const char* VideoEventType(GamePropType type) { return type == GamePropType::Number ? "propnumber" : "propdirection"; }
-
-// The prop's name in the map events of its video.
-const char* PropName(GamePropType type) { return type == GamePropType::Number ? "Number" : "Direction"; }
-
-std::optional<GamePropType> PropOfVideo(const std::string& eventtype) {
-    if (eventtype == "propnumber") return GamePropType::Number;
-    if (eventtype == "propdirection") return GamePropType::Direction;
-    return std::nullopt;
-}
-
-std::string Formatted(std::string pattern, const std::string& value) {
-    if (const auto at = pattern.find("{0}"); at != std::string::npos) pattern.replace(at, 3, value);
-    return pattern;
-}
-
-std::string Times(int count) { return "×" + std::to_string(count); }
-
-void Analytics(const std::string& eventId) {
-    if (InlandSdkTools* sdk = InlandSdkTools::instance()) sdk->CustomEvent(eventId);
-}
-
-void AnalyticsMap(const std::string& eventId, const std::string& key) {
-    if (InlandSdkTools* sdk = InlandSdkTools::instance()) sdk->CustomEventMap(eventId, key, "1");
-}
-
-void PlaySound(const std::string& name) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayerSound(name, 1, 1);
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <typename T>
-void SetShown(T* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 // The item at a position of a notification as the type it must have; a missing item is null, an item of another
 // type is null and logged.
@@ -159,7 +106,7 @@ void EndlessGameUI::OnInitialize(engine::GameObject* uiRoot) {
 }
 
 void EndlessGameUI::BindingBtnEvent() {
-    const auto on = [](engine::Button* button, std::function<void()> action) {
+    const auto on = [](UIButton* button, std::function<void()> action) {
         if (button) button->AddListener(std::move(action));
     };
     on(Btn_Setting, [] { UIManager::Instance()->ShowGameUI("GameSettingUI"); });
@@ -175,8 +122,8 @@ void EndlessGameUI::OnShow(const MessageContent&) {
     if (PlayerData* profile = PlayerData::Instance())
         mScoreChanged = profile->eventUpdateScore.Add([this](int score) { OnUpdateCurScore(score); });
     if (InlandSdkTools* sdk = InlandSdkTools::instance()) {
-        SetShown(Btn_Share, sdk->ShowState("share"));
-        SetShown(Btn_Rate, sdk->ShowMarket());
+        hud::SetShown(Btn_Share, sdk->ShowState("share"));
+        hud::SetShown(Btn_Rate, sdk->ShowMarket());
     }
     OnGameStart();
 }
@@ -242,7 +189,7 @@ void EndlessGameUI::OnGameStart() {
 
 void EndlessGameUI::ResetUI() {
     OnUpdateTutorials();
-    SetShown(Gobj_NewRecord, false);
+    hud::SetShown(Gobj_NewRecord, false);
     SetUsePropUIState(false, GamePropType::Count);
     UpdateProp();
     ForgetVideoRequests();
@@ -253,8 +200,8 @@ void EndlessGameUI::ResetUI() {
 
 void EndlessGameUI::OnUpdateTutorials() {
     const bool tutorial = PlayerData::Instance() && PlayerData::Instance()->mIsNewTutorials();
-    SetShown(Btn_PropNumber, !tutorial);
-    SetShown(Btn_PropDirection, !tutorial);
+    hud::SetShown(Btn_PropNumber, !tutorial);
+    hud::SetShown(Btn_PropDirection, !tutorial);
 }
 
 void EndlessGameUI::OnGameOver() {
@@ -267,13 +214,13 @@ void EndlessGameUI::OnGameOver() {
         trees->SetNewRecordState(_newRecord);
     }
     if (_newRecord) {
-        SetShown(Gobj_NewRecord, true);
-        PlaySound("newrecord");
+        hud::SetShown(Gobj_NewRecord, true);
+        hud::PlaySound("newrecord");
     }
     SetUsePropUIState(false, GamePropType::Count);
 }
 
-void EndlessGameUI::UpdateTreeNum(int tree) { SetText(Txt_TreeNum, std::to_string(tree)); }
+void EndlessGameUI::UpdateTreeNum(int tree) { hud::SetText(Txt_TreeNum, std::to_string(tree)); }
 
 // ---- score ----
 
@@ -296,20 +243,20 @@ void EndlessGameUI::ShowScoreNumAnim(float delay) {
     TweenNumber* counter = text->GetComponent<TweenNumber>();
     if (!counter) counter = text->AddComponent<TweenNumber>();
     counter->TweenTo(_curScore - LastChangeScore, _curScore, kScoreSeconds, delay, [this] { UpdateScore(); });
-    SetText(Txt_TempCurScore, std::to_string(_curScore));
+    hud::SetText(Txt_TempCurScore, std::to_string(_curScore));
 }
 
 void EndlessGameUI::UpdateScore() {
     if (_recordScore < 0) {
         _recordScore = PlayerData::Instance() ? PlayerData::Instance()->GetEndlessGameRecord() : 0;
-        SetText(Txt_RecordScore, std::to_string(_recordScore));
+        hud::SetText(Txt_RecordScore, std::to_string(_recordScore));
     }
     if (_recordScore < _curScore) {
         _recordScore = _curScore;
         _newRecord = true;
-        SetText(Txt_RecordScore, std::to_string(_recordScore));
+        hud::SetText(Txt_RecordScore, std::to_string(_recordScore));
     }
-    SetText(Txt_CurScore, std::to_string(_curScore));
+    hud::SetText(Txt_CurScore, std::to_string(_curScore));
     CheckWatchAd();
 }
 
@@ -323,7 +270,7 @@ void EndlessGameUI::OnScoreAdd(LevelTile* target, int score) {
     if (ScoreItem* floating = item->GetComponent<ScoreItem>()) floating->SetValue(score);
 }
 
-void EndlessGameUI::SendScoreEvent() { Analytics(ScoreBucket(_curScore)); }
+void EndlessGameUI::SendScoreEvent() { hud::Analytics(ScoreBucket(_curScore)); }
 
 // ---- praise pop-ups ----
 
@@ -362,169 +309,27 @@ engine::Coroutine EndlessGameUI::PlayComboSound(std::string name, int count, flo
     engine::GameObject* popup = _comboItem->gameObject();
     popup->SetAsLastSibling();
     popup->SetActive(true);
-    if (playSound) PlaySound(name);
+    if (playSound) hud::PlaySound(name);
     _comboItem->InitComboItem();
     _comboItem->SetScore(name, static_cast<std::uint8_t>(std::clamp(count, 0, 255)));
 }
 
-// ---- props ----
-
-GameProp* EndlessGameUI::Props() { return GameLogic::Instance() ? &GameLogic::Instance()->mGameProp : nullptr; }
-
-bool EndlessGameUI::RewardedVideosOn() {
-    GameADManager* ads = GameADManager::instance();
-    return ads && ads->IncludeAD() && ads->IncentiveAd();
-}
-
-bool EndlessGameUI::BoardTakesProp() {
-    GameLogic* rules = GameLogic::Instance();
-    GameDrawManager* board = GameDrawManager::Instance();
-    GameBlockOperation* drag = GameBlockOperation::Instance();
-    if (!rules || !board || rules->mGameState() != GamePlayState::Playing || !rules->isCanInput() || !board->CanInput())
-        return false;
-    return !drag || (!drag->IsAnimation && !drag->levelTileMove);
-}
-
-void EndlessGameUI::AddProp(const PropScoreData& reward) {
-    const bool known = reward.PropType == GamePropType::Number || reward.PropType == GamePropType::Direction;
-    if (!known || reward.Num <= 0) {
-        engine::Debug::LogError("prop reward " + std::to_string(reward.ID) + " grants nothing: type " +
-                                std::to_string(reward.pType) + ", Num " + std::to_string(reward.Num));
-        return;
-    }
-    if (GameProp* props = Props()) props->AddProp(reward.PropType, reward.Num);
-    UpdateProp();
-    PlaySound("ClassicWinGameSound");
-    UIManager::Instance()->ShowGameUI("GetPropUI", {reward});
-}
-
-void EndlessGameUI::UpdateProp() {
-    GameProp* props = Props();
-    UpdateProp(GamePropType::Number, props ? props->GetPropNum(GamePropType::Number) : 0);
-    UpdateProp(GamePropType::Direction, props ? props->GetPropNum(GamePropType::Direction) : 0);
-}
-
-void EndlessGameUI::UpdateProp(GamePropType type, int num) {
-    const bool number = type == GamePropType::Number;
-    GameProp* props = Props();
-    const int adNum = props ? props->GetADPropNum(type) : 0;
-    const bool disabled = num <= 0 && (adNum <= 0 || !RewardedVideosOn());
-    engine::Text* value = number ? Txt_NumberValue : Txt_DirectionValue;
-    engine::GameObject* videoMark = number ? Gobj_NumberAD : Gobj_DirectionAD;
-    SetText(value, Times(num));
-    SetShown(number ? Gobj_PropNumber_bg : Gobj_PropDirection_bg, !disabled);
-    SetShown(number ? Gobj_PropNumber_NumberDisable : Gobj_PropDirection_DirectionDisable, disabled);
-    SetShown(value, num > 0);
-    SetShown(videoMark, num <= 0);
-    if (!disabled && num <= 0) Analytics(Formatted("Game_Video_{0}_Show", VideoEventType(type)));
-}
-
-void EndlessGameUI::ChooseProp(GamePropType type, engine::Animator* shake) {
-    // A prop acts on the board as it stands: while anything on it moves, the press is ignored.
-    if (!BoardTakesProp()) return;
-    GameProp* props = Props();
-    if (props && (props->CanUseProp(type) || props->CanUseAdProp(type))) SetUsePropUIState(true, type);
-    else if (shake) shake->Play("PropNumber_shake");
-}
-
-void EndlessGameUI::SetUsePropUIState(bool state, GamePropType type) {
-    GameDrawManager* board = GameDrawManager::Instance();
-    if (!mCenterSize && Gobj_CenterSize && board) {
-        if (LevelTile* centre = board->GetCenterPos()) {
-            mCenterSize = Gobj_CenterSize;
-            const engine::Vec2 cell = centre->gameObject()->size();
-            const float cells = static_cast<float>(GameData::Instance()->MaskSize);
-            mCenterSize->SetPosition(centre->gameObject()->position());
-            mCenterSize->SetSize({cell.x * cells, cell.y * cells});
-            if (Gobj_hollow) Gobj_hollow->SetLocalScale({cell.x * cells, cell.y * cells, 0});
-        }
-    }
-    ChoosePropType = type;
-    SetShown(Gobj_UsePropHollow, state);
-    const EAppLanguage language = PlayerData::Instance() ? PlayerData::Instance()->CurrentLanguage() : EAppLanguage::Chinese;
-    if (type == GamePropType::Number) SetText(Txt_UseTip, CommonFunction::GetConstString(kTipNumber, language));
-    else if (type == GamePropType::Direction) SetText(Txt_UseTip, CommonFunction::GetConstString(kTipDirection, language));
-    else SetText(Txt_UseTip, "");
-    IsUsingProp = state;
-    if (state && board) board->CloseHint();
-}
-
-void EndlessGameUI::ConfirmUseProp(int index) {
-    // A tap that arrives while the board is busy is ignored; the choice stays open for the next one.
-    if (!IsUsingProp || !BoardTakesProp()) return;
-    GameProp* props = Props();
-    const GamePropType type = ChoosePropType;
-    if (!props || (type != GamePropType::Number && type != GamePropType::Direction)) return;
-    if (props->CanUseProp(type)) {
-        UpdateProp(type, props->UseProp(type));
-        GameLogic::Instance()->OnUseProp(type, index);
-        SetUsePropUIState(false, GamePropType::Count);
-        return;
-    }
-    if (!props->CanUseAdProp(type) || mAdLock) return;
-    mPropTargetIndex = index;
-    GameADManager* ads = GameADManager::instance();
-    if (!ads || !ads->HasAwardVideoAD(VideoEventType(type))) {
-        HintManager::Instance()->ShowHint(kVideoNotReady);
-        SetUsePropUIState(false, GamePropType::Count);
-        return;
-    }
-    const int watched = GameData::Instance()->PropAdNum - props->GetADPropNum(type);
-    mAdLock = true;
-    mPropVideo = type;
-    ads->PlayAwardVideo(VideoEventType(type));
-    AnalyticsMap("GameVideo", std::string(PropName(type)) + "_Clicked_" + std::to_string(watched));
-}
-
-void EndlessGameUI::UseAdProp(GamePropType type) {
-    GameProp* props = Props();
-    if (!props) return;
-    props->UseAdProp(type);
-    UpdateProp(type, props->GetPropNum(type));
-    GameLogic::Instance()->OnUseProp(type, mPropTargetIndex);
-    SetUsePropUIState(false, GamePropType::Count);
-}
-
 // ---- videos ----
 
+std::optional<GamePropType> EndlessGameUI::PropOfVideo(const std::string& eventtype) {
+    if (eventtype == "propnumber") return GamePropType::Number;
+    if (eventtype == "propdirection") return GamePropType::Direction;
+    return std::nullopt;
+}
+
 void EndlessGameUI::OnAwardVideoCallBack(const std::string& eventtype) {
-    if (const std::optional<GamePropType> type = PropOfVideo(eventtype)) {
-        // Only the video this HUD waits for counts, and only while the board still takes the prop.
-        if (mPropVideo != type) return;
-        mPropVideo.reset();
-        mAdLock = false;
-        if (!BoardTakesProp()) {
-            engine::Debug::Log("prop video " + eventtype + " came back while the board was busy; the use stays unspent");
-            return;
-        }
-        GameProp* props = Props();
-        const int watched = GameData::Instance()->PropAdNum - (props ? props->GetADPropNum(*type) : 0);
-        AnalyticsMap("GameVideo", std::string(PropName(*type)) + "_Finished_" + std::to_string(watched));
-        UseAdProp(*type);
-        Analytics(Formatted("Game_Video_{0}_Success", eventtype));
-    } else if (eventtype == kBoxVideo) {
-        if (!mBoxVideo) return;
-        mBoxVideo = false;
-        Analytics(Formatted("Game_Video_{0}_Success", eventtype));
-        WatchAdBack();
-    }
+    if (const std::optional<GamePropType> type = PropOfVideo(eventtype)) PropVideoWatched(*type);
+    else if (eventtype == kBoxVideo) BoxVideoWatched();
 }
 
 void EndlessGameUI::OnAwardVideoFailed(const std::string& eventtype) {
-    if (const std::optional<GamePropType> type = PropOfVideo(eventtype)) {
-        if (mPropVideo != type) return;
-        mPropVideo.reset();
-        GameProp* props = Props();
-        const int watched = GameData::Instance()->PropAdNum - (props ? props->GetADPropNum(*type) : 0);
-        AnalyticsMap("GameVideo", std::string(PropName(*type)) + "_Close_" + std::to_string(watched));
-        mAdLock = false;
-        Analytics(Formatted("Game_Video_{0}_Cancel", eventtype));
-    } else if (eventtype == kBoxVideo) {
-        if (!mBoxVideo) return;
-        mBoxVideo = false;
-        Analytics(Formatted("Game_Video_{0}_Cancel", eventtype));
-        ExitTreasureBox();
-    }
+    if (const std::optional<GamePropType> type = PropOfVideo(eventtype)) PropVideoFailed(*type);
+    else if (eventtype == kBoxVideo) BoxVideoFailed();
 }
 
 void EndlessGameUI::ForgetVideoRequests() {
@@ -533,115 +338,8 @@ void EndlessGameUI::ForgetVideoRequests() {
     mBoxVideo = false;
 }
 
-// ---- double-score box ----
-
-bool EndlessGameUI::BoxVideoReady() {
-    GameADManager* ads = GameADManager::instance();
-    return RewardedVideosOn() && ads->HasAwardVideoAD(kBoxVideo);
-}
-
-void EndlessGameUI::CheckWatchAd() {
-    GameLogic* rules = GameLogic::Instance();
-    PlayerData* profile = PlayerData::Instance();
-    if (!rules || !profile || rules->mGameState() != GamePlayState::Playing || profile->mIsNewTutorials()) return;
-    if (!Btn_PropDoubleScore || Btn_PropDoubleScore->gameObject()->activeSelf()) return;
-    if (!profile->isBoxWatchAd() && !BoxVideoReady()) return;
-    if (openBoxNeedTime <= 0) UpdateWatchAdNeedTime();
-    if (_corBoxCountDown) return;
-    if (engine::Time::time() >= openBoxTime + openBoxNeedTime) EnterTreasureBox();
-}
-
-void EndlessGameUI::SetWatchedAdCount(int count) {
-    _watchedAdCount = count;
-    if (PlayerData* profile = PlayerData::Instance()) profile->SetBoxCount(count);
-    UpdateWatchAdNeedTime();
-}
-
-void EndlessGameUI::UpdateWatchAdNeedTime() {
-    openBoxNeedTime = static_cast<float>(_watchedAdCount < kFirstBoxes ? GameRandom::ViewRange(kFirstWaitMin, kFirstWaitMax)
-                                                                       : GameRandom::ViewRange(kLaterWaitMin, kLaterWaitMax));
-    StopCoroutine(mBoxWait);
-    mBoxWait = StartCoroutine(BoxWait(openBoxNeedTime));
-}
-
-engine::Coroutine EndlessGameUI::BoxWait(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    mBoxWait = {};
-    CheckWatchAd();
-}
-
-void EndlessGameUI::EnterTreasureBox() {
-    const bool free = PlayerData::Instance() && PlayerData::Instance()->isBoxWatchAd();
-    if (!free) Analytics(Formatted("Game_Video_{0}_Show", kBoxVideo));
-    SetShown(Btn_PropDoubleScore, true);
-    SetShown(Gobj_PropDoubleScore_DoubleScoreAD, !free);
-    SetShown(Gobj_PropDoubleScore_EffDoubleScore, false);
-    const EAppLanguage language = PlayerData::Instance() ? PlayerData::Instance()->CurrentLanguage() : EAppLanguage::Chinese;
-    SetText(Txt_PropDoubleScore_CountDown, CommonFunction::GetConstString(kBoxCaption, language));
-    isCanWatchAd = true;
-}
-
-void EndlessGameUI::BtnEvntWatchAD() {
-    if (_corBoxCountDown || !isCanWatchAd || mBoxVideo) return;
-    if (PlayerData::Instance() && PlayerData::Instance()->isBoxWatchAd()) {
-        SetWatchedAdCount(_watchedAdCount + 1);
-        WatchAdBack();
-        return;
-    }
-    if (!BoxVideoReady()) {
-        const EAppLanguage language = PlayerData::Instance() ? PlayerData::Instance()->CurrentLanguage() : EAppLanguage::Chinese;
-        HintManager::Instance()->ShowHint(CommonFunction::GetConstString(kBoxNotReady, language));
-        ExitTreasureBox();
-        return;
-    }
-    SetWatchedAdCount(_watchedAdCount + 1);
-    Analytics(Formatted("Game_Video_{0}_Clicked", kBoxVideo));
-    mBoxVideo = true;
-    GameADManager::instance()->PlayAwardVideo(kBoxVideo);
-}
-
-void EndlessGameUI::WatchAdBack() {
-    openBoxTime = static_cast<float>(engine::Time::time());
-    isCanWatchAd = false;
-    if (PlayerData* profile = PlayerData::Instance(); profile && profile->isBoxWatchAd()) {
-        profile->SetisBoxWatchAd(0);
-        profile->SaveBoxWatchAd();
-    }
-    if (GameDrawManager* board = GameDrawManager::Instance()) board->SetScoreDouble(true);
-    _corBoxCountDown = StartCoroutine(BoxAddCountDown());
-}
-
-engine::Coroutine EndlessGameUI::BoxAddCountDown() {
-    _curBoxAddTime = BoxAddTime;
-    SetShown(Gobj_PropDoubleScore_DoubleScoreAD, false);
-    SetShown(Gobj_PropDoubleScore_EffDoubleScore, true);
-    for (;;) {
-        if (_curBoxAddTime <= 0) {
-            // This sequence is ending on its own: it is no longer the running count-down to stop.
-            _corBoxCountDown = {};
-            ExitTreasureBox();
-            co_return;
-        }
-        --_curBoxAddTime;
-        char label[16];
-        std::snprintf(label, sizeof label, "%02d:%02d", _curBoxAddTime / 60, _curBoxAddTime % 60);
-        SetText(Txt_PropDoubleScore_CountDown, label);
-        co_await engine::WaitForSeconds(1);
-    }
-}
-
-void EndlessGameUI::ExitTreasureBox() {
-    if (GameDrawManager* board = GameDrawManager::Instance()) board->SetScoreDouble(false);
-    // An old count-down must not cut a later double-score period short or run on into the next game.
-    if (_corBoxCountDown) StopCoroutine(_corBoxCountDown);
-    _corBoxCountDown = {};
-    SetShown(Btn_PropDoubleScore, false);
-    SetShown(Gobj_PropDoubleScore_EffDoubleScore, false);
-    isCanWatchAd = false;
-}
-
 // ---- share ----
 
 void EndlessGameUI::Share() {
-    if (InlandSdkTools* sdk = InlandSdkTools::instance()) sdk->Share(Formatted(kShareText, engine::Application::productName));
+    if (InlandSdkTools* sdk = InlandSdkTools::instance()) sdk->Share(hud::Formatted(kShareText, engine::Application::productName));
 }

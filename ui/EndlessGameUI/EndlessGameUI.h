@@ -102,8 +102,14 @@ private:
     engine::Coroutine BoxAddCountDown();
     void SendScoreEvent();
     void Share();
+    // The video results, told apart by their placement.
     void OnAwardVideoCallBack(const std::string& eventtype);
     void OnAwardVideoFailed(const std::string& eventtype);
+    void PropVideoWatched(GamePropType type);
+    void PropVideoFailed(GamePropType type);
+    void BoxVideoWatched();
+    void BoxVideoFailed();
+    static std::optional<GamePropType> PropOfVideo(const std::string& eventtype);
     // Video results waited for are dropped: a later result finds nothing to act on.
     void ForgetVideoRequests();
     // The board takes a prop now: the game is on and no merge, blast, piece or drop is in flight.

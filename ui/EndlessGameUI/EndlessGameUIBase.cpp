@@ -1,8 +1,8 @@
 #include "ui/EndlessGameUI/EndlessGameUIBase.h"
 
-#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "ui/Widgets/UIButton.h"
 
 void EndlessGameUIBase::OnInitialize(engine::GameObject* uiRoot) {
     Bind({

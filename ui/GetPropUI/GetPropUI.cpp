@@ -4,13 +4,13 @@
 #include <string>
 
 #include "config/PropScoreData.h"
-#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets/UIButton.h"
 
 namespace {
 

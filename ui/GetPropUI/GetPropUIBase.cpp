@@ -1,7 +1,7 @@
 #include "ui/GetPropUI/GetPropUIBase.h"
 
-#include "engine/Button.h"
 #include "engine/Text.h"
+#include "ui/Widgets/UIButton.h"
 
 void GetPropUIBase::OnInitialize(engine::GameObject* uiRoot) {
     Bind({

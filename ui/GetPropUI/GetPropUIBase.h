@@ -2,9 +2,9 @@
 #include "ui/UIBase.h"
 
 namespace engine {
-class Button;
 class Text;
 }  // namespace engine
+class UIButton;
 
 // The prop reward dialog's children, bound by their paths in the template "Prefabs/UI/GetPropUI".
 class GetPropUIBase : public UIBase {
@@ -14,7 +14,7 @@ public:
 
 protected:
     // The dimmed full-screen background, which closes the dialog.
-    engine::Button* Btn_Close = nullptr;
+    UIButton* Btn_Close = nullptr;
     engine::GameObject* Gobj_Root = nullptr;
     engine::Text* Txt_TreeNum = nullptr;
     engine::GameObject* Gobj_PropIcon_Number = nullptr;

@@ -5,6 +5,7 @@
 #include "core/PlayerData.h"
 #include "engine/Text.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets/TextFit.h"
 #include "ui/Widgets/UIButton.h"
 
 namespace {
@@ -12,10 +13,6 @@ namespace {
 EAppLanguage Language() {
     PlayerData* profile = PlayerData::Instance();
     return profile ? profile->CurrentLanguage() : EAppLanguage::Chinese;
-}
-
-void SetText(engine::Text* text, std::uint32_t id, EAppLanguage language) {
-    if (text) text->text = CommonFunction::GetConstString(id, language);
 }
 
 void Show(UIButton* button, bool show) {
@@ -26,7 +23,23 @@ void Show(UIButton* button, bool show) {
 
 void HintMessageBoxUI::OnInitialize(engine::GameObject* uiRoot) {
     HintMessageBoxUIBase::OnInitialize(uiRoot);
+    for (const engine::Text* text : {Txt_Info, Txt_Title, Txt_Sure_SureTxt, Txt_Cancel_CancelTxt, Txt_Yes_YesTxt})
+        if (text) mTemplateSizes[text] = text->fontSize;
     BindingBtnEvent();
+}
+
+void HintMessageBoxUI::OnChangeLanguage(EAppLanguage language) { ShowTexts(language); }
+
+void HintMessageBoxUI::SetText(engine::Text* text, std::uint32_t id, EAppLanguage language, bool wrap) {
+    if (text) TextFit::Fill(*text, CommonFunction::GetConstString(id, language), mTemplateSizes[text], wrap);
+}
+
+void HintMessageBoxUI::ShowTexts(EAppLanguage language) {
+    SetText(Txt_Yes_YesTxt, mTexts.SureTxt, language);
+    SetText(Txt_Sure_SureTxt, mTexts.SureTxt, language);
+    SetText(Txt_Cancel_CancelTxt, mTexts.CancelTxt, language);
+    SetText(Txt_Info, mTexts.Info, language, true);
+    SetText(Txt_Title, mTexts.Title, language);
 }
 
 void HintMessageBoxUI::BindingBtnEvent() {
@@ -72,12 +85,8 @@ void HintMessageBoxUI::SetMessageBoxInfo(const MessageInfo& info) {
             Show(Btn_Yes, true);
             break;
     }
-    const EAppLanguage language = Language();
-    SetText(Txt_Yes_YesTxt, info.SureTxt, language);
-    SetText(Txt_Sure_SureTxt, info.SureTxt, language);
-    SetText(Txt_Cancel_CancelTxt, info.CancelTxt, language);
-    SetText(Txt_Info, info.Info, language);
-    SetText(Txt_Title, info.Title, language);
+    mTexts = {info.Title, info.Info, info.SureTxt, info.CancelTxt, info.Type, nullptr, nullptr};
+    ShowTexts(Language());
     YesAction = info.SureAction;
     SureAction = info.SureAction;
     CancelAction = info.CancelAction;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 
 #include "ui/HintManager.h"
 #include "ui/HintMessageBoxUI/HintMessageBoxUIBase.h"
@@ -15,6 +16,8 @@ public:
     std::function<void()> YesAction;
 
     void OnInitialize(engine::GameObject* uiRoot) override;
+    // Writes the texts of the box on show again in the new language.
+    void OnChangeLanguage(EAppLanguage language) override;
     void DoShowAnimation() override;
     void DoCloseAnimation(std::function<void()> callback) override;
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
@@ -27,4 +30,11 @@ public:
 private:
     void BindingBtnEvent();
     void Press(const std::function<void()>& action);
+    void ShowTexts(EAppLanguage language);
+    void SetText(engine::Text* text, std::uint32_t id, EAppLanguage language, bool wrap = false);
+
+    // The ids of the texts on show.
+    MessageInfo mTexts;
+    // Each text's size in the template: a long text is set smaller (and the body wrapped) to fit.
+    std::map<const engine::Text*, int> mTemplateSizes;
 };

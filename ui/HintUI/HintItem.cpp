@@ -1,5 +1,7 @@
 #include "ui/HintUI/HintItem.h"
 
+#include <algorithm>
+
 #include "core/ResourceManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -7,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "nlohmann/json.hpp"
+#include "ui/Widgets/TextFit.h"
 
 namespace {
 
@@ -44,6 +47,8 @@ void HintItem::BindGraphics() {
     Txt_info = GraphicAt<engine::Text>(line, mInfoPath);
     Img_ItemIcon = mIconPath.empty() ? nullptr : GraphicAt<engine::Image>(line, mIconPath);
     Txt_info2 = mInfo2Path.empty() ? nullptr : GraphicAt<engine::Text>(line, mInfo2Path);
+    if (Txt_info) mInfoSize = Txt_info->fontSize;
+    if (Img_ItemIcon) mIconHeight = Img_ItemIcon->gameObject()->size().y;
 }
 
 void HintItem::StopTweens() {
@@ -59,25 +64,46 @@ void HintItem::SetInfo(const std::string& info, const std::string& iconName, con
         Txt_info->text = info;
         Txt_info->SetAlpha(0);
     }
-    float offset = 0;
     // A reused line must not bring back the icon or second text of an earlier toast.
     std::shared_ptr<engine::Sprite> icon = iconName.empty() ? nullptr : LoadIcon(iconName);
+    float iconWidth = 0, info2Width = 0;
     if (Img_ItemIcon) {
         Img_ItemIcon->gameObject()->SetActive(icon != nullptr);
         if (icon) {
             Img_ItemIcon->sprite = icon;
             Img_ItemIcon->color = {1, 1, 1, 0};
             Img_ItemIcon->SetNativeSize();
-            offset = Img_ItemIcon->gameObject()->size().x;
+            // A picture taller than the line is shown at the line's height.
+            const engine::Vec2 natural = Img_ItemIcon->gameObject()->size();
+            if (natural.y > mIconHeight && mIconHeight > 0)
+                Img_ItemIcon->gameObject()->SetSize({natural.x * mIconHeight / natural.y, mIconHeight});
+            iconWidth = Img_ItemIcon->gameObject()->size().x;
         }
     }
     if (Txt_info2) {
         const bool second = !iconName.empty() && !Info2.empty();
         Txt_info2->text = second ? Info2 : std::string();
         Txt_info2->SetAlpha(0);
-        if (second) offset += Txt_info2->gameObject()->size().x;
+        if (second) info2Width = TextFit::Ems(Info2) * Txt_info2->fontSize;
     }
-    if (Txt_info) Txt_info->gameObject()->SetLocalPosition({-offset / 2, 0, 0});
+    const float offset = (iconWidth > 0 ? iconWidth + kGap : 0) + (info2Width > 0 ? info2Width + kGap : 0);
+    if (Txt_info) {
+        engine::GameObject* text = Txt_info->gameObject();
+        Txt_info->fontSize = TextFit::FitSize(info, mInfoSize, text->size().x - offset);
+        text->SetLocalPosition({-offset / 2, text->localPosition().y, 0});
+        // The icon and the second text follow the end of the main text.
+        float x = -offset / 2 + std::min(TextFit::Ems(info) * Txt_info->fontSize, text->size().x) / 2 + kGap;
+        if (iconWidth > 0) {
+            engine::GameObject* picture = Img_ItemIcon->gameObject();
+            picture->SetLocalPosition({x + iconWidth / 2, picture->localPosition().y, 0});
+            x += iconWidth + kGap;
+        }
+        if (info2Width > 0) {
+            engine::GameObject* second = Txt_info2->gameObject();
+            second->SetSize({info2Width, second->size().y});
+            second->SetLocalPosition({x + info2Width / 2, second->localPosition().y, 0});
+        }
+    }
     if (Img_BG) Img_BG->SetAlpha(0);
     hideCallBack = std::move(callback);
     currentTime = static_cast<float>(engine::Time::time());

@@ -19,6 +19,8 @@ public:
     static constexpr float outAniTime = 0.3f;
     // How far a leaving line rises.
     static constexpr float kRise = 200;
+    // Space between the text, the icon and the second text.
+    static constexpr float kGap = 10;
 
     using Callback = std::function<void(HintItem*)>;
 
@@ -35,7 +37,8 @@ public:
     // Called when the line has left.
     Callback hideCallBack;
 
-    // Fills the line (text, optional icon "Image/<iconName>" and second text), centres it and fades it in.
+    // Fills the line (text, optional icon "Image/<iconName>" and second text), centres the three together
+    // and fades the line in.
     void SetInfo(const std::string& info, const std::string& iconName, const std::string& Info2, Callback callback);
     // Rises and fades the line out; when it has left it is hidden and callback runs.
     void EndAnimation(Callback callback);
@@ -49,6 +52,10 @@ private:
     void StopTweens();
 
     std::string mBgPath, mInfoPath, mIconPath, mInfo2Path;
+    // The main text's size in the template; a long text is set smaller to fit the line.
+    int mInfoSize = 0;
+    // The icon's height in the template: a taller picture is shown at this height.
+    float mIconHeight = 0;
     bool mBound = false;
     Callback mLeftCallBack;
 };

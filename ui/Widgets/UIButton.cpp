@@ -81,6 +81,16 @@ void UIButton::OnPointerUp(engine::PointerEventData& e) {
     if (onPress) onPress(false);
 }
 
+void UIButton::OnPointerEnter(engine::PointerEventData& e) {
+    engine::Button::OnPointerEnter(e);
+    if (onHover) onHover(true);
+}
+
+void UIButton::OnPointerExit(engine::PointerEventData& e) {
+    engine::Button::OnPointerExit(e);
+    if (onHover) onHover(false);
+}
+
 void UIButton::Deserialize(const nlohmann::json& data) {
     engine::Button::Deserialize(data);
     _cdTimer = data.value("cdTimer", _cdTimer);

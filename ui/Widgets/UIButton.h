@@ -45,6 +45,8 @@ public:
     void OnPointerClick(engine::PointerEventData& e) override;
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
+    void OnPointerEnter(engine::PointerEventData& e) override;
+    void OnPointerExit(engine::PointerEventData& e) override;
     void Deserialize(const nlohmann::json& data) override;
 
 private:

@@ -1,6 +1,6 @@
 #include "ui/Widgets/UIText.h"
 
-#include "ui/Widgets/ColorValue.h"
+#include "engine/Graphic.h"
 
 void UIText::Awake() {
     _hasOutline = outline;
@@ -14,5 +14,5 @@ void UIText::SetGray(bool isGray) {
 
 void UIText::Deserialize(const nlohmann::json& data) {
     engine::Text::Deserialize(data);
-    if (data.contains("colorGray")) colorGray = ColorValue(data["colorGray"], colorGray);
+    if (data.contains("colorGray")) colorGray = engine::ColorFromJson(data["colorGray"], colorGray);
 }

@@ -1,0 +1,55 @@
+#include "engine/TweenList.h"
+
+#include <algorithm>
+
+#include "engine/Tween.h"
+
+namespace engine {
+
+Tween& TweenList::Add(std::shared_ptr<Tween> tween) {
+    mTweens.push_back(std::move(tween));
+    return *mTweens.back();
+}
+
+void TweenList::Step(float deltaTime, float unscaledDeltaTime) {
+    ++mStepping;
+    // Tweens made by a completion start on the next frame: take the count once.
+    const std::size_t count = mTweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto tween = mTweens[i];
+        tween->Step(tween->mUnscaled ? unscaledDeltaTime : deltaTime);
+    }
+    --mStepping;
+    // Only the step frees stopped tweens, so a reference its maker handed out stays good until then.
+    if (mStepping == 0) std::erase_if(mTweens, [](const auto& t) { return t->mDead; });
+}
+
+int TweenList::Kill(const GameObject* target, bool complete) {
+    int killed = 0;
+    auto snapshot = mTweens;
+    for (auto& tween : snapshot) {
+        if (tween->mDead || !tween->mHasOwner) continue;
+        auto owner = tween->mOwner.lock();
+        if (owner.get() != target) continue;
+        tween->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
+void TweenList::KillAll() {
+    for (auto& tween : mTweens) tween->mDead = true;
+}
+
+void TweenList::Clear() {
+    KillAll();
+    if (mStepping == 0) mTweens.clear();
+}
+
+std::size_t TweenList::ActiveCount() const {
+    std::size_t count = 0;
+    for (const auto& tween : mTweens) count += tween->mDead ? 0 : 1;
+    return count;
+}
+
+}  // namespace engine

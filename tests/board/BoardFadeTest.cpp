@@ -1,0 +1,31 @@
+#include "engine/Image.h"
+#include "tests/board/BoardFixture.h"
+
+namespace {
+
+class BoardFadeTest : public BoardTest {};
+
+TEST_F(BoardFadeTest, TheBoardFadeHoldsWhateverTheBlocksPlay) {
+    // The board fades out and in (the HUD does so when a game ends and starts) while a block plays one of its
+    // states, or starts one after the fade: the fade decides how clear the number is, the clip only moves it.
+    for (const BoxAnimationType state : {BoxAnimationType::Idle, BoxAnimationType::Create, BoxAnimationType::MergeUp,
+                                         BoxAnimationType::Tip, BoxAnimationType::Shake, BoxAnimationType::BigSmall}) {
+        const int name = static_cast<int>(state);
+        StartWith({{12, 3}, {0, 1}});
+        BlockTile* block = cell(12)->mBlockTile;
+        block->PlayAnimator(state);
+        board()->DoBlockOut();
+        RunFor(0.3);
+        EXPECT_EQ(block->ImgLevel->color.a, 0) << "state " << name << " played through the fade out";
+        block->PlayAnimator(state);
+        RunFor(0.5);
+        EXPECT_EQ(block->ImgLevel->color.a, 0) << "state " << name << " started after the fade out";
+        board()->DoBlockIn();
+        RunFor(0.3);
+        EXPECT_EQ(block->ImgLevel->color.a, 1) << "state " << name << " after the fade in";
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace

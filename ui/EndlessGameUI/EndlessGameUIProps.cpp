@@ -1,0 +1,180 @@
+// The HUD's props: their buttons, the choice of a cell over the board, and their rewarded videos.
+#include <string>
+
+#include "board/GameBlockOperation.h"
+#include "board/GameDrawManager.h"
+#include "board/LevelTile.h"
+#include "config/PropScoreData.h"
+#include "core/CommonFunction.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "platform/GameADManager.h"
+#include "rules/GameData.h"
+#include "rules/GameLogic.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
+#include "ui/EndlessGameUI/HudCalls.h"
+#include "ui/GameProp.h"
+#include "ui/HintManager.h"
+#include "ui/UIManager.h"
+#include "ui/Widgets/UIButton.h"
+
+namespace {
+
+constexpr const char* kVideoNotReady = "广告还没有准备好，请稍后再试";
+constexpr std::uint32_t kTipNumber = 15, kTipDirection = 16;
+
+// The placement of a prop's rewarded video.
+const char* VideoEventType(GamePropType type) { return type == GamePropType::Number ? "propnumber" : "propdirection"; }
+
+// The prop's name in the map events of its video.
+const char* PropName(GamePropType type) { return type == GamePropType::Number ? "Number" : "Direction"; }
+
+std::string Times(int count) { return std::string("×").append(std::to_string(count)); }
+
+}  // namespace
+
+GameProp* EndlessGameUI::Props() { return GameLogic::Instance() ? &GameLogic::Instance()->mGameProp : nullptr; }
+
+bool EndlessGameUI::RewardedVideosOn() {
+    GameADManager* ads = GameADManager::instance();
+    return ads && ads->IncludeAD() && ads->IncentiveAd();
+}
+
+bool EndlessGameUI::BoardTakesProp() {
+    GameLogic* rules = GameLogic::Instance();
+    GameDrawManager* board = GameDrawManager::Instance();
+    GameBlockOperation* drag = GameBlockOperation::Instance();
+    if (!rules || !board || rules->mGameState() != GamePlayState::Playing || !rules->isCanInput() || !board->CanInput())
+        return false;
+    return !drag || (!drag->IsAnimation && !drag->levelTileMove);
+}
+
+void EndlessGameUI::AddProp(const PropScoreData& reward) {
+    const bool known = reward.PropType == GamePropType::Number || reward.PropType == GamePropType::Direction;
+    if (!known || reward.Num <= 0) {
+        engine::Debug::LogError("prop reward " + std::to_string(reward.ID) + " grants nothing: type " +
+                                std::to_string(reward.pType) + ", Num " + std::to_string(reward.Num));
+        return;
+    }
+    if (GameProp* props = Props()) props->AddProp(reward.PropType, reward.Num);
+    UpdateProp();
+    hud::PlaySound("ClassicWinGameSound");
+    UIManager::Instance()->ShowGameUI("GetPropUI", {reward});
+}
+
+void EndlessGameUI::UpdateProp() {
+    GameProp* props = Props();
+    UpdateProp(GamePropType::Number, props ? props->GetPropNum(GamePropType::Number) : 0);
+    UpdateProp(GamePropType::Direction, props ? props->GetPropNum(GamePropType::Direction) : 0);
+}
+
+void EndlessGameUI::UpdateProp(GamePropType type, int num) {
+    const bool number = type == GamePropType::Number;
+    GameProp* props = Props();
+    const int adNum = props ? props->GetADPropNum(type) : 0;
+    const bool disabled = num <= 0 && (adNum <= 0 || !RewardedVideosOn());
+    engine::Text* value = number ? Txt_NumberValue : Txt_DirectionValue;
+    engine::GameObject* videoMark = number ? Gobj_NumberAD : Gobj_DirectionAD;
+    hud::SetText(value, Times(num));
+    hud::SetShown(number ? Gobj_PropNumber_bg : Gobj_PropDirection_bg, !disabled);
+    hud::SetShown(number ? Gobj_PropNumber_NumberDisable : Gobj_PropDirection_DirectionDisable, disabled);
+    hud::SetShown(value, num > 0);
+    hud::SetShown(videoMark, num <= 0);
+    if (!disabled && num <= 0) hud::Analytics(hud::Formatted("Game_Video_{0}_Show", VideoEventType(type)));
+}
+
+void EndlessGameUI::ChooseProp(GamePropType type, engine::Animator* shake) {
+    // A prop acts on the board as it stands: while anything on it moves, the press is ignored.
+    if (!BoardTakesProp()) return;
+    GameProp* props = Props();
+    if (props && (props->CanUseProp(type) || props->CanUseAdProp(type))) SetUsePropUIState(true, type);
+    else if (shake) shake->Play("PropNumber_shake");
+}
+
+void EndlessGameUI::SetUsePropUIState(bool state, GamePropType type) {
+    GameDrawManager* board = GameDrawManager::Instance();
+    if (!mCenterSize && Gobj_CenterSize && board) {
+        if (LevelTile* centre = board->GetCenterPos()) {
+            mCenterSize = Gobj_CenterSize;
+            const engine::Vec2 cell = centre->gameObject()->size();
+            const float cells = static_cast<float>(GameData::Instance()->MaskSize);
+            mCenterSize->SetPosition(centre->gameObject()->position());
+            mCenterSize->SetSize({cell.x * cells, cell.y * cells});
+            if (Gobj_hollow) Gobj_hollow->SetLocalScale({cell.x * cells, cell.y * cells, 0});
+        }
+    }
+    ChoosePropType = type;
+    hud::SetShown(Gobj_UsePropHollow, state);
+    const EAppLanguage language = hud::Language();
+    if (type == GamePropType::Number) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipNumber, language));
+    else if (type == GamePropType::Direction) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipDirection, language));
+    else hud::SetText(Txt_UseTip, "");
+    IsUsingProp = state;
+    if (state && board) board->CloseHint();
+}
+
+void EndlessGameUI::ConfirmUseProp(int index) {
+    // A tap that arrives while the board is busy is ignored; the choice stays open for the next one.
+    if (!IsUsingProp || !BoardTakesProp()) return;
+    GameProp* props = Props();
+    const GamePropType type = ChoosePropType;
+    if (!props || (type != GamePropType::Number && type != GamePropType::Direction)) return;
+    if (props->CanUseProp(type)) {
+        UpdateProp(type, props->UseProp(type));
+        GameLogic::Instance()->OnUseProp(type, index);
+        SetUsePropUIState(false, GamePropType::Count);
+        return;
+    }
+    if (!props->CanUseAdProp(type) || mAdLock) return;
+    mPropTargetIndex = index;
+    GameADManager* ads = GameADManager::instance();
+    if (!ads || !ads->HasAwardVideoAD(VideoEventType(type))) {
+        HintManager::Instance()->ShowHint(kVideoNotReady);
+        SetUsePropUIState(false, GamePropType::Count);
+        return;
+    }
+    const int watched = GameData::Instance()->PropAdNum - props->GetADPropNum(type);
+    mAdLock = true;
+    mPropVideo = type;
+    ads->PlayAwardVideo(VideoEventType(type));
+    hud::AnalyticsMap("GameVideo", std::string(PropName(type)) + "_Clicked_" + std::to_string(watched));
+}
+
+void EndlessGameUI::UseAdProp(GamePropType type) {
+    GameProp* props = Props();
+    if (!props) return;
+    props->UseAdProp(type);
+    UpdateProp(type, props->GetPropNum(type));
+    GameLogic::Instance()->OnUseProp(type, mPropTargetIndex);
+    SetUsePropUIState(false, GamePropType::Count);
+}
+
+// ---- prop videos ----
+
+void EndlessGameUI::PropVideoWatched(GamePropType type) {
+    // Only the video this HUD waits for counts, and only while the board still takes the prop.
+    if (mPropVideo != type) return;
+    mPropVideo.reset();
+    mAdLock = false;
+    if (!BoardTakesProp()) {
+        engine::Debug::Log(std::string("prop video ") + VideoEventType(type) + " came back while the board was busy; the use stays unspent");
+        return;
+    }
+    GameProp* props = Props();
+    const int watched = GameData::Instance()->PropAdNum - (props ? props->GetADPropNum(type) : 0);
+    hud::AnalyticsMap("GameVideo", std::string(PropName(type)) + "_Finished_" + std::to_string(watched));
+    UseAdProp(type);
+    hud::Analytics(hud::Formatted("Game_Video_{0}_Success", VideoEventType(type)));
+}
+
+void EndlessGameUI::PropVideoFailed(GamePropType type) {
+    if (mPropVideo != type) return;
+    mPropVideo.reset();
+    GameProp* props = Props();
+    const int watched = GameData::Instance()->PropAdNum - (props ? props->GetADPropNum(type) : 0);
+    hud::AnalyticsMap("GameVideo", std::string(PropName(type)) + "_Close_" + std::to_string(watched));
+    mAdLock = false;
+    hud::Analytics(hud::Formatted("Game_Video_{0}_Cancel", VideoEventType(type)));
+}

@@ -1,0 +1,97 @@
+#include "ui/Widgets/TextFit.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+
+namespace {
+
+// The code point starting at text[at], and how many bytes it takes.
+char32_t Decode(std::string_view text, std::size_t at, std::size_t& length) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    length = std::min(length, text.size() - at);
+    if (length == 1) return byte;
+    char32_t point = byte & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    return point;
+}
+
+bool FullWidth(char32_t point) { return point >= 0x2E80; }
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Where the piece starting at `at` ends: a piece is one full-width character, or a word with the spaces
+// before it; a line may break before any piece.
+std::size_t PieceEnd(std::string_view line, std::size_t at) {
+    std::size_t length = 0;
+    if (FullWidth(Decode(line, at, length))) return at + length;
+    std::size_t end = at;
+    while (end < line.size() && line[end] == ' ') ++end;
+    while (end < line.size() && line[end] != ' ') {
+        if (FullWidth(Decode(line, end, length))) break;
+        end += length;
+    }
+    return end;
+}
+
+}  // namespace
+
+namespace TextFit {
+
+float Ems(std::string_view line) {
+    float ems = 0;
+    for (std::size_t at = 0, length = 0; at < line.size(); at += length)
+        ems += FullWidth(Decode(line, at, length)) ? 1.0f : 0.5f;
+    return ems;
+}
+
+int FitSize(const std::string& text, int size, float width, float height) {
+    const std::vector<std::string_view> lines = Lines(text);
+    float widest = 0;
+    for (std::string_view line : lines) widest = std::max(widest, Ems(line));
+    float fit = static_cast<float>(size);
+    if (widest > 0 && width > 0) fit = std::min(fit, width / widest);
+    if (height > 0) fit = std::min(fit, height / (lines.size() * kLineHeight));
+    return std::max(1, static_cast<int>(fit));
+}
+
+std::string Wrap(const std::string& text, int size, float width) {
+    const float room = size > 0 ? width / size : 0;
+    std::string wrapped;
+    bool firstLine = true;
+    for (std::string_view line : Lines(text)) {
+        if (!firstLine) wrapped += '\n';
+        firstLine = false;
+        float used = 0;
+        for (std::size_t at = 0, end = 0; at < line.size(); at = end) {
+            end = PieceEnd(line, at);
+            std::string_view piece = line.substr(at, end - at);
+            if (used > 0 && used + Ems(piece) > room) {
+                wrapped += '\n';
+                used = 0;
+                while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
+            }
+            wrapped += piece;
+            used += Ems(piece);
+        }
+    }
+    return wrapped;
+}
+
+void Fill(engine::Text& text, const std::string& value, int size, bool wrap) {
+    const engine::Vec2 box = text.gameObject() ? text.gameObject()->size() : engine::Vec2{};
+    text.text = wrap ? Wrap(value, size, box.x) : value;
+    text.fontSize = FitSize(text.text, size, box.x, box.y);
+}
+
+}  // namespace TextFit
