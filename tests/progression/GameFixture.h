@@ -89,10 +89,8 @@ protected:
     // Quits as the application does (one save), then launches again on the same store file.
     void Relaunch() {
         loop->Shutdown();
-        engine::Tween::KillAll();
-        engine::Scene::Current().Clear();
+        // The engine's world goes with it; the next engine starts clean.
         loop.reset();
-        Reset();
         ResetSpine();
         GameDrawManager::OnAnimation = 0;
         engine::PlayerPrefs::Store().Close();
