@@ -173,6 +173,11 @@ void SdlBackend::Present() {
     mMarks.Mark();
 }
 
+const std::vector<PixelRect>& SdlBackend::drawnRects() const {
+    static const std::vector<PixelRect> none;
+    return mDrawer ? mDrawer->drawnRects() : none;
+}
+
 void SdlBackend::Show() {
     if (!mSoftware) {
         SDL_RenderPresent(mRenderer);

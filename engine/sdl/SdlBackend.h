@@ -8,6 +8,7 @@
 #include "engine/Backend.h"
 #include "engine/sdl/EventTranslator.h"
 #include "engine/sdl/FramePacer.h"
+#include "engine/sdl/PixelRect.h"
 #include "engine/sdl/PresentMarks.h"
 
 struct SDL_Window;
@@ -67,6 +68,8 @@ public:
     std::uint64_t drawnFrames() const { return mDrawnFrames; }
     // True when frames are drawn in software straight into the window, only where they changed.
     bool drawsInSoftware() const { return mSoftware; }
+    // The rectangles of the window the last drawn frame covered.
+    const std::vector<PixelRect>& drawnRects() const;
 
 private:
     std::string mError;
