@@ -1,6 +1,7 @@
 #include "engine/Animator.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -24,6 +25,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     while (mNextEvent < clip->events.size() && clip->events[mNextEvent].time < mTime) ++mNextEvent;
     mPlaying = true;
     Sample(mTime);
+    AskForFrames();
 }
 
 float Animator::normalizedTime() const {
@@ -38,9 +40,8 @@ void Animator::Start() {
 }
 
 void Animator::Update() {
-    if (!mPlaying || !mClip) return;
-    // A clip that plays needs the frames that carry it on.
-    gameObject()->world().scene.RequestFrames(1);
+    // A clip held at speed 0 moves nothing and needs no frame.
+    if (!mPlaying || !mClip || speed == 0) return;
     const std::string state = mState;
     mTime += Time::deltaTime() * speed;
     const float length = mClip->length;
@@ -56,6 +57,18 @@ void Animator::Update() {
     }
     Sample(mClip->loop ? mTime : std::min(mTime, length));
     if (!mClip->loop && mTime >= length) mPlaying = false;
+    AskForFrames();
+}
+
+void Animator::AskForFrames() const {
+    if (!mPlaying || !mClip || speed == 0) return;
+    // A clip that plays needs the frames that carry it on; its next event or its end is due by the clock.
+    gameObject()->world().scene.RequestFrames(1);
+    std::optional<float> next;
+    if (mNextEvent < mClip->events.size()) next = mClip->events[mNextEvent].time;
+    else if (mClip->loop && !mClip->events.empty()) next = mClip->length;
+    if (!mClip->loop) next = std::min(next.value_or(mClip->length), mClip->length);
+    if (next && speed > 0 && *next > mTime) Time::WakeAt(Time::time() + (*next - mTime) / speed);
 }
 
 void Animator::Sample(float time) {

@@ -29,6 +29,9 @@ public:
     void Sample(float time);
 
 private:
+    // Keeps frames coming while the clip plays, and asks for a frame when its next event or its end is due.
+    void AskForFrames() const;
+
     std::string mState;
     std::shared_ptr<AnimationClip> mClip;
     float mTime = 0;

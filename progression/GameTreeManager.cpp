@@ -112,6 +112,7 @@ void GameTreeManager::OnDestroy() {
 void GameTreeManager::CreatePlant(BlcokType type) {
     const int index = ConfigManager::Instance()->TreeData.GetTreeIdxByBlockType(type);
     if (TreeItem* tree = SpawnTree(index, PlanetAngle())) AllTreeList.emplace_back(tree);
+    TurnPlanet();
     // The count goes on even without a tree to show, so the rewards still come.
     ++nTreeNum;
     if (static_cast<int>(AllTreeList.size()) > GameData::Instance()->TreeNumMax) RemoveOldestCommonTree();
@@ -271,6 +272,18 @@ void GameTreeManager::PlayRotation(float normalizedTime) {
     if (!curPlanetAnim) return;
     const float phase = std::isfinite(normalizedTime) ? normalizedTime - std::floor(normalizedTime) : 0.0f;
     curPlanetAnim->Play(kRotateState, phase);
+}
+
+void GameTreeManager::TurnPlanet() {
+    engine::Animator* planet = curPlanetAnim.get();
+    if (!planet) return;
+    // A planting during a turn starts it again: the planet rests only when no tree comes for a while,
+    // so a left window costs nothing.
+    if (auto turn = mTurn.lock()) turn->Kill();
+    planet->speed = kTurnSpeed;
+    mTurn = engine::Tween::Number(kTurnSpeed, 0, kTurnSeconds, [planet](float speed) { planet->speed = speed; }, gameObject())
+                .SetEase(engine::Ease::Linear)
+                .weak();
 }
 
 // ---- game set-up ----

@@ -189,7 +189,7 @@ void SdlBackend::Show() {
     SDL_UpdateWindowSurfaceRects(mWindow, rects.data(), static_cast<int>(rects.size()));
 }
 
-void SdlBackend::Pace(bool animating, double idleTimeoutSeconds) {
+void SdlBackend::Pace(bool animating, std::optional<double> wakeAfterSeconds) {
     if (!ok()) return;
     if (animating) {
         // With vsync the present already waited for the display; the sleep only guards against
@@ -197,9 +197,21 @@ void SdlBackend::Pace(bool animating, double idleTimeoutSeconds) {
         mPacer.WaitNextFrame(Application::targetFrameRate, mVsync ? 0.002 : 0.0);
         return;
     }
-    const int milliseconds = static_cast<int>(std::lround(std::max(idleTimeoutSeconds, 0.0) * 1000.0));
-    SDL_WaitEventTimeout(nullptr, milliseconds);
+    if (wakeAfterSeconds) {
+        // Rounded up, so the frame never comes before what it wakes for.
+        const double milliseconds = std::ceil(std::max(*wakeAfterSeconds, 0.0) * 1000.0);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(milliseconds, 1e9)));
+    } else {
+        SDL_WaitEvent(nullptr);
+    }
     mPacer.Restart();
+}
+
+void SdlBackend::Wake() {
+    // Pushing an event is safe from any thread and ends a wait for one.
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
 }
 
 bool SdlBackend::ReadPixels(Uint32 format, void* pixels, int pitch) {

@@ -48,9 +48,10 @@ public:
     const std::string& error() const { return mError; }
 
     void PollEvents(std::vector<InputEvent>& out) override;
-    double FrameSeconds() override { return mPacer.FrameSeconds(); }
+    double FrameSeconds(const Upcoming&) override { return mPacer.FrameSeconds(); }
     void Present() override;
-    void Pace(bool animating, double idleTimeoutSeconds) override;
+    void Pace(bool animating, std::optional<double> wakeAfterSeconds) override;
+    void Wake() override;
     AudioBackend& Audio() override { return *mAudio; }
     Vec2 windowSize() const override;
     // Writes the frame that Present drew last (window pixels, bars included) as a PNG.
