@@ -203,6 +203,8 @@ int RunHeadless(const CommandLine& line, const Run& run) {
     const ServedEngine served(engine);
     GameScene::Build({line.debugOverlay});
     if (line.autoplay > 0) {
+        // The bot's clock passes over the frames in which nothing is due.
+        backend.SetJumping(true);
         const int status = RunAutoplay(engine, backend, line.autoplay, run.seed);
         engine.Shutdown();
         return status;

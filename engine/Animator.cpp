@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -24,6 +25,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     mNextEvent = 0;
     while (mNextEvent < clip->events.size() && clip->events[mNextEvent].time < mTime) ++mNextEvent;
     mPlaying = true;
+    mResting = false;
     Sample(mTime);
     AskForFrames();
 }
@@ -39,9 +41,15 @@ void Animator::Start() {
     if (!mClip && controller && !controller->defaultState.empty()) Play(controller->defaultState);
 }
 
+bool Animator::Resting() const {
+    return mClip && mClip->loop && mClip->events.empty() && Input::secondsSinceInput() >= kRestAfterSeconds;
+}
+
 void Animator::Update() {
     // A clip held at speed 0 moves nothing and needs no frame.
     if (!mPlaying || !mClip || speed == 0) return;
+    mResting = mResting && Resting();
+    if (mResting) return;
     const std::string state = mState;
     mTime += Time::deltaTime() * speed;
     const float length = mClip->length;
@@ -52,7 +60,9 @@ void Animator::Update() {
         if (mState != state || !mPlaying) return;
     }
     if (mClip->loop && length > 0 && mTime >= length) {
-        mTime = std::fmod(mTime, length);
+        // Left alone, the loop ends its pass where it began and rests there.
+        mResting = Resting();
+        mTime = mResting ? 0 : std::fmod(mTime, length);
         mNextEvent = 0;
     }
     Sample(mClip->loop ? mTime : std::min(mTime, length));
@@ -61,7 +71,7 @@ void Animator::Update() {
 }
 
 void Animator::AskForFrames() const {
-    if (!mPlaying || !mClip || speed == 0) return;
+    if (!mPlaying || !mClip || speed == 0 || mResting) return;
     // A clip that plays needs the frames that carry it on; its next event or its end is due by the clock.
     gameObject()->world().scene.RequestFrames(1);
     std::optional<float> next;

@@ -104,6 +104,7 @@ Upcoming Engine::upcoming() const {
     world.coroutines.AddUpcoming(next);
     world.tweens.AddUpcoming(next, Time::time(), Time::unscaledTime());
     if (const auto wake = Time::wakeAt()) next.Due(*wake);
+    if (const auto wake = Time::wakeAtRealTime()) next.DueReal(*wake);
     // The game's own timers; one due now (a callback every frame) wants the next frame.
     if (const auto timer = Time::NextWakeUp()) {
         if (*timer <= Time::time()) next.nextFrame = true;

@@ -28,7 +28,13 @@ void Time::WakeAt(double gameTime) {
     clock.mWakeAt = clock.mWakeAt ? std::min(*clock.mWakeAt, gameTime) : gameTime;
 }
 
+void Time::WakeAtRealTime(double unscaledTime) {
+    Time& clock = Clock();
+    clock.mWakeAtReal = clock.mWakeAtReal ? std::min(*clock.mWakeAtReal, unscaledTime) : unscaledTime;
+}
+
 std::optional<double> Time::wakeAt() { return Clock().mWakeAt; }
+std::optional<double> Time::wakeAtRealTime() { return Clock().mWakeAtReal; }
 
 std::optional<double> Time::SecondsToWakeUp() {
     Time& clock = Clock();
@@ -44,6 +50,7 @@ void Time::Advance(double realSeconds, bool afterIdle) {
     const double step = afterIdle ? real : std::min(real, static_cast<double>(kMaximumDeltaTime));
     ++clock.mFrame;
     clock.mWakeAt.reset();
+    clock.mWakeAtReal.reset();
     clock.mUnscaledDelta = static_cast<float>(step);
     clock.mUnscaledTime += clock.mUnscaledDelta;
     clock.mDelta = clock.mUnscaledDelta * clock.mTimeScale;

@@ -30,8 +30,11 @@ public:
     // Asks the frame loop to run a frame by the given game time at the latest: for a component that
     // checks the clock each frame. Holds until the next frame starts, so it is asked again each frame.
     static void WakeAt(double gameTime);
-    // The earliest time asked for with WakeAt since this frame started, or nothing.
+    // The same for a time on the unscaled clock.
+    static void WakeAtRealTime(double unscaledTime);
+    // The earliest times asked for with WakeAt and WakeAtRealTime since this frame started, or nothing.
     static std::optional<double> wakeAt();
+    static std::optional<double> wakeAtRealTime();
 
     // Called by the engine at the start of a frame with the real seconds since the last one;
     // afterIdle: the frame loop waited on purpose since then, so the whole time counts.
@@ -46,7 +49,7 @@ private:
     double mTime = 0, mUnscaledTime = 0;
     std::uint64_t mFrame = 0;
     std::function<std::optional<double>()> mWakeUp;
-    std::optional<double> mWakeAt;
+    std::optional<double> mWakeAt, mWakeAtReal;
 };
 
 }  // namespace engine
