@@ -115,7 +115,8 @@ TEST_F(StartupTest, ACorruptStoreIsSetAsideAndTheGameStartsFresh) {
     ASSERT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));
     EXPECT_TRUE(errors.Contains("moved aside"));
     Start();
-    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 1) << "a fresh profile plays its first game";
+    EXPECT_TRUE(PlayerData::Instance()->mIsNewTutorials()) << "a fresh profile begins with the tutorial";
+    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 0) << "no game played yet";
     Frames(30);
     loop->Shutdown();
 
