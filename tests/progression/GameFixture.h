@@ -89,10 +89,8 @@ protected:
     // Quits as the application does (one save), then launches again on the same store file.
     void Relaunch() {
         loop->Shutdown();
-        engine::Tween::KillAll();
-        engine::Scene::Current().Clear();
+        // A new engine is a new world: the old scene, sequences and tweens go with the old one.
         loop.reset();
-        Reset();
         ResetSpine();
         GameDrawManager::OnAnimation = 0;
         engine::PlayerPrefs::Store().Close();
