@@ -115,8 +115,8 @@ TEST_F(StartupTest, ACorruptStoreIsSetAsideAndTheGameStartsFresh) {
     ASSERT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));
     EXPECT_TRUE(errors.Contains("moved aside"));
     Start();
-    EXPECT_TRUE(PlayerData::Instance()->mIsNewTutorials()) << "a fresh profile begins with the tutorial";
-    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 0) << "no game played yet";
+    EXPECT_TRUE(PlayerData::Instance()->mIsNewTutorials()) << "a fresh profile starts with the tutorial";
+    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 0) << "its first game starts when the tutorial hands over";
     Frames(30);
     loop->Shutdown();
 
