@@ -26,11 +26,7 @@ constexpr float kFlightPerCell = 0.2f;
 // Combo counts above this share the last merge sound.
 constexpr int kCollectSounds = 8;
 
-std::string CollectSound(int combo) {
-    std::string name = GlobalConst::SOUND_COLLECTITEM;
-    name.replace(name.find("{0}"), 3, std::to_string(std::min(combo, kCollectSounds)));
-    return name;
-}
+std::string CollectSound(int combo) { return GlobalConst::FillIn(GlobalConst::SOUND_COLLECTITEM, std::min(combo, kCollectSounds)); }
 
 }  // namespace
 
