@@ -2,7 +2,6 @@
 
 #include "engine/Image.h"
 #include "engine/Tween.h"
-#include "rules/SceneColor.h"
 
 void ChangeBGColor::Awake() {
     MonoSingleton<ChangeBGColor>::Awake();
@@ -45,6 +44,6 @@ void ChangeBGColor::Deserialize(const nlohmann::json& data) {
     mBeginIndex = data.value("mBeginIndex", mBeginIndex);
     if (data.contains("colors")) {
         colors.clear();
-        for (const auto& hex : data["colors"]) colors.push_back(SceneColor::Read(hex, engine::Color::White(), "ChangeBGColor.colors"));
+        for (const auto& hex : data["colors"]) colors.push_back(engine::ColorFromJson(hex, engine::Color::White()));
     }
 }
