@@ -74,6 +74,7 @@ void GameADManager::PlayAwardVideo(const std::string& eventtype) {
         return;
     }
     mPending = eventtype;
+    ++mRequest;
     mRequestFrame = engine::Time::frameCount();
     mRequesting = true;
     if (!RunsOnDevice()) {
@@ -103,22 +104,28 @@ void GameADManager::Settle(bool watched) {
     // The caller is still asking (or asked this frame): its result waits for the next frame.
     if (mRequesting || engine::Time::frameCount() == mRequestFrame) {
         mSettling = true;
-        StartCoroutine(SettleNextFrame(watched));
+        StartCoroutine(SettleNextFrame(watched, mRequest));
         return;
     }
     Deliver(watched);
 }
 
-engine::Coroutine GameADManager::SettleNextFrame(bool watched) {
+engine::Coroutine GameADManager::SettleNextFrame(bool watched, std::uint64_t request) {
     co_await engine::NextFrame();
-    Deliver(watched);
+    // A result reported directly meanwhile has already ended this request.
+    if (request == mRequest && mPending) Deliver(watched);
 }
 
 void GameADManager::Deliver(bool watched) {
-    const std::string placement = *std::exchange(mPending, std::nullopt);
-    mSettling = false;
+    const std::string placement = *mPending;
     if (watched) ShowAwardVideoCallBack(placement);
     else ShowAwardVideoFailedCallBack(placement);
+}
+
+void GameADManager::EndRequest(const std::string& placement) {
+    if (mPending != placement) return;
+    mPending.reset();
+    mSettling = false;
 }
 
 engine::Coroutine GameADManager::Refuse(std::string placement) {
@@ -127,11 +134,15 @@ engine::Coroutine GameADManager::Refuse(std::string placement) {
 }
 
 void GameADManager::ShowAwardVideoCallBack(const std::string& msg) {
+    EndRequest(msg);
     InlandSdkTools::instance()->CustomEvent("AD_Finish_" + msg);
     eventAwardVideoCallBack.Invoke(msg);
 }
 
-void GameADManager::ShowAwardVideoFailedCallBack(const std::string& msg) { eventAwardVideoFailed.Invoke(msg); }
+void GameADManager::ShowAwardVideoFailedCallBack(const std::string& msg) {
+    EndRequest(msg);
+    eventAwardVideoFailed.Invoke(msg);
+}
 
 void GameADManager::ShowInterstitial(const std::string& eventtype) {
     if (IncludeAD()) InlandSdkTools::instance()->LoadAndShowInterstitial(eventtype);

@@ -97,7 +97,7 @@ protected:
         mLoop.reset();
         mBackend.reset();
         std::error_code ec;
-        if (!mFolder.empty()) std::filesystem::remove_all(mFolder, ec);
+        if (!mFolder.empty() && !std::getenv("KEEP_FRAMES")) std::filesystem::remove_all(mFolder, ec);
     }
 
     engine::SdlBackend& Open(int width, int height) {

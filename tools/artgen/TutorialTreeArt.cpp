@@ -210,11 +210,12 @@ Raster PaintPlanetGlow() {
     return raster;
 }
 
-// The screen background below the board's top edge, so a planet behind the glass board stays hidden and only
-// its crown rises above the board; transparent above canvas y 535 (picture row 425), opaque below y 505.
+// The screen background below the board's top edge (canvas y 400), so a planet behind the glass board stays
+// hidden and only its crown rises above the board: transparent above canvas y 412 (picture row 548), opaque
+// below y 388.
 Raster PaintPlanetVeil() {
     Raster raster = PaintBackground();
-    raster.FadeBy([](Vec p) { return (p.y - 425.0f) / 30.0f; });
+    raster.FadeBy([](Vec p) { return (p.y - 548.0f) / 24.0f; });
     return raster;
 }
 
@@ -265,12 +266,12 @@ Raster PaintTutorialRing() {
 
 // The bubble the tip text stands on.
 Raster PaintTutorialBubble() {
-    Raster raster(940, 230);
-    const Shape bubble = shape::RoundRect({470, 112}, {900, 190}, 56);
-    raster.Fill(shape::Move(bubble, {0, 10}), palette::kShadow.WithAlpha(0.18f), 18);
-    raster.Fill(bubble, paint::Vertical(18, palette::kPaper, 206, Rgba::Hex(0xF2F5FA)));
+    Raster raster(940, 200);
+    const Shape bubble = shape::RoundRect({470, 96}, {900, 164}, 52);
+    raster.Fill(shape::Move(bubble, {0, 8}), palette::kShadow.WithAlpha(0.18f), 14);
+    raster.Fill(bubble, paint::Vertical(14, palette::kPaper, 178, Rgba::Hex(0xF2F5FA)));
     raster.Fill(shape::Outline(shape::Grow(bubble, -4), 4), palette::kSpark.WithAlpha(0.9f));
-    PaintSparkle(raster, {60, 34}, 16, palette::kSpark);
+    PaintSparkle(raster, {58, 30}, 15, palette::kSpark);
     return raster;
 }
 
