@@ -31,6 +31,7 @@
 #include "platform/DesktopJavaBridge.h"
 #include "rules/GameLogic.h"
 #include "tests/support/BoardDriver.h"
+#include "ui/TutorialsUI/TutorialsUI.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -165,7 +166,10 @@ private:
         ++mRelaunches;
         Trace("relaunch: " + why);
         const GameLogic* rules = GameLogic::HasInstance() ? GameLogic::Instance() : nullptr;
-        const bool inPlay = rules && (rules->mGameState() == GamePlayState::Playing || rules->mGameState() == GamePlayState::Pause);
+        // A tutorial not yet done starts again from its first step instead.
+        const bool tutorial = PlayerData::HasInstance() && PlayerData::Instance()->mIsNewTutorials();
+        const bool inPlay = rules && !tutorial &&
+                            (rules->mGameState() == GamePlayState::Playing || rules->mGameState() == GamePlayState::Pause);
         const std::vector<std::string> board = GameReady() ? monkeycheck::BoardText() : std::vector<std::string>{};
         const int score = PlayerData::HasInstance() ? PlayerData::Instance()->mScore() : 0;
         MessageCenter::Instance()->RemoveObserver(this);
@@ -464,8 +468,13 @@ private:
     }
 
     // A move the rules allow, as a player makes it: press the block, drag it over, let go over the target.
+    // In the tutorial, most often the move or the tap its step asks for.
     void BoardMove() {
+        const bool tutorial = UIManager::Instance()->IsTheUIShowing(TutorialsUI::NAME) && mRandom.Chance(0.8);
+        if (tutorial && TutorialsUI::CurPutClickedPoint() >= 0) return TapCell(TutorialsUI::CurPutClickedPoint());
         std::optional<std::pair<int, int>> move = LegalMove();
+        if (tutorial && TutorialsUI::CurPutDownPoint() >= 0 && TutorialsUI::CurPutUpPoint() >= 0)
+            move.emplace(TutorialsUI::CurPutDownPoint(), TutorialsUI::CurPutUpPoint());
         if (!move) return Drag();
         const auto [from, to] = *move;
         const engine::Vec3 start = boarddriver::CellPosition(from), end = boarddriver::ReleasePoint(from, to);
@@ -497,8 +506,10 @@ private:
         if (GameReady())
             for (int i = 0; i < 25; ++i)
                 if (GameDrawManager::Instance()->mapList[i]->info()) occupied.push_back(i);
-        const int cell = !occupied.empty() && mRandom.Chance(0.8) ? occupied[mRandom.Below(static_cast<int>(occupied.size()))]
-                                                                  : mRandom.Below(25);
+        TapCell(!occupied.empty() && mRandom.Chance(0.8) ? occupied[mRandom.Below(static_cast<int>(occupied.size()))]
+                                                         : mRandom.Below(25));
+    }
+    void TapCell(int cell) {
         Trace("tap cell " + std::to_string(cell));
         Tap(Near(PixelOf(CellCanvas(cell)), 4));
     }

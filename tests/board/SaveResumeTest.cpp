@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr int kRight = 8, kLeft = 4;
+constexpr int kRight = 8, kLeft = 4, kBack = 2, kFront = 1;
 
 std::string Key(int index) { return "Map_EndlessGame_index" + std::to_string(index); }
 
@@ -104,6 +104,28 @@ TEST_F(SaveResumeTest, QuitDuringAPlayerMergeFinishesTheChainThenTheOpponentMove
     EXPECT_EQ(log.Count(MessageID::GAME_COMPOSE_BLOCKWIN), 0);
     EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 1);
     EXPECT_EQ(rules()->mCombCount(), 0) << "no further merge after the launch resets the combo";
+}
+
+TEST_F(SaveResumeTest, QuitDuringTheBreakLinkSweepSavesEachPairWholeOrUnlinked) {
+    // The sweep breaks cell 0's link at once; its partner on cell 1 keeps its bit until the sweep reaches it.
+    StartWith({{0, 1, BlcokType::Common, kRight}, {1, 2, BlcokType::Common, kLeft}, {12, 3},
+               {18, 1, BlcokType::Common, kBack}, {23, 2, BlcokType::Common, kFront}});
+    rules()->OnUseProp(GamePropType::Direction, 12);
+    ASSERT_EQ(at(0)->mDir, 0);
+    ASSERT_EQ(at(1)->mDir, kLeft);
+
+    Relaunch();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(0)), "1,1,0");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(1)), "2,1,0") << "a link whose partner broke is saved broken";
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(18)), "1,1,2") << "a pair the sweep had not reached stays linked";
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(23)), "2,1,1");
+    errors.clear();
+    rules()->EnterGame();
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_TRUE(errors.empty()) << "the saved board needs no repair: " << errors.front();
+    EXPECT_EQ(Texts()[1], "2,1,0");
+    EXPECT_EQ(Texts()[18], "1,1,2");
+    EXPECT_TRUE(rules()->isCanInput());
 }
 
 }  // namespace
