@@ -108,6 +108,10 @@ struct Expected {
     int score = 0;
 };
 
+// The one error line the game writes in a legitimate turn: the merge-number prop on a full board raises a
+// block whose level occurs once, and the opponent's turn then finds no empty cell.
+constexpr const char* kFullBoardAfterProp = "已经没有空位了";
+
 // The screens the monkey counts the openings of.
 constexpr const char* kScreens[] = {"GameOverUI", "GameSettingUI", "GetPropUI", "HintMessageBoxUI", "RateUI",
                                     "AboutUsUI",  "AgeTipUI",      "HintUI",    "TutorialsUI"};
@@ -120,10 +124,15 @@ public:
 
     int Run() {
         const int logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception) mLogged.push_back(message);
+            if (type != engine::LogType::Error && type != engine::LogType::Exception) return;
+            if (message == kFullBoardAfterProp && mPropOnFullBoard) return;
+            mLogged.push_back(message);
         });
         const Subscription resumed = GameDrawManager::eventResumeInitBlockFinish.Add([this] { OnResumed(); });
-        const Subscription dropped = GameBlockOperation::eventOperationMoveEnd.Add([this](int) { ++mSeen["drops"]; });
+        const Subscription dropped = GameBlockOperation::eventOperationMoveEnd.Add([this](int) {
+            ++mSeen["drops"];
+            mPropOnFullBoard = false;
+        });
         Start();
         for (mEvent = 1; mEvent <= mOptions.events; ++mEvent) {
             if (mOptions.interrupted && mOptions.interrupted()) break;
@@ -218,11 +227,11 @@ private:
                                           MessageID::GAME_COMPOSE_BOMBCIR,  MessageID::GAME_AUTO_COMPOSE_BOMBCIR,
                                           MessageID::GAME_COMPOSE_BOMBDIR,  MessageID::GAME_AUTO_COMPOSE_BOMBDIR,
                                           MessageID::GAME_USE_PROP,         MessageID::GAME_OVER,
-                                          MessageID::GAME_RESUMEINIT_REVIVE};
+                                          MessageID::GAME_RESUMEINIT_REVIVE, MessageID::GAME_GENERATE_BLOCK};
     }
 
     // What the game did, for the summary: how much of it the events reached.
-    void NotificationHandle(std::uint32_t msgID, const MessageContent&) override {
+    void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override {
         switch (msgID) {
             case MessageID::GAME_COMPOSE_BLOCKWIN:
             case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN: ++mSeen["merges"]; break;
@@ -230,7 +239,13 @@ private:
             case MessageID::GAME_AUTO_COMPOSE_BOMBCIR:
             case MessageID::GAME_COMPOSE_BOMBDIR:
             case MessageID::GAME_AUTO_COMPOSE_BOMBDIR: ++mSeen["blasts"]; break;
-            case MessageID::GAME_USE_PROP: ++mSeen["props"]; break;
+            case MessageID::GAME_USE_PROP: {
+                ++mSeen["props"];
+                const auto* type = content.size() > 1 ? std::any_cast<GamePropType>(&content[1]) : nullptr;
+                mPropOnFullBoard = type && *type == GamePropType::Number && GameDrawManager::Instance()->GetNullTile().empty();
+                break;
+            }
+            case MessageID::GAME_GENERATE_BLOCK: mPropOnFullBoard = false; break;
             case MessageID::GAME_OVER: ++mSeen["game-overs"]; break;
             case MessageID::GAME_RESUMEINIT_REVIVE: ++mSeen["revives"]; break;
         }
@@ -623,6 +638,8 @@ private:
     bool mFocusLost = false, mBackground = false, mPaused = false;
     double mUnsettled = 0;
     std::optional<Expected> mExpected;
+    // The merge-number prop was used on a full board since the last move.
+    bool mPropOnFullBoard = false;
     std::vector<std::string> mLogged;
     std::map<std::string, int> mRepeats;
     std::map<std::string, int> mSeen;
