@@ -547,7 +547,24 @@ private:
             return GameBlockOperation::Instance()->CanInput() ? std::string() : "input";
         });
         if (!input.empty()) Violation("input stays off though the game goes on and no screen holds it (" + Busy() + ")");
+        CheckSavedTurn();
         FlushLog();
+    }
+
+    // Every player's turn begins with a save, so a kill loses at most the move in progress: while the player
+    // may move, the store's file holds the board on screen.
+    void CheckSavedTurn() {
+        const GameLogic* rules = GameLogic::Instance();
+        const engine::KeyValueStore& store = engine::PlayerPrefs::Store();
+        if (rules->mGameState() != GamePlayState::Playing || !rules->isCanInput() || PlayerData::Instance()->mIsNewTutorials() ||
+            store.mode() != engine::KeyValueStore::Mode::ReadWrite || store.lastSaveFailed())
+            return;
+        const auto committed = monkeycheck::CommittedBoard(mStoreFile);
+        if (!committed) return Violation("the store's file cannot be read beside the game");
+        const std::string difference = monkeycheck::BoardDifference(*committed, monkeycheck::BoardText());
+        if (!difference.empty())
+            Violation("the player's turn is on but the store's file holds another board (a kill now loses more than the move in "
+                      "progress): " + difference);
     }
 
     // A fault that counts only while the game goes on without a screen over it, and only when it lasts:
@@ -598,11 +615,14 @@ private:
         if (++mRepeats[what] > kRepeatsShown) return;
         std::fprintf(mOut, "violation: seed %llu event %llu: %s\n", static_cast<unsigned long long>(mOptions.seed),
                      static_cast<unsigned long long>(mEvent), what.c_str());
+        // Each line reaches its reader at once, even from a run that is killed.
+        std::fflush(mOut);
     }
 
     void Trace(const std::string& what) {
-        if (mOptions.trace)
-            std::fprintf(mOut, "event %llu: %s\n", static_cast<unsigned long long>(mEvent), what.c_str());
+        if (!mOptions.trace) return;
+        std::fprintf(mOut, "event %llu: %s\n", static_cast<unsigned long long>(mEvent), what.c_str());
+        std::fflush(mOut);
     }
 
     void Summary() {

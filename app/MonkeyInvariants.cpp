@@ -1,5 +1,7 @@
 #include "app/MonkeyInvariants.h"
 
+#include <sqlite3.h>
+
 #include "board/FingerItem.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
@@ -38,6 +40,12 @@ BlockDir DirOfBit(int bit) {
         case 4: return BlockDir::Left;
         default: return BlockDir::Right;
     }
+}
+
+// The start of the board's cell keys ("Map_EndlessGame_index"), the cell's number follows.
+std::string CellKeyPrefix() {
+    const std::string& format = GameDrawManager::key_mapdata;
+    return format.substr(0, format.find("{0}"));
 }
 
 const std::vector<LevelTile*>& Cells() { return GameDrawManager::Instance()->mapList; }
@@ -110,12 +118,36 @@ std::vector<std::string> BoardText() { return GameDrawManager::Instance()->AllBl
 
 std::vector<std::string> StoredBoard() {
     std::vector<std::string> stored;
-    for (int i = 0; i < kCells; ++i) {
-        std::string key = GameDrawManager::key_mapdata;
-        key.replace(key.find("{0}"), 3, std::to_string(i));
-        stored.push_back(engine::PlayerPrefs::GetString(key));
-    }
+    for (int i = 0; i < kCells; ++i) stored.push_back(engine::PlayerPrefs::GetString(CellKeyPrefix() + std::to_string(i)));
     return stored;
+}
+
+std::optional<std::vector<std::string>> CommittedBoard(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return std::nullopt;
+    }
+    std::vector<std::string> board(kCells);
+    const std::string prefix = CellKeyPrefix();
+    sqlite3_stmt* select = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE kind = 2", -1, &select, nullptr) == SQLITE_OK;
+    while (ok) {
+        const int rc = sqlite3_step(select);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            ok = false;
+            break;
+        }
+        const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        const unsigned char* value = sqlite3_column_text(select, 1);
+        for (int i = 0; i < kCells; ++i)
+            if (key == prefix + std::to_string(i)) board[i] = value ? reinterpret_cast<const char*>(value) : "";
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    if (!ok) return std::nullopt;
+    return board;
 }
 
 std::string BoardDifference(const std::vector<std::string>& want, const std::vector<std::string>& got) {

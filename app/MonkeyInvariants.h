@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ bool ScreenHolds();
 std::vector<std::string> BoardText();
 // The board as the store holds it, in the same form.
 std::vector<std::string> StoredBoard();
+// The board as the store's file holds it, read apart from the game's own connection: what a kill now would
+// leave. Nothing when the file cannot be read.
+std::optional<std::vector<std::string>> CommittedBoard(const std::filesystem::path& file);
 // The first cells where two boards in save form differ, as one line (empty when they agree).
 std::string BoardDifference(const std::vector<std::string>& want, const std::vector<std::string>& got);
 // The path of a scene object from its root, for messages.

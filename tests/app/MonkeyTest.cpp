@@ -68,13 +68,16 @@ protected:
         std::filesystem::remove_all(mFolder);
     }
 
-    // An empty data folder with its store open, as a first start finds it.
-    void Fresh() {
+    // An empty data folder with its store open, as a first start finds it; a returning player's is past the tutorial.
+    void Fresh(bool returning = false) {
         engine::PlayerPrefs::Store().Close();
         std::filesystem::remove_all(mFolder);
         std::filesystem::create_directories(mFolder);
         engine::Application::SetPersistentDataPath(mFolder);
         ASSERT_TRUE(engine::PlayerPrefs::Store().Open(mFolder / "prefs.sqlite"));
+        if (!returning) return;
+        engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
+        engine::PlayerPrefs::Save();
     }
 
     // Runs the monkey and gives what it printed; status gets its exit status. beforeEvent runs before every
@@ -171,17 +174,36 @@ TEST_F(MonkeyTest, FaultsPlantedInARunAreReportedWithTheSeedAndTheEvent) {
              if (event == kPlantAt + 1) profile->SetmScore(profile->mScore() - 500);
          },
          "the score dropped from"},
+        {"a block put on the board and taken off again, without a save",
+         [](int) {
+             static int planted = -1;
+             if (!GameLogic::Instance()->isCanInput()) return;
+             if (planted >= 0 && Cell(planted)->info() && Cell(planted)->info()->mLevel == 9) {
+                 Cell(planted)->SetBlockInfo(nullptr, false);
+                 return;
+             }
+             auto info = std::make_shared<BlockInfo>();
+             info->mLevel = 9;
+             info->mType = BlcokType::Common;
+             for (int i = 0; i < 25; ++i)
+                 if (!Cell(i)->info()) {
+                     planted = i;
+                     return Cell(i)->SetBlockInfo(info, false);
+                 }
+         },
+         "the player's turn is on but the store's file holds another board"},
         {"a sequence that never ends", [](int event) { if (event == kPlantAt) ++GameDrawManager::OnAnimation; },
          "the game did not settle within 60 s (OnAnimation 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh();
+        Fresh(true);
         ExpectFound(c.plant, c.report);
     }
 }
 
 TEST_F(MonkeyTest, ABoardTheSaveDidNotWriteIsFoundWhenTheGameStartsAgain) {
+    Fresh(true);
     Subscription corrupt;
     ExpectFound(
         [&](int event) {
