@@ -122,11 +122,11 @@ TEST_F(PropTest, MergeNumberOnACellWithoutABlockIsRefusedAndTheTurnStays) {
 }
 
 TEST_F(PropTest, BreakLinkGivesTheTurnBackSavedSoAKillLosesNothingOfIt) {
-    StartWith({{0, 1, BlcokType::Common, kRight}, {1, 2, BlcokType::Common, kLeft}, {12, 3}});
+    StartWith("1r 2l . . .  . . . . .  . . 3 . .  . . . . .  . . . . .");
     Aim(GamePropType::Direction);
-    Tap(12);
+    driver->Tap(12);
     const int commits = engine::PlayerPrefs::Store().commits();
-    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_TRUE(driver->Settle());
     ASSERT_TRUE(rules()->isCanInput());
     EXPECT_EQ(engine::PlayerPrefs::Store().commits(), commits + 1) << "the player's turn begins with a save";
     EXPECT_FALSE(engine::PlayerPrefs::Store().dirty());

@@ -118,7 +118,7 @@ TEST_F(SaveResumeTest, QuitDuringTheBreakLinkSweepSavesEachPairWholeOrUnlinked) 
     EXPECT_EQ(engine::PlayerPrefs::GetString(Key(23)), "2,1,1");
     errors.clear();
     rules()->EnterGame();
-    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_TRUE(driver->Settle());
     EXPECT_TRUE(errors.empty()) << "the saved board needs no repair: " << errors.front();
     EXPECT_EQ(Texts()[1], "2,1,0");
     EXPECT_EQ(Texts()[18], "1,1,2");
