@@ -6,13 +6,10 @@
 #include <string>
 
 #include "app/BotSearch.h"
-#include "board/BlockTile.h"
-#include "board/BoardHooks.h"
 #include "board/FingerItem.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
-#include "core/CommonFunction.h"
 #include "core/GameRandom.h"
 #include "core/IObserver.h"
 #include "core/MessageCenter.h"
@@ -22,44 +19,68 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "platform/InterstitialStandIn.h"
+#include "platform/RewardVideoStandIn.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "rules/Grid.h"
 #include "tests/support/BoardDriver.h"
 #include "tests/support/BoardViewCheck.h"
+#include "ui/UIManager.h"
 
 namespace {
 
 // The bot's clock step: timed sequences finish in few frames and still see every wait.
 constexpr double kFastStep = 0.05;
-// Frames the game may take to settle after one action (a full break-link sweep is 250 frames at 0.05 s).
+// Frames the game may take to settle after one action (a full break-link sweep is 250 frames at 0.05 s; a
+// rewarded video with its screens about 200).
 constexpr int kSettleFrames = 4000;
+// Frames the board must stay at rest and in view before the bot acts.
+constexpr int kQuietFrames = 4;
 // Frames the application may take to reach the game after start-up.
 constexpr int kBootFrames = 600;
 // A game still going after this many actions is stopped and reported as unfinished (tables too kind to
 // ever end a game), so a run always ends.
 constexpr int kMaxMoves = 5000;
 
+// The screens and buttons the bot presses, by their paths in their templates.
+constexpr const char* kGameOver = "GameOverUI";
+constexpr const char* kRevive = "Root/continue";
+constexpr const char* kPlayAgain = "Root/GridPlay/play";
+constexpr const char* kHud = "EndlessGameUI";
+constexpr const char* kNumberProp = "GameProp/CenterSize/PropBtn/Number/PropNumber";
+constexpr const char* kDirectionProp = "GameProp/CenterSize/PropBtn/Direction/PropDirection";
+constexpr const char* kPropReward = "GetPropUI";
+constexpr const char* kPropRewardClose = "Close";
+constexpr const char* kTutorial = "TutorialsUI";
+
 std::uint64_t GameSeed(std::uint64_t seed, int game) { return seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(game); }
 
-int Opposite(int bit) {
-    switch (bit) {
-        case 1: return 2;
-        case 2: return 1;
-        case 4: return 8;
-        case 8: return 4;
-    }
-    return 0;
+// A shown child of a shown screen, or null.
+engine::GameObject* ScreenChild(const std::string& screen, const std::string& path) {
+    UIManager* screens = UIManager::Instance();
+    if (!screens || !screens->IsTheUIShowing(screen)) return nullptr;
+    engine::GameObject* view = screens->View(screen);
+    engine::GameObject* child = view ? view->FindChild(path) : nullptr;
+    return child && child->activeInHierarchy() ? child : nullptr;
+}
+
+template <typename T>
+T* Shown() {
+    T* found = engine::Scene::Current().FindObjectOfType<T>();
+    return found && found->gameObject()->activeInHierarchy() ? found : nullptr;
 }
 
 }  // namespace
 
-// The bot: chooses each action with BotSearch, performs it through the scripted pointer input, waits for
-// the board to settle and checks it; it plays the HUD's part for props and the game-over screen's for revives.
+// The bot: chooses each action with BotSearch, performs it as a player would (drags and taps on the board,
+// the HUD's prop buttons, the game-over screen's revive and replay, the ads' close buttons), waits for the
+// board to settle and checks it.
 class AutoPlayer : public IObserver {
 public:
-    AutoPlayer(engine::Engine& engine, engine::HeadlessBackend& backend, std::FILE* out)
-        : mEngine(engine), mBackend(backend), mOut(out) {}
+    AutoPlayer(engine::Engine& engine, engine::HeadlessBackend& backend, std::FILE* out) : mDriver(engine, backend), mOut(out) {}
 
     int Run(int games, std::uint64_t seed) {
         const Subscription drops = GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { mDrops.push_back(index); });
@@ -82,16 +103,14 @@ public:
     }
 
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override {
-        return std::vector<std::uint32_t>{MessageID::GAME_OVER,           MessageID::GAME_COMPOSE_BLOCKWIN,
-                                          MessageID::GAME_AUTO_COMPOSE_BLOCKWIN, MessageID::GAME_COMPOSE_BOMBCIR,
-                                          MessageID::GAME_AUTO_COMPOSE_BOMBCIR,  MessageID::GAME_COMPOSE_BOMBDIR,
-                                          MessageID::GAME_AUTO_COMPOSE_BOMBDIR,  MessageID::GAME_USE_PROP,
-                                          MessageID::UI_PROP_USE};
+        return std::vector<std::uint32_t>{MessageID::GAME_COMPOSE_BLOCKWIN, MessageID::GAME_AUTO_COMPOSE_BLOCKWIN,
+                                          MessageID::GAME_COMPOSE_BOMBCIR,  MessageID::GAME_AUTO_COMPOSE_BOMBCIR,
+                                          MessageID::GAME_COMPOSE_BOMBDIR,  MessageID::GAME_AUTO_COMPOSE_BOMBDIR,
+                                          MessageID::GAME_USE_PROP};
     }
 
-    void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override {
+    void NotificationHandle(std::uint32_t msgID, const MessageContent&) override {
         switch (msgID) {
-            case MessageID::GAME_OVER: mGameOver = true; break;
             case MessageID::GAME_COMPOSE_BLOCKWIN:
             case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN: ++mStats.merges; break;
             case MessageID::GAME_COMPOSE_BOMBCIR:
@@ -99,7 +118,6 @@ public:
             case MessageID::GAME_COMPOSE_BOMBDIR:
             case MessageID::GAME_AUTO_COMPOSE_BOMBDIR: ++mStats.bombs; ++mBlasts; break;
             case MessageID::GAME_USE_PROP: ++mStats.props; break;
-            case MessageID::UI_PROP_USE: UseAimedProp(content); break;
         }
     }
 
@@ -113,58 +131,94 @@ private:
     GameLogic* rules() const { return GameLogic::Instance(); }
     GameDrawManager* board() const { return GameDrawManager::Instance(); }
     GameBlockOperation* drag() const { return GameBlockOperation::Instance(); }
+    bool GameOver() const { return rules()->mGameState() == GamePlayState::GameOver; }
 
     void Error(const std::string& what) {
         ++mErrors;
         std::fprintf(mOut, "error: game %d move %d: %s\n", mGame, mStats.moves, what.c_str());
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) mEngine.Frame();
+    // Whether nothing lies over the board: no ad, and no dialog the game opened by itself.
+    static bool BoardInView() { return !Shown<RewardVideoStandIn>() && !Shown<InterstitialStandIn>() && !ScreenChild(kPropReward, kPropRewardClose); }
+
+    // Gets what lies over the board out of the way as a player would: a rewarded video plays to its end, an
+    // interstitial is closed once it can be, a prop reward is tapped away.
+    void ClearTheBoard() {
+        if (InterstitialStandIn* ad = Shown<InterstitialStandIn>(); ad && ad->closable())
+            if (engine::GameObject* close = ad->gameObject()->FindChild("Close")) mDriver.PressAt(close->position());
+        // The reward's dim background takes a tap anywhere; its middle is the dialog itself.
+        if (engine::GameObject* dim = ScreenChild(kPropReward, kPropRewardClose))
+            mDriver.PressAt(dim->position() + engine::Vec3{0, dim->size().y * 0.45f, 0});
     }
 
-    bool Quiet() const {
-        if (GameDrawManager::OnAnimation != 0 || drag()->IsAnimation || drag()->levelTileMove) return false;
-        return rules()->isCanInput() || mGameOver;
-    }
-
+    // Runs frames until the board is at rest and in view, and has stayed so for a few frames: a screen the
+    // game opens by itself (a prop reward) takes a frame or two to load.
     bool Settle() {
+        int quiet = 0;
         for (int i = 0; i < kSettleFrames; ++i) {
-            if (Quiet()) return true;
-            mEngine.Frame();
+            quiet = BoardInView() && BoardDriver::Settled() ? quiet + 1 : 0;
+            if (quiet > kQuietFrames) return true;
+            ClearTheBoard();
+            mDriver.Frames(1);
         }
-        return Quiet();
+        return false;
+    }
+
+    // Runs frames until one of the buttons of a screen shows and has come to rest (screens pop in); null when
+    // none does within the settle time.
+    engine::GameObject* WaitForButton(const char* screen, std::initializer_list<const char*> paths) {
+        engine::GameObject* last = nullptr;
+        float lastScale = -1;
+        for (int i = 0; i < kSettleFrames; ++i) {
+            engine::GameObject* button = nullptr;
+            for (const char* path : paths)
+                if (!button) button = ScreenChild(screen, path);
+            const float scale = button ? button->lossyScale().x : -1;
+            if (button && button == last && scale > 0 && scale == lastScale) return button;
+            last = button;
+            lastScale = scale;
+            mDriver.Frames(1);
+        }
+        return nullptr;
     }
 
     // Lets the application reach its game, then puts the profile where every run starts from.
     void Boot() {
-        for (int i = 0; i < kBootFrames && !(GameLogic::HasInstance() && board()->mapList.size() == 25 && Quiet()); ++i) mEngine.Frame();
+        for (int i = 0; i < kBootFrames && !(GameLogic::HasInstance() && board()->mapList.size() == 25 && BoardDriver::Settled()); ++i)
+            mDriver.Frames(1);
         PlayerData::Instance()->SetmIsNewTutorials(false);
+        if (UIManager::Instance()->IsTheUIShowing(kTutorial)) UIManager::Instance()->CloseGameUI(kTutorial);
         PlayerData::Instance()->SetGamePlayCount(0);
+    }
+
+    // The next game: the first straight away, the later ones by the game-over screen's button.
+    bool StartGame() {
+        if (!GameOver()) {
+            rules()->ResetGame(0, 0);
+            return true;
+        }
+        engine::GameObject* play = WaitForButton(kGameOver, {kPlayAgain});
+        if (!play || play->name() != "play") return false;
+        mDriver.PressAt(play->position());
+        return true;
     }
 
     Stats Play(int game, std::uint64_t seed) {
         mGame = game;
         mStats = {};
-        mGameOver = false;
         GameRandom::Seed(GameSeed(seed, game));
-        rules()->ResetGame(0, 0);
+        if (!StartGame()) {
+            Error("the game-over screen offers no new game");
+            return mStats;
+        }
         for (;;) {
-            // A quit (a signal) ends the run after the current action, through the normal shutdown.
-            if (engine::Application::quitRequested()) {
-                mStats.unfinished = true;
-                break;
-            }
             if (!Settle()) {
                 Error("the board did not settle");
                 break;
             }
             Check();
-            if (mGameOver) {
-                if (mStats.revived || !board()->CanRevive()) break;
-                mStats.revived = true;
-                mGameOver = false;
-                rules()->ReviveGame();
+            if (GameOver()) {
+                if (mStats.revived || !board()->CanRevive() || !Revive()) break;
                 continue;
             }
             if (mStats.moves >= kMaxMoves) {
@@ -185,33 +239,41 @@ private:
         return mStats;
     }
 
-    BotSearch Search() const { return BotSearch(GameData::Instance()->BombCirLevel, GameData::Instance()->BombVerHorCount); }
-
-    BotSearch::Board ReadBoard() const {
-        BotSearch::Board scratch;
-        for (int i = 0; i < 25 && i < static_cast<int>(board()->mapList.size()); ++i)
-            if (const BlockInfo* info = board()->mapList[i]->info()) scratch[i] = *info;
-        return scratch;
+    // The game-over screen's revive: its button, then the video to its end. False when none was offered.
+    bool Revive() {
+        engine::GameObject* revive = WaitForButton(kGameOver, {kRevive, kPlayAgain});
+        if (!revive || revive->name() != "continue") return false;
+        mDriver.PressAt(revive->position());
+        if (!Settle()) return false;
+        mStats.revived = !GameOver();
+        if (!mStats.revived) Error("the revive was offered but the game stayed over");
+        return mStats.revived;
     }
 
-    engine::Vec3 CellPosition(int index) const { return board()->mapList[index]->gameObject()->position(); }
+    BotSearch Search() const { return BotSearch(GameData::Instance()->BombCirLevel, GameData::Instance()->BombVerHorCount); }
+
+    static BotSearch::Board ReadBoard() {
+        BotSearch::Board scratch;
+        const MapsInfo board = BoardDriver::Read();
+        for (int i = 0; i < BoardRules::kCellCount; ++i)
+            if (board[i]) scratch[i] = *board[i];
+        return scratch;
+    }
 
     void Perform(const BotSearch::Action& action) {
         switch (action.kind) {
             case BotSearch::Action::Kind::Move: Drag(action.cell, action.target); break;
             case BotSearch::Action::Kind::Tap: {
                 const int before = mBlasts;
-                Tap(action.cell);
+                mDriver.Tap(action.cell);
                 if (mBlasts == before) Error("tap on the bomb of cell " + std::to_string(action.cell) + " set nothing off");
                 break;
             }
             case BotSearch::Action::Kind::Prop: {
                 const int before = mStats.props;
-                BoardHooks::IsUsingProp = true;
-                BoardHooks::ChoosePropType = action.prop;
-                Tap(action.cell);
-                BoardHooks::IsUsingProp = false;
-                BoardHooks::ChoosePropType = GamePropType::Count;
+                if (engine::GameObject* button = ScreenChild(kHud, action.prop == GamePropType::Number ? kNumberProp : kDirectionProp))
+                    mDriver.PressAt(button->position());
+                mDriver.Tap(action.cell);
                 if (mStats.props == before) Error("prop aimed at cell " + std::to_string(action.cell) + " was not used");
                 break;
             }
@@ -219,57 +281,28 @@ private:
         }
     }
 
-    // Press on the block, drag in two steps, release with the pressed block over the target.
+    // A drag that must land where it was aimed.
     void Drag(int from, int to) {
-        const engine::Vec3 start = CellPosition(from);
-        const engine::Vec3 end = boarddriver::ReleasePoint(from, to);
         mDrops.clear();
-        mBackend.PointerDown(start.x, start.y);
-        mBackend.PointerMove((start.x + end.x) * 0.5f, (start.y + end.y) * 0.5f + 20);
-        mBackend.PointerMove(end.x, end.y);
-        mBackend.PointerUp(end.x, end.y);
-        Frames(4);
-        for (int i = 0; i < kSettleFrames && drag()->levelTileMove; ++i) mEngine.Frame();
+        mDriver.Drag(from, to);
+        for (int i = 0; i < kSettleFrames && drag()->levelTileMove; ++i) mDriver.Frames(1);
         if (mDrops != std::vector<int>{to})
             Error("drop of cell " + std::to_string(from) + " on cell " + std::to_string(to) + " did not land");
-    }
-
-    void Tap(int cell) {
-        const engine::Vec3 at = CellPosition(cell);
-        mBackend.PointerDown(at.x, at.y);
-        mBackend.PointerUp(at.x, at.y);
-        Frames(2);
-    }
-
-    // The HUD's part: the aimed prop is spent and applied to the tapped cell.
-    void UseAimedProp(const MessageContent& content) {
-        const int* cell = content.empty() ? nullptr : std::any_cast<int>(&content[0]);
-        const GamePropType type = BoardHooks::ChoosePropType;
-        BoardHooks::IsUsingProp = false;
-        BoardHooks::ChoosePropType = GamePropType::Count;
-        if (!cell) return;
-        rules()->mGameProp.UseProp(type);
-        rules()->OnUseProp(type, *cell);
     }
 
     // After every completed action: links pair up, no sequence runs, input is back unless the game is over,
     // nothing floats under the finger, and the drawn board is the rules' board.
     void Check() {
         if (GameDrawManager::OnAnimation != 0) Error("OnAnimation is " + std::to_string(GameDrawManager::OnAnimation));
-        if (!mGameOver && !rules()->isCanInput()) Error("input is off though the game is not over");
+        if (!GameOver() && !rules()->isCanInput()) Error("input is off though the game is not over");
         if (drag()->FingerItem && !drag()->FingerItem->curBlockTile.empty()) Error("copies left under the finger");
         for (const std::string& fault : boardcheck::ViewFaults()) Error(fault);
-        const auto& cells = board()->mapList;
-        for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-            const BlockInfo* info = cells[i]->info();
-            if (!info) continue;
-            if (info->mType == BlcokType::Common) mStats.highest = std::max<int>(mStats.highest, info->mLevel);
-            if (info->mDir == 0) continue;
-            const int bit = info->mDir;
-            const int partner = Opposite(bit) ? CommonFunction::FindDirIndex(i, info->GetBlockDir()) : -1;
-            const BlockInfo* other = partner >= 0 ? cells[partner]->info() : nullptr;
-            if (!other || other->mDir != Opposite(bit))
-                Error("link bits " + std::to_string(bit) + " of cell " + std::to_string(i) + " have no partner");
+        const MapsInfo cells = BoardDriver::Read();
+        for (int i = 0; i < BoardRules::kCellCount; ++i) {
+            if (!cells[i]) continue;
+            if (cells[i]->mType == BlcokType::Common) mStats.highest = std::max<int>(mStats.highest, cells[i]->mLevel);
+            if (cells[i]->mDir != 0 && !Grid::LinkStands(cells, i))
+                Error("link bits " + std::to_string(cells[i]->mDir) + " of cell " + std::to_string(i) + " have no partner");
         }
     }
 
@@ -303,14 +336,12 @@ private:
                     highest, score / n, worst, best, unfinished, mErrors);
     }
 
-    engine::Engine& mEngine;
-    engine::HeadlessBackend& mBackend;
+    BoardDriver mDriver;
     std::FILE* mOut;
     Stats mStats;
     int mGame = 0;
     int mErrors = 0;
     int mBlasts = 0;
-    bool mGameOver = false;
     std::vector<int> mDrops;
     std::map<std::string, int> mLogErrors;
 };

@@ -23,6 +23,10 @@ struct CommandLine {
     bool debugOverlay = false;
     // Games for the bot to play (headless); 0 = no bot.
     int autoplay = 0;
+    // Random events for the monkey to send (headless); 0 = no monkey.
+    std::uint64_t monkey = 0;
+    // Prints each of the monkey's events.
+    bool monkeyTrace = false;
     std::optional<std::filesystem::path> screenshot;
     // The text language to choose (and keep) for this profile.
     std::optional<EAppLanguage> language;

@@ -11,17 +11,17 @@ TEST_F(BoardFadeTest, TheBoardFadeHoldsWhateverTheBlocksPlay) {
     for (const BoxAnimationType state : {BoxAnimationType::Idle, BoxAnimationType::Create, BoxAnimationType::MergeUp,
                                          BoxAnimationType::Tip, BoxAnimationType::Shake, BoxAnimationType::BigSmall}) {
         const int name = static_cast<int>(state);
-        StartWith({{12, 3}, {0, 1}});
+        StartWith("1 . . . .  . . . . .  . . 3 . .  . . . . .  . . . . .");
         BlockTile* block = cell(12)->mBlockTile;
         block->PlayAnimator(state);
         board()->DoBlockOut();
-        RunFor(0.3);
+        driver->RunFor(0.3);
         EXPECT_EQ(block->ImgLevel->color.a, 0) << "state " << name << " played through the fade out";
         block->PlayAnimator(state);
-        RunFor(0.5);
+        driver->RunFor(0.5);
         EXPECT_EQ(block->ImgLevel->color.a, 0) << "state " << name << " started after the fade out";
         board()->DoBlockIn();
-        RunFor(0.3);
+        driver->RunFor(0.3);
         EXPECT_EQ(block->ImgLevel->color.a, 1) << "state " << name << " after the fade in";
         TearDown();
         SetUp();

@@ -89,7 +89,7 @@ protected:
     // Quits as the application does (one save), then launches again on the same store file.
     void Relaunch() {
         loop->Shutdown();
-        // The engine's world goes with it; the next engine starts clean.
+        // A new engine is a new world: the old scene, sequences and tweens go with the old one.
         loop.reset();
         ResetSpine();
         GameDrawManager::OnAnimation = 0;

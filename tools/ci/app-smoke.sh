@@ -104,7 +104,7 @@ for signal in INT TERM HUP; do
   sleep 1
   kill -"$signal" "$pid"
   expect_exit 0 "a headless game sent SIG$signal"
-  [ "$(stored "$work/signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" = 1 ] || fail "SIG$signal: the game was not saved"
+  [ -n "$(stored "$work/signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" ] || fail "SIG$signal: the game was not saved"
 
   rm -rf "$work/signalled"
   start_sandboxed --autoplay 100000 --seed 1 --data-dir "$work/signalled"
@@ -134,7 +134,7 @@ if grep -q "^ORVANE_BUILD_SDL:BOOL=ON" "$(dirname "$game")/../CMakeCache.txt" &&
     sleep 2
     kill -"$signal" "$pid"
     expect_exit 0 "a window sent SIG$signal"
-    [ "$(stored "$work/window-signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" = 1 ] || fail "SIG$signal: the window's game was not saved"
+    [ -n "$(stored "$work/window-signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" ] || fail "SIG$signal: the window's game was not saved"
   done
 fi
 echo "app-smoke passed"

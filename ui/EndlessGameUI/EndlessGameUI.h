@@ -139,6 +139,7 @@ private:
     engine::CoroutineHandle _corBoxCountDown;
     engine::CoroutineHandle mBoxWait;
     Subscription mScoreChanged;
+    Subscription mTutorialsDone;
     Subscription mVideoDone;
     Subscription mVideoFailed;
 };
