@@ -21,7 +21,6 @@ public:
 
     // The scene of the engine in charge.
     static Scene& Current();
-    World& world() const { return mWorld; }
 
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return mRoots; }
 
