@@ -41,6 +41,8 @@ std::string CommandLine::Usage() {
            "  --resources DIR     folder of the game's resources\n"
            "  --autoplay N        play N whole games with the bot, headless, and print a line per game\n"
            "                      (in a temporary data folder unless --data-dir is given)\n"
+           "  --bot novice|casual|expert  how well the bot plays (default expert)\n"
+           "  --report FILE       append a JSON line per bot game to FILE\n"
            "  --screenshot FILE   after --frames N (default 30), write the window as a PNG and quit\n"
            "  --lang zh|en        show the texts in Chinese or English (kept for later runs)\n";
 }
@@ -119,7 +121,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--lang wants zh or en, not '" + text + "'";
                 ok = false;
             }
-        } else if (name == "--data-dir") ok = path(line.dataDir);
+        } else if (name == "--bot") {
+            std::string text;
+            ok = value(text);
+            if (ok && !(line.bot = BotSearch::StrengthFromName(text))) {
+                error = "--bot wants novice, casual or expert, not '" + text + "'";
+                ok = false;
+            }
+        } else if (name == "--report") ok = path(line.report);
+        else if (name == "--data-dir") ok = path(line.dataDir);
         else if (name == "--resources") ok = path(line.resources);
         else if (name == "--screenshot") ok = path(line.screenshot);
         else {
@@ -127,6 +137,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             ok = false;
         }
         if (!ok) return std::nullopt;
+    }
+    if ((line.bot || line.report) && line.autoplay == 0) {
+        error = "--bot and --report go with --autoplay";
+        return std::nullopt;
     }
     if (line.autoplay > 0) line.headless = true;
     if (line.screenshot && line.headless) {
