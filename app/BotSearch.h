@@ -54,6 +54,8 @@ public:
     int SimulateMove(Board& board, int from, int to, int combo) const;
     // Whether a move of the block on from to to is allowed.
     static bool CanMove(const Board& board, int from, int to);
+    // Every legal move of a Common block, as (from, to), in cell order.
+    static std::vector<std::pair<int, int>> LegalMoves(const Board& board);
     // The partner's cell of the block on index, or -1.
     static int Partner(const Board& board, int index);
 
@@ -63,8 +65,6 @@ private:
         int combo = 0;
     };
     Chain Resolve(Board& board, std::vector<int> pending, int combo) const;
-    // Every legal move of a Common block, as (from, to), in cell order.
-    static std::vector<std::pair<int, int>> LegalMoves(const Board& board);
     // The merge-number prop aimed at cell, carried out with its chain; returns the chain.
     Chain UseNumberProp(Board& board, int cell, int combo) const;
     // The break-link prop: every link undone; returns how many blocks were linked.
