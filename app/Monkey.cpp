@@ -162,6 +162,7 @@ private:
         mHeld = false;
         mFocusLost = mBackground = mPaused = false;
         mUnsettled = 0;
+        mCommits = engine::PlayerPrefs::Store().commits();
         GameScene::Build({});
         for (int i = 0; i < kBootFrames && !GameReady(); ++i) Frame();
         if (!GameReady()) Violation("the game did not reach its board within " + std::to_string(kBootFrames) + " frames");
@@ -213,6 +214,7 @@ private:
 
     // The resumed board is placed: it must be the board the game quit with, at the score it had.
     void OnResumed() {
+        Trace("resumed: " + Cells(monkeycheck::BoardText()));
         if (!mExpected) return;
         const std::string difference = monkeycheck::BoardDifference(mExpected->board, monkeycheck::BoardText());
         if (!difference.empty()) Violation("the resumed board is not the board at quit: " + difference);
@@ -270,6 +272,7 @@ private:
     void Frame() {
         mLaunch->engine.Frame();
         ++mFrames;
+        TraceSaves();
         mUnsettled = Settled() || mHeld ? 0 : mUnsettled + mLaunch->backend.step();
     }
     void Frames(int count) {
@@ -619,6 +622,22 @@ private:
         std::fflush(mOut);
     }
 
+    // Every save that reached the file, with the board it wrote: after a kill, the file holds the last one.
+    void TraceSaves() {
+        if (!mOptions.trace) return;
+        const int commits = engine::PlayerPrefs::Store().commits();
+        if (commits == mCommits) return;
+        mCommits = commits;
+        Trace("saved: " + Cells(monkeycheck::StoredBoard()));
+    }
+
+    // A board in one line: the saved form of each cell, "." for an empty one.
+    static std::string Cells(const std::vector<std::string>& board) {
+        std::string line;
+        for (const std::string& cell : board) line += (line.empty() ? "" : " ") + (cell.empty() ? std::string(".") : cell);
+        return line;
+    }
+
     void Trace(const std::string& what) {
         if (!mOptions.trace) return;
         std::fprintf(mOut, "event %llu: %s\n", static_cast<unsigned long long>(mEvent), what.c_str());
@@ -667,6 +686,8 @@ private:
     std::uint64_t mEvent = 0, mDone = 0, mFrames = 0, mChecks = 0;
     int mLaunches = 0, mRelaunches = 0, mGames = 0, mViolations = 0;
     int mGame = -1, mScore = 0;
+    // Saves seen so far in this launch.
+    int mCommits = 0;
 };
 
 }  // namespace
