@@ -129,8 +129,9 @@ public:
             mLogged.push_back(message);
         });
         const Subscription resumed = GameDrawManager::eventResumeInitBlockFinish.Add([this] { OnResumed(); });
-        const Subscription dropped = GameBlockOperation::eventOperationMoveEnd.Add([this](int) {
+        const Subscription dropped = GameBlockOperation::eventOperationMoveEnd.Add([this](int target) {
             ++mSeen["drops"];
+            mLastDrop = target;
             mPropOnFullBoard = false;
         });
         Start();
@@ -498,9 +499,27 @@ private:
         const engine::Vec3 start = boarddriver::CellPosition(from), end = boarddriver::ReleasePoint(from, to);
         const Vec2 a = PixelOf({start.x, start.y}), b = PixelOf({end.x, end.y});
         Trace("move the block of cell " + std::to_string(from) + " to cell " + std::to_string(to));
+        // Now and then the monkey waits for the landing: a legal move made while the board takes input lands.
+        const bool watched = TakesInput() && mRandom.Chance(0.5);
+        const int drops = mSeen["drops"];
         Down(a);
         Path(a, b, mRandom.Between(2, 8));
         Up(b);
+        if (!watched) return;
+        ++mSeen["watched-moves"];
+        Drain();
+        for (double t = 0; t < kInputSeconds && !Quitting() && mSeen["drops"] == drops; t += mLaunch->backend.step()) Frame();
+        if (mSeen["drops"] == drops || mLastDrop != to)
+            Violation("a legal move of the block on cell " + std::to_string(from) + " to cell " + std::to_string(to) +
+                      " did not land (window " + Size(mWindow) + ")");
+    }
+
+    // The board takes a player's input now: settled, the player's turn, nothing over it, no prop aimed, no tutorial.
+    bool TakesInput() const {
+        if (!Settled() || !GameBlockOperation::Instance()->CanInput() || BoardHooks::IsUsingProp) return false;
+        if (GameLogic::Instance()->mGameState() != GamePlayState::Playing) return false;
+        if (UIManager::Instance()->IsTheUIShowing(TutorialsUI::NAME) || monkeycheck::ScreenHolds()) return false;
+        return monkeycheck::BoardCover().empty();
     }
 
     std::optional<std::pair<int, int>> LegalMove() {
@@ -529,7 +548,18 @@ private:
     }
     void TapCell(int cell) {
         Trace("tap cell " + std::to_string(cell));
+        const BlockInfo* info = GameReady() ? GameDrawManager::Instance()->mapList[cell]->info() : nullptr;
+        const bool bomb = info && info->mType != BlcokType::Common;
+        // A bomb tapped while the board takes input goes off.
+        const bool watched = bomb && TakesInput();
+        const int blasts = mSeen["blasts"];
         Tap(Near(PixelOf(CellCanvas(cell)), 4));
+        if (!watched) return;
+        ++mSeen["watched-bombs"];
+        Drain();
+        Frames(2);
+        if (mSeen["blasts"] == blasts)
+            Violation("a tap on the bomb of cell " + std::to_string(cell) + " set nothing off (window " + Size(mWindow) + ")");
     }
 
     static Vec2 CellCanvas(int index) {
@@ -686,6 +716,8 @@ private:
     std::uint64_t mEvent = 0, mDone = 0, mFrames = 0, mChecks = 0;
     int mLaunches = 0, mRelaunches = 0, mGames = 0, mViolations = 0;
     int mGame = -1, mScore = 0;
+    // The cell the last dropped piece landed on.
+    int mLastDrop = -1;
     // Saves seen so far in this launch.
     int mCommits = 0;
 };
