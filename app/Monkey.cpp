@@ -129,8 +129,9 @@ public:
             mLogged.push_back(message);
         });
         const Subscription resumed = GameDrawManager::eventResumeInitBlockFinish.Add([this] { OnResumed(); });
-        const Subscription dropped = GameBlockOperation::eventOperationMoveEnd.Add([this](int) {
+        const Subscription dropped = GameBlockOperation::eventOperationMoveEnd.Add([this](int target) {
             ++mSeen["drops"];
+            mLastDrop = target;
             mPropOnFullBoard = false;
         });
         Start();
@@ -162,6 +163,7 @@ private:
         mHeld = false;
         mFocusLost = mBackground = mPaused = false;
         mUnsettled = 0;
+        mCommits = engine::PlayerPrefs::Store().commits();
         GameScene::Build({});
         for (int i = 0; i < kBootFrames && !GameReady(); ++i) Frame();
         if (!GameReady()) Violation("the game did not reach its board within " + std::to_string(kBootFrames) + " frames");
@@ -213,6 +215,7 @@ private:
 
     // The resumed board is placed: it must be the board the game quit with, at the score it had.
     void OnResumed() {
+        Trace("resumed: " + Cells(monkeycheck::BoardText()));
         if (!mExpected) return;
         const std::string difference = monkeycheck::BoardDifference(mExpected->board, monkeycheck::BoardText());
         if (!difference.empty()) Violation("the resumed board is not the board at quit: " + difference);
@@ -270,6 +273,7 @@ private:
     void Frame() {
         mLaunch->engine.Frame();
         ++mFrames;
+        TraceSaves();
         mUnsettled = Settled() || mHeld ? 0 : mUnsettled + mLaunch->backend.step();
     }
     void Frames(int count) {
@@ -495,9 +499,27 @@ private:
         const engine::Vec3 start = BoardDriver::CellPosition(from), end = BoardDriver::ReleasePoint(from, to);
         const Vec2 a = PixelOf({start.x, start.y}), b = PixelOf({end.x, end.y});
         Trace("move the block of cell " + std::to_string(from) + " to cell " + std::to_string(to));
+        // Now and then the monkey waits for the landing: a legal move made while the board takes input lands.
+        const bool watched = TakesInput() && mRandom.Chance(0.5);
+        const int drops = mSeen["drops"];
         Down(a);
         Path(a, b, mRandom.Between(2, 8));
         Up(b);
+        if (!watched) return;
+        ++mSeen["watched-moves"];
+        Drain();
+        for (double t = 0; t < kInputSeconds && !Quitting() && mSeen["drops"] == drops; t += mLaunch->backend.step()) Frame();
+        if (mSeen["drops"] == drops || mLastDrop != to)
+            Violation("a legal move of the block on cell " + std::to_string(from) + " to cell " + std::to_string(to) +
+                      " did not land (window " + Size(mWindow) + ")");
+    }
+
+    // The board takes a player's input now: settled, the player's turn, nothing over it, no prop aimed, no tutorial.
+    bool TakesInput() const {
+        if (!Settled() || !GameBlockOperation::Instance()->CanInput() || BoardHooks::IsUsingProp) return false;
+        if (GameLogic::Instance()->mGameState() != GamePlayState::Playing) return false;
+        if (UIManager::Instance()->IsTheUIShowing(TutorialsUI::NAME) || monkeycheck::ScreenHolds()) return false;
+        return monkeycheck::BoardCover().empty();
     }
 
     std::optional<std::pair<int, int>> LegalMove() {
@@ -526,7 +548,18 @@ private:
     }
     void TapCell(int cell) {
         Trace("tap cell " + std::to_string(cell));
+        const BlockInfo* info = GameReady() ? GameDrawManager::Instance()->mapList[cell]->info() : nullptr;
+        const bool bomb = info && info->mType != BlcokType::Common;
+        // A bomb tapped while the board takes input goes off.
+        const bool watched = bomb && TakesInput();
+        const int blasts = mSeen["blasts"];
         Tap(Near(PixelOf(CellCanvas(cell)), 4));
+        if (!watched) return;
+        ++mSeen["watched-bombs"];
+        Drain();
+        Frames(2);
+        if (mSeen["blasts"] == blasts)
+            Violation("a tap on the bomb of cell " + std::to_string(cell) + " set nothing off (window " + Size(mWindow) + ")");
     }
 
     static Vec2 CellCanvas(int index) {
@@ -619,6 +652,22 @@ private:
         std::fflush(mOut);
     }
 
+    // Every save that reached the file, with the board it wrote: after a kill, the file holds the last one.
+    void TraceSaves() {
+        if (!mOptions.trace) return;
+        const int commits = engine::PlayerPrefs::Store().commits();
+        if (commits == mCommits) return;
+        mCommits = commits;
+        Trace("saved: " + Cells(monkeycheck::StoredBoard()));
+    }
+
+    // A board in one line: the saved form of each cell, "." for an empty one.
+    static std::string Cells(const std::vector<std::string>& board) {
+        std::string line;
+        for (const std::string& cell : board) line += (line.empty() ? "" : " ") + (cell.empty() ? std::string(".") : cell);
+        return line;
+    }
+
     void Trace(const std::string& what) {
         if (!mOptions.trace) return;
         std::fprintf(mOut, "event %llu: %s\n", static_cast<unsigned long long>(mEvent), what.c_str());
@@ -667,6 +716,10 @@ private:
     std::uint64_t mEvent = 0, mDone = 0, mFrames = 0, mChecks = 0;
     int mLaunches = 0, mRelaunches = 0, mGames = 0, mViolations = 0;
     int mGame = -1, mScore = 0;
+    // The cell the last dropped piece landed on.
+    int mLastDrop = -1;
+    // Saves seen so far in this launch.
+    int mCommits = 0;
 };
 
 }  // namespace
