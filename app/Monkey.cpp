@@ -1,6 +1,7 @@
 #include "app/Monkey.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -137,8 +138,14 @@ public:
         Start();
         for (mEvent = 1; mEvent <= mOptions.events; ++mEvent) {
             if (mOptions.interrupted && mOptions.interrupted()) break;
-            Perform(Choose());
-            AfterEvent();
+            try {
+                Perform(Choose());
+                AfterEvent();
+            } catch (const std::exception& thrown) {
+                // The application would have ended here; the monkey notes it and starts the game again.
+                Violation(std::string("an exception left the frame loop: ") + thrown.what());
+                Relaunch("after the exception");
+            }
             mDone = mEvent;
         }
         MessageCenter::Instance()->RemoveObserver(this);
@@ -174,7 +181,6 @@ private:
 
     // Quits as the application does (the save at quit), checks what the store kept, and starts again on it.
     void Relaunch(const std::string& why) {
-        ++mRelaunches;
         Trace("relaunch: " + why);
         const GameLogic* rules = GameLogic::HasInstance() ? GameLogic::Instance() : nullptr;
         // A tutorial not yet done starts again from its first step instead.
@@ -714,7 +720,7 @@ private:
     std::map<std::string, int> mSeen;
     std::map<std::string, bool> mShowing;
     std::uint64_t mEvent = 0, mDone = 0, mFrames = 0, mChecks = 0;
-    int mLaunches = 0, mRelaunches = 0, mGames = 0, mViolations = 0;
+    int mLaunches = 0, mGames = 0, mViolations = 0;
     int mGame = -1, mScore = 0;
     // The cell the last dropped piece landed on.
     int mLastDrop = -1;
