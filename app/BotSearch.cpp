@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "core/CommonFunction.h"
+#include "rules/Grid.h"
 
 namespace {
-
-constexpr BlockDir kDirs[] = {BlockDir::Front, BlockDir::Back, BlockDir::Left, BlockDir::Right};
 
 // What an empty cell, a pair of equal neighbours, a bomb in store and a link are worth to the bot.
 constexpr double kEmptyCell = 60;
@@ -42,7 +41,7 @@ int Count(const BotSearch::Board& board, bool empty) {
 
 int BotSearch::Partner(const Board& board, int index) {
     if (!board[index] || board[index]->mDir == 0) return -1;
-    for (BlockDir dir : kDirs)
+    for (BlockDir dir : Grid::kDirections)
         if (board[index]->GetDirFlag(dir)) return CommonFunction::FindDirIndex(index, dir);
     return -1;
 }
@@ -51,7 +50,7 @@ bool BotSearch::CanMove(const Board& board, int from, int to) {
     if (to < 0 || to >= 25 || !board[from]) return false;
     const int partner = Partner(board, from);
     if (board[to] && !(partner != -1 && to == partner)) return false;
-    for (BlockDir dir : kDirs) {
+    for (BlockDir dir : Grid::kDirections) {
         if (!board[from]->GetDirFlag(dir)) continue;
         const int landing = CommonFunction::FindDirIndex(to, dir);
         if (landing < 0 || (board[landing] && landing != from)) return false;
@@ -76,7 +75,7 @@ std::vector<int> BotSearch::Group(const Board& board, int index) const {
         const int cell = stack.back();
         stack.pop_back();
         group.push_back(cell);
-        for (BlockDir dir : kDirs) {
+        for (BlockDir dir : Grid::kDirections) {
             const int next = CommonFunction::FindDirIndex(cell, dir);
             if (next < 0 || seen[next] || !board[next]) continue;
             if (board[next]->mType != BlcokType::Common || board[next]->mLevel != start.mLevel) continue;

@@ -24,6 +24,10 @@ struct CommandLine {
     bool debugOverlay = false;
     // Games for the bot to play (headless); 0 = no bot.
     int autoplay = 0;
+    // Random events for the monkey to send (headless); 0 = no monkey.
+    std::uint64_t monkey = 0;
+    // Prints each of the monkey's events.
+    bool monkeyTrace = false;
     // How well the bot plays (expert when not given), and the JSON-lines file it reports each game to.
     std::optional<BotStrength> bot;
     std::optional<std::filesystem::path> report;

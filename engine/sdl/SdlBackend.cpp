@@ -148,6 +148,7 @@ void SdlBackend::Present() {
     }
     ++mDrawnFrames;
     SDL_RenderPresent(mRenderer);
+    mMarks.Mark();
 }
 
 void SdlBackend::Pace(bool animating, double idleTimeoutSeconds) {

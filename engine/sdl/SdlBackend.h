@@ -6,6 +6,7 @@
 #include "engine/Backend.h"
 #include "engine/sdl/EventTranslator.h"
 #include "engine/sdl/FramePacer.h"
+#include "engine/sdl/PresentMarks.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<AudioBackend> mAudio = std::make_unique<SilentAudio>();
     EventTranslator mEvents;
     FramePacer mPacer;
+    PresentMarks mMarks;
     bool mVsync = false;
 };
 
