@@ -45,11 +45,11 @@ std::string BotFinger::Cover(engine::GameObject* target) {
 
 void BotFinger::Press(engine::GameObject* target) { PressAt(target->position()); }
 
-void BotFinger::Tap(int cell) { PressAt(boarddriver::CellPosition(cell)); }
+void BotFinger::Tap(int cell) { PressAt(BoardDriver::CellPosition(cell)); }
 
 std::vector<int> BotFinger::Drag(int from, int to) {
-    const engine::Vec3 start = boarddriver::CellPosition(from);
-    const engine::Vec3 end = boarddriver::ReleasePoint(from, to);
+    const engine::Vec3 start = BoardDriver::CellPosition(from);
+    const engine::Vec3 end = BoardDriver::ReleasePoint(from, to);
     mDrops.clear();
     mBackend.PointerDown(start.x, start.y);
     mBackend.PointerMove((start.x + end.x) * 0.5f, (start.y + end.y) * 0.5f + 20);
