@@ -44,6 +44,8 @@ std::string CommandLine::Usage() {
            "  --monkey N          send N random events to the game, headless, checking it after each, and\n"
            "                      print a line per violation and a summary (same folder rule as --autoplay)\n"
            "  --monkey-trace      with --monkey, print every event as it is sent\n"
+           "  --bot novice|casual|expert  how well the bot plays (default expert)\n"
+           "  --report FILE       append a JSON line per bot game to FILE\n"
            "  --screenshot FILE   after --frames N (default 30), write the window as a PNG and quit\n"
            "  --lang zh|en        show the texts in Chinese or English (kept for later runs)\n";
 }
@@ -129,7 +131,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--lang wants zh or en, not '" + text + "'";
                 ok = false;
             }
-        } else if (name == "--data-dir") ok = path(line.dataDir);
+        } else if (name == "--bot") {
+            std::string text;
+            ok = value(text);
+            if (ok && !(line.bot = BotSearch::StrengthFromName(text))) {
+                error = "--bot wants novice, casual or expert, not '" + text + "'";
+                ok = false;
+            }
+        } else if (name == "--report") ok = path(line.report);
+        else if (name == "--data-dir") ok = path(line.dataDir);
         else if (name == "--resources") ok = path(line.resources);
         else if (name == "--screenshot") ok = path(line.screenshot);
         else {
@@ -147,6 +157,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
     }
     if (line.autoplay > 0 || line.monkey > 0) line.headless = true;
+    if ((line.bot || line.report) && line.autoplay == 0) {
+        error = "--bot and --report go with --autoplay";
+        return std::nullopt;
+    }
+    if (line.autoplay > 0) line.headless = true;
     if (line.screenshot && line.headless) {
         error = "--screenshot needs the window; it cannot be used with --headless, --autoplay or --monkey";
         return std::nullopt;

@@ -502,7 +502,7 @@ private:
             move.emplace(TutorialsUI::CurPutDownPoint(), TutorialsUI::CurPutUpPoint());
         if (!move) return Drag();
         const auto [from, to] = *move;
-        const engine::Vec3 start = boarddriver::CellPosition(from), end = boarddriver::ReleasePoint(from, to);
+        const engine::Vec3 start = BoardDriver::CellPosition(from), end = BoardDriver::ReleasePoint(from, to);
         const Vec2 a = PixelOf({start.x, start.y}), b = PixelOf({end.x, end.y});
         Trace("move the block of cell " + std::to_string(from) + " to cell " + std::to_string(to));
         // Now and then the monkey waits for the landing: a legal move made while the board takes input lands.
@@ -570,7 +570,7 @@ private:
 
     static Vec2 CellCanvas(int index) {
         if (!GameReady()) return {0, 0};
-        const engine::Vec3 at = boarddriver::CellPosition(index);
+        const engine::Vec3 at = BoardDriver::CellPosition(index);
         return {at.x, at.y};
     }
 

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -87,6 +88,8 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
         }
         run.data = *temporary;
         run.temporaryData = true;
+        // The bot's own folder: its videos and interstitials end at once.
+        std::ofstream(run.data / "sdk-settings.json") << R"({"rewardVideo": {"seconds": 0}, "interstitialVideo": {"seconds": 0}})";
     } else {
         run.data = engine::Application::DefaultDataPath();
     }
@@ -170,7 +173,7 @@ int RunHeadless(const CommandLine& line, const Run& run) {
     QuitOnSignals(engine);
     GameScene::Build({line.debugOverlay});
     if (line.autoplay > 0) {
-        const int status = RunAutoplay(engine, backend, line.autoplay, run.seed);
+        const int status = RunAutoplay(engine, backend, {line.autoplay, run.seed, line.bot.value_or(BotStrength::Expert), line.report});
         engine.Shutdown();
         return status;
     }

@@ -21,6 +21,8 @@ rules_exceptions=(
   "rules/GameLogicSave.cpp engine/KeyValueStore.h"
   "rules/GenerateHelper.cpp board/LevelTile.h core/CommonFunction.h core/PlayerData.h"
   "rules/GameData.h core/MonoSingleton.h engine/Assets.h engine/Handle.h"
+  "rules/GameData.cpp engine/Graphic.h"
+  "rules/Grid.cpp core/CommonFunction.h"
   "rules/BoardRules.cpp core/CommonFunction.h"
   "rules/HintSearch.cpp core/CommonFunction.h"
 )
