@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/Monkey.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
@@ -66,7 +68,7 @@ std::string MissingResources(const std::filesystem::path& folder) {
 struct Run {
     std::filesystem::path data;
     std::uint64_t seed = 0;
-    // A bot run without --data-dir plays in a folder of its own, removed at the end.
+    // A bot or monkey run without --data-dir plays in a folder of its own, removed at the end.
     bool temporaryData = false;
     // Keeps other copies of the game off the data folder while this one runs.
     std::optional<DataFolderLock> lock;
@@ -83,7 +85,7 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     Run run;
     if (line.dataDir) {
         run.data = *line.dataDir;
-    } else if (line.autoplay > 0) {
+    } else if (line.autoplay > 0 || line.monkey > 0) {
         const auto temporary = TemporaryDataFolder();
         if (!temporary) {
             std::cerr << "orvane-match: cannot make a temporary data folder\n";
@@ -91,6 +93,8 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
         }
         run.data = *temporary;
         run.temporaryData = true;
+        // The bot's own folder: its videos and interstitials end at once.
+        std::ofstream(run.data / "sdk-settings.json") << R"({"rewardVideo": {"seconds": 0}, "interstitialVideo": {"seconds": 0}})";
     } else {
         run.data = engine::Application::DefaultDataPath();
     }
@@ -150,6 +154,9 @@ public:
         std::thread([this] { Watch(); }).detach();
     }
 
+    // True once a signal came.
+    bool interrupted() const { return mInterrupted; }
+
     // The frame loop that the first signal quits; null while there is none.
     void Serve(engine::Engine* engine) {
         std::lock_guard<std::mutex> lock(mMutex);
@@ -197,7 +204,18 @@ public:
     ServedEngine& operator=(const ServedEngine&) = delete;
 };
 
+// The monkey makes a frame loop of its own for every start of the scene, and asks before every event.
+int RunMonkeyHeadless(const CommandLine& line, const Run& run) {
+    MonkeyOptions options;
+    options.events = line.monkey;
+    options.seed = run.seed;
+    options.trace = line.monkeyTrace;
+    options.interrupted = [] { return Signals().interrupted(); };
+    return RunMonkey(options);
+}
+
 int RunHeadless(const CommandLine& line, const Run& run) {
+    if (line.monkey > 0) return RunMonkeyHeadless(line, run);
     engine::HeadlessBackend backend;
     engine::Engine engine(backend);
     const ServedEngine served(engine);
@@ -205,7 +223,7 @@ int RunHeadless(const CommandLine& line, const Run& run) {
     if (line.autoplay > 0) {
         // The bot's clock passes over the frames in which nothing is due.
         backend.SetJumping(true);
-        const int status = RunAutoplay(engine, backend, line.autoplay, run.seed);
+        const int status = RunAutoplay(engine, backend, {line.autoplay, run.seed, line.bot.value_or(BotStrength::Expert), line.report});
         engine.Shutdown();
         return status;
     }

@@ -6,7 +6,7 @@
 
 #include "rules/BoardRules.h"
 #include "rules/HintSearch.h"
-#include "tests/rules/BoardFixture.h"
+#include "tests/support/TextBoard.h"
 #include "tests/rules/GameHarness.h"
 
 namespace {

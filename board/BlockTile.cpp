@@ -140,9 +140,8 @@ void BlockTile::SetEffectImg(bool state, BlcokType type) {
     const auto& looks = GameData::Instance()->EffNumber;
     const auto kind = static_cast<std::size_t>(type);
     if (kind >= looks.size() || !looks[kind]) return;
-    // The look follows the block's own animation, so it stands on the animated node.
-    engine::GameObject* holder = BoxAni ? BoxAni->gameObject() : gameObject();
-    EffectImg = GamePools::Instance()->Spawn(looks[kind], holder);
+    // The look stands on the block's own node, clear of the number's animated box.
+    EffectImg = GamePools::Instance()->Spawn(looks[kind], gameObject());
     if (!EffectImg) return;
     EffectImg->SetLocalPosition({});
     EffectImg->SetLocalScale(1.0f);

@@ -8,6 +8,7 @@
 #include "board/FrameAnimator.h"
 #include "board/LevelTile.h"
 #include "board/MapBGItem.h"
+#include "board/SpriteRenderer.h"
 #include "engine/ComponentRegistry.h"
 
 void RegisterBoardComponents() {
@@ -20,4 +21,5 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<FrameAnimator>("FrameAnimator");
     ComponentRegistry::Register<LevelTile>("LevelTile");
     ComponentRegistry::Register<MapBGItem>("MapBGItem");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
 }

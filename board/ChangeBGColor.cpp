@@ -1,8 +1,8 @@
 #include "board/ChangeBGColor.h"
 
+#include "core/PlayerData.h"
 #include "engine/Image.h"
 #include "engine/Tween.h"
-#include "rules/SceneColor.h"
 
 void ChangeBGColor::Awake() {
     MonoSingleton<ChangeBGColor>::Awake();
@@ -10,6 +10,13 @@ void ChangeBGColor::Awake() {
     if (!Bg || colors.empty()) return;
     const std::size_t index = mBeginIndex >= 0 && static_cast<std::size_t>(mBeginIndex) < colors.size() ? mBeginIndex : 0;
     Bg->color = colors[index];
+}
+
+void ChangeBGColor::Start() {
+    // The scene may hand over the picture and the colours after the component was added: by the first frame
+    // they are there, and the background takes the colour of the score the player has now.
+    if (!Bg) Bg = gameObject()->GetComponent<engine::Image>();
+    ResumeBGColor(PlayerData::HasInstance() ? PlayerData::Instance()->mScore() : 0);
 }
 
 int ChangeBGColor::IndexForScore(int score) const {
@@ -45,6 +52,6 @@ void ChangeBGColor::Deserialize(const nlohmann::json& data) {
     mBeginIndex = data.value("mBeginIndex", mBeginIndex);
     if (data.contains("colors")) {
         colors.clear();
-        for (const auto& hex : data["colors"]) colors.push_back(SceneColor::Read(hex, engine::Color::White(), "ChangeBGColor.colors"));
+        for (const auto& hex : data["colors"]) colors.push_back(engine::ColorFromJson(hex, engine::Color::White()));
     }
 }

@@ -29,6 +29,7 @@ public:
     int IndexForScore(int score) const;
 
     void Awake() override;
+    void Start() override;
     void Deserialize(const nlohmann::json& data) override;
 
 private:

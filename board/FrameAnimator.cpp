@@ -2,12 +2,20 @@
 
 #include <cmath>
 
+#include "board/SpriteRenderer.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Time.h"
 
 void FrameAnimator::OnEnable() {
-    if (!image) image = gameObject()->GetComponent<engine::Image>();
+    if (!spriteRenderer) spriteRenderer = gameObject()->GetComponent<SpriteRenderer>();
+    // A sprite renderer is drawn as an image too; the image meant here is a screen's own picture.
+    if (!image)
+        for (const auto& component : gameObject()->components())
+            if (auto* picture = dynamic_cast<engine::Image*>(component.get()); picture && picture != spriteRenderer) {
+                image = picture;
+                break;
+            }
 }
 
 float FrameAnimator::Curve(float position) const {
@@ -60,7 +68,9 @@ void FrameAnimator::Step() {
 }
 
 void FrameAnimator::Show(int index) {
-    if (image && index >= 0 && index < static_cast<int>(frames.size())) image->sprite = frames[index];
+    if (index < 0 || index >= static_cast<int>(frames.size())) return;
+    if (image) image->sprite = frames[index];
+    else if (spriteRenderer) spriteRenderer->sprite = frames[index];
 }
 
 void FrameAnimator::Play(float rate, int passes) {

@@ -9,8 +9,10 @@
 namespace engine {
 class Image;
 }
+class SpriteRenderer;
 
-// A flip-book: shows a list of pictures one after another on the object's image.
+// A flip-book: shows a list of pictures one after another on the object's image, or on its sprite renderer
+// when it has no image.
 class FrameAnimator : public engine::Component {
 public:
     std::vector<std::shared_ptr<engine::Sprite>> frames;
@@ -21,7 +23,21 @@ public:
     std::vector<std::pair<float, float>> curve{{0.0f, 1.0f}, {1.0f, 1.0f}};
     Event<> FinishEvent;
     engine::Image* image = nullptr;
+    SpriteRenderer* spriteRenderer = nullptr;
     int currentFrameIndex = 0;
+
+    // The flip-book's pictures.
+    const std::vector<std::shared_ptr<engine::Sprite>>& Frames() const { return frames; }
+    void SetFrames(std::vector<std::shared_ptr<engine::Sprite>> value) { frames = std::move(value); }
+    // Frames per second.
+    float Framerate() const { return framerate; }
+    void SetFramerate(float value) { framerate = value; }
+    // Whether the book runs on the unscaled clock.
+    bool IgnoreTimeScale() const { return ignoreTimeScale; }
+    void SetIgnoreTimeScale(bool value) { ignoreTimeScale = value; }
+    // Passes to play: -1 for ever, 0 and 1 once, n passes.
+    int Loop() const { return loop; }
+    void SetLoop(int value) { loop = value; }
 
     void Play(float rate, int passes);
     void Pause();

@@ -1,7 +1,6 @@
 #include "board/GameDrawManager.h"
 
 #include "board/BlockTile.h"
-#include "board/BoardHooks.h"
 #include "board/BoardMessages.h"
 #include "board/ChangeBGColor.h"
 #include "board/MapBGItem.h"
@@ -17,16 +16,8 @@
 #include "progression/GameTreeManager.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
-
-namespace {
-
-std::string Format(const char* text, int value) {
-    std::string message(text);
-    message.replace(message.find("{0}"), 3, std::to_string(value));
-    return message;
-}
-
-}  // namespace
+#include "rules/GlobalConst.h"
+#include "rules/Grid.h"
 
 // ---- set-up and layout ----
 
@@ -164,10 +155,10 @@ int GameDrawManager::GetDirIndex(int idx, BlockDir& dir) const {
     dir = BlockDir::Front;
     const BlockInfo* record = mapList[idx]->info();
     if (!record) {
-        engine::Debug::LogError(Format("修改数据之前这里是没有数据的 idx = {0}", idx));
+        engine::Debug::LogError(GlobalConst::FillIn("修改数据之前这里是没有数据的 idx = {0}", idx));
         return -1;
     }
-    for (BlockDir candidate : {BlockDir::Front, BlockDir::Back, BlockDir::Left, BlockDir::Right})
+    for (BlockDir candidate : Grid::kDirections)
         if (record->GetDirFlag(candidate)) {
             dir = candidate;
             return CommonFunction::FindDirIndex(idx, candidate);
@@ -178,11 +169,11 @@ int GameDrawManager::GetDirIndex(int idx, BlockDir& dir) const {
 LevelTile* GameDrawManager::LinkedCell(int idx) {
     LevelTile* cell = GetLevelTileByIndex(idx);
     if (!cell) {
-        engine::Debug::LogError(Format("序号错误 idx = {0}", idx));
+        engine::Debug::LogError(GlobalConst::FillIn("序号错误 idx = {0}", idx));
         return nullptr;
     }
     if (!cell->mBlockTile) {
-        engine::Debug::LogError(Format("这里本没有物体 idx = {0}", idx));
+        engine::Debug::LogError(GlobalConst::FillIn("这里本没有物体 idx = {0}", idx));
         return nullptr;
     }
     if (BlockInfo* record = cell->info()) record->SetDir(0);

@@ -152,6 +152,7 @@ public:
     // Writes every cell and the revive flag.
     void SaveMapData();
     void SaveMapData(const std::vector<LevelTile*>& alltile);
+    // The cells in saved form, "level,kind,links" or empty; a link only one block of its pair still holds is left out.
     std::vector<std::string> AllBlockInfoToString(const std::vector<LevelTile*>& alltile) const;
     std::vector<std::shared_ptr<BlockInfo>> AllBlockInfo(const std::vector<LevelTile*>& alltile) const;
     void SaveRevive();
@@ -193,7 +194,18 @@ private:
     // The cell of idx with its record's links dropped, or null (logged) when it is off the board or empty.
     LevelTile* LinkedCell(int idx);
     engine::Coroutine PlayGenerate(std::vector<GenerateData> piece);
+    // The merge sequence: the copies fly onto the target, the target lands with its new look, the end is reported.
     engine::Coroutine PlayCompose(Event<int>* callback, MessageContent content);
+    // Hides the target's view behind a copy of it standing in its place; the copy's object, or null.
+    engine::GameObject* ShowTargetCopy(LevelTile& target);
+    // Sends a copy of every other block of the group flying onto the target; the longest flight in seconds.
+    float FlyCopies(const ComposeData& data, const LevelTile& target, bool trail);
+    // Adds the merge's score and announces it over the target.
+    void AddComposeScore(const ComposeData& data, LevelTile& target, int levelBefore);
+    // The copies have landed: the target shows its new look, with the merge's sound and effects.
+    void LandCompose(const ComposeData& data, LevelTile& target, PoolLoan& targetCopy, int levelBefore, bool propMerge);
+    // Reports the merge's end to whoever asked for it.
+    void ReportCompose(Event<int>* callback, const ComposeData& data);
     engine::Coroutine MapUseBomb(ComposeData data);
     // Joins a blast to the running chain, or starts a chain reported by the given event.
     void JoinBlastChain(Event<>* report);

@@ -4,34 +4,21 @@
 #include "board/BoardMessages.h"
 #include "board/GameDrawManager.h"
 #include "config/ConfigParse.h"
-#include "core/CommonFunction.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "rules/GlobalConst.h"
+#include "rules/Grid.h"
 #include "progression/GameTreeManager.h"
 
 namespace {
 
-std::string CellKey(int index) {
-    std::string key = GameDrawManager::key_mapdata;
-    key.replace(key.find("{0}"), 3, std::to_string(index));
-    return key;
-}
+std::string CellKey(int index) { return GlobalConst::FillIn(GameDrawManager::key_mapdata, index); }
 
 bool KnownKind(int kind) { return kind >= static_cast<int>(BlcokType::Common) && kind <= static_cast<int>(BlcokType::UltimateBomb); }
 
 // A level the record can hold; a Common block shows a number, so it needs one of at least 1.
 bool PossibleLevel(int level, int kind) {
     return level >= 0 && level <= 255 && (kind != static_cast<int>(BlcokType::Common) || level >= 1);
-}
-
-BlockDir Opposite(BlockDir dir) {
-    switch (dir) {
-        case BlockDir::Front: return BlockDir::Back;
-        case BlockDir::Back: return BlockDir::Front;
-        case BlockDir::Left: return BlockDir::Right;
-        case BlockDir::Right: return BlockDir::Left;
-    }
-    return dir;
 }
 
 // The one saved cell text as a record, or nothing (logged) when it cannot stand on the board.
@@ -60,17 +47,6 @@ std::optional<BlockInfo> ReadCell(int index, const std::string& text) {
     return record;
 }
 
-// A link stands when it is one bit towards a cell on the board whose block links back with the opposite bit.
-bool LinkStands(int index, const std::array<std::optional<BlockInfo>, 25>& cells) {
-    const BlockInfo& record = *cells[index];
-    for (BlockDir dir : {BlockDir::Front, BlockDir::Back, BlockDir::Left, BlockDir::Right}) {
-        if (record.mDir != (1 << static_cast<int>(dir))) continue;
-        const int partner = CommonFunction::FindDirIndex(index, dir);
-        return partner >= 0 && cells[partner] && cells[partner]->mDir == (1 << static_cast<int>(Opposite(dir)));
-    }
-    return false;
-}
-
 }  // namespace
 
 void GameDrawManager::SaveMapData() {
@@ -85,12 +61,17 @@ void GameDrawManager::SaveMapData(const std::vector<LevelTile*>& alltile) {
 }
 
 std::vector<std::string> GameDrawManager::AllBlockInfoToString(const std::vector<LevelTile*>& alltile) const {
+    MapsInfo cells{};
+    for (std::size_t i = 0; i < alltile.size() && i < cells.size(); ++i) cells[i] = alltile[i]->info();
     std::vector<std::string> texts;
     texts.reserve(alltile.size());
-    for (const LevelTile* cell : alltile) {
-        const BlockInfo* record = cell->info();
+    for (std::size_t i = 0; i < alltile.size(); ++i) {
+        const BlockInfo* record = alltile[i]->info();
+        // A sequence may stop half-way through breaking a pair (the break-link sweep unlinks one block a step):
+        // a link is written only while both blocks hold it, so the saved board never needs a repair.
+        const bool linked = record && record->mDir != 0 && i < cells.size() && Grid::LinkStands(cells, static_cast<int>(i));
         texts.push_back(record ? std::to_string(record->mLevel) + "," + std::to_string(static_cast<int>(record->mType)) + "," +
-                                     std::to_string(record->mDir)
+                                     std::to_string(linked ? record->mDir : 0)
                                : std::string());
     }
     return texts;
@@ -111,8 +92,10 @@ std::vector<GenerateData> GameDrawManager::GetMapData(int count) const {
     std::array<std::optional<BlockInfo>, 25> cells;
     const int read = std::clamp(count, 0, static_cast<int>(cells.size()));
     for (int i = 0; i < read; ++i) cells[i] = ReadCell(i, engine::PlayerPrefs::GetString(CellKey(i), ""));
+    MapsInfo saved{};
+    for (int i = 0; i < read; ++i) saved[i] = cells[i] ? &*cells[i] : nullptr;
     std::array<bool, 25> broken{};
-    for (int i = 0; i < read; ++i) broken[i] = cells[i] && cells[i]->mDir != 0 && !LinkStands(i, cells);
+    for (int i = 0; i < read; ++i) broken[i] = cells[i] && cells[i]->mDir != 0 && !Grid::LinkStands(saved, i);
     std::vector<GenerateData> result;
     for (int i = 0; i < read; ++i) {
         if (!cells[i]) continue;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/BlockTile.h"
-#include "board/BoardHooks.h"
 #include "board/BoardMessages.h"
 #include "board/ChangeBGColor.h"
 #include "board/EffectBoom.h"
@@ -26,11 +25,7 @@ constexpr float kFlightPerCell = 0.2f;
 // Combo counts above this share the last merge sound.
 constexpr int kCollectSounds = 8;
 
-std::string CollectSound(int combo) {
-    std::string name = GlobalConst::SOUND_COLLECTITEM;
-    name.replace(name.find("{0}"), 3, std::to_string(std::min(combo, kCollectSounds)));
-    return name;
-}
+std::string CollectSound(int combo) { return GlobalConst::FillIn(GlobalConst::SOUND_COLLECTITEM, std::min(combo, kCollectSounds)); }
 
 }  // namespace
 
@@ -131,64 +126,82 @@ engine::Coroutine GameDrawManager::PlayCompose(Event<int>* callback, MessageCont
     }
     const ComposeData data = *record;
     const bool propMerge = callback == &eventGameUsePropFinish;
-    GameData* tuning = GameData::Instance();
     ComposesCount = data.mCombCount;
     const OnAnimationScope counted;
+    const int levelBefore = target->info()->mLevel;
+    PoolLoan targetCopy(ShowTargetCopy(*target));
+    const float flight = FlyCopies(data, *target, propMerge);
+    MapCompose(data);
+    AddComposeScore(data, *target, levelBefore);
+    co_await engine::WaitForSeconds(flight);
+    LandCompose(data, *target, targetCopy, levelBefore, propMerge);
+    co_await engine::WaitForSeconds(GameData::Instance()->TimeComposeWaitUp);
+    ReportCompose(callback, data);
+}
 
-    BlockTile* targetView = target->mBlockTile;
-    targetView->gameObject()->SetActive(false);
-    const int levelBefore = targetView->mInfo->mLevel;
-    float maxdis = 0;
-    BlockTile* targetCopy = CreateComposeItem(std::make_shared<BlockInfo>(*targetView->mInfo), target->mMapData);
-    PoolLoan targetCopyLoan(targetCopy ? targetCopy->gameObject() : nullptr);
-    targetCopy->PlayAnimator(BoxAnimationType::Idle);
-    targetCopy->gameObject()->SetPosition(targetView->gameObject()->position());
+engine::GameObject* GameDrawManager::ShowTargetCopy(LevelTile& target) {
+    BlockTile* view = target.mBlockTile;
+    view->gameObject()->SetActive(false);
+    BlockTile* copy = CreateComposeItem(std::make_shared<BlockInfo>(*view->mInfo), target.mMapData);
+    if (!copy) return nullptr;
+    copy->PlayAnimator(BoxAnimationType::Idle);
+    copy->gameObject()->SetPosition(view->gameObject()->position());
+    return copy->gameObject();
+}
+
+float GameDrawManager::FlyCopies(const ComposeData& data, const LevelTile& target, bool trail) {
+    const engine::Vec3 landing = target.mBlockTile->gameObject()->position();
+    float longest = 0;
     for (int idx : data.mComposeIndexs) {
         LevelTile* cell = GetLevelTileByIndex(idx);
         if (idx == data.mTargetIndex || !cell || !cell->mBlockTile || !cell->info()) continue;
         BlockTile* copy = CreateComposeItem(std::make_shared<BlockInfo>(*cell->info()), cell->mMapData);
+        if (!copy) continue;
         copy->PlayAnimator(BoxAnimationType::MergeMove);
-        const float dx = static_cast<float>(target->mMapData.IndexPosX - cell->mMapData.IndexPosX);
-        const float dy = static_cast<float>(target->mMapData.IndexPosY - cell->mMapData.IndexPosY);
-        const float distance = std::sqrt(dx * dx + dy * dy);
-        maxdis = std::max(maxdis, distance);
-        engine::Tween::Move(copy->gameObject(), targetCopy->gameObject()->position(), distance * kFlightPerCell)
-            .OnComplete([copy] { copy->PlayAnimator(BoxAnimationType::MergeDown); });
-        if (propMerge) copy->SetTrail(true);
+        const float dx = static_cast<float>(target.mMapData.IndexPosX - cell->mMapData.IndexPosX);
+        const float dy = static_cast<float>(target.mMapData.IndexPosY - cell->mMapData.IndexPosY);
+        const float seconds = std::sqrt(dx * dx + dy * dy) * kFlightPerCell;
+        longest = std::max(longest, seconds);
+        engine::Tween::Move(copy->gameObject(), landing, seconds).OnComplete([copy] { copy->PlayAnimator(BoxAnimationType::MergeDown); });
+        if (trail) copy->SetTrail(true);
     }
+    return longest;
+}
 
-    MapCompose(data);
+void GameDrawManager::AddComposeScore(const ComposeData& data, LevelTile& target, int levelBefore) {
     const int score = ScoreComposeTimes(data.mCombCount, levelBefore, static_cast<int>(data.mComposeIndexs.size()));
-    MessageCenter::Instance()->SendNotification(MessageID::UI_GAME_ADDSCORE, {target, score});
+    MessageCenter::Instance()->SendNotification(MessageID::UI_GAME_ADDSCORE, {&target, score});
     UpdateScore(score);
+}
 
-    co_await engine::WaitForSeconds(maxdis * kFlightPerCell);
-
-    const engine::Vec3 landedScale = targetCopy->gameObject()->localScale();
-    const engine::Vec3 landedPosition = targetCopy->gameObject()->position();
-    targetCopyLoan.GiveBack();
+void GameDrawManager::LandCompose(const ComposeData& data, LevelTile& target, PoolLoan& targetCopy, int levelBefore, bool propMerge) {
+    GameData* tuning = GameData::Instance();
+    const engine::GameObject* landed = targetCopy.get() ? targetCopy.get() : target.gameObject();
+    const engine::Vec3 landedScale = landed->localScale();
+    const engine::Vec3 landedPosition = landed->position();
+    targetCopy.GiveBack();
     // Another sequence may have changed the cell meanwhile: show whatever view stands on it now.
-    if (BlockTile* merged = target->mBlockTile) {
+    if (BlockTile* merged = target.mBlockTile) {
         merged->gameObject()->SetActive(true);
         merged->PlayAnimator(BoxAnimationType::MergeUp);
         if (data.mBlcokType != BlcokType::Common) SpawnEffect(tuning->EffBoomCompose, merged->gameObject());
     }
-    if (propMerge) {
-        PlaySound(GlobalConst::SOUND_PROP_NUMBER);
-        if (engine::GameObject* burst = SpawnEffect(tuning->EffBoomBlock, target->gameObject())) {
-            burst->SetLocalScale(landedScale);
-            burst->SetPosition(landedPosition);
-            auto* boom = burst->GetComponent<EffectBoom>();
-            if (boom && levelBefore > 1 && static_cast<std::size_t>(levelBefore) < tuning->MatBox.size())
-                boom->SetMaterial(tuning->MatBox[levelBefore - 1]);
-        }
-    } else {
+    if (!propMerge) {
         PlaySound(CollectSound(data.mCombCount));
+        return;
     }
+    PlaySound(GlobalConst::SOUND_PROP_NUMBER);
+    if (engine::GameObject* burst = SpawnEffect(tuning->EffBoomBlock, target.gameObject())) {
+        burst->SetLocalScale(landedScale);
+        burst->SetPosition(landedPosition);
+        auto* boom = burst->GetComponent<EffectBoom>();
+        if (boom && levelBefore > 1 && static_cast<std::size_t>(levelBefore) < tuning->MatBox.size())
+            boom->SetMaterial(tuning->MatBox[levelBefore - 1]);
+    }
+}
 
-    co_await engine::WaitForSeconds(tuning->TimeComposeWaitUp);
-
-    if (static_cast<int>(data.mComposeIndexs.size()) >= tuning->ComboCountAmazing)
+void GameDrawManager::ReportCompose(Event<int>* callback, const ComposeData& data) {
+    if (static_cast<int>(data.mComposeIndexs.size()) >= GameData::Instance()->ComboCountAmazing)
         MessageCenter::Instance()->SendNotification(MessageID::UI_MERGE_COMPOSE_COUNT);
     if (callback) callback->Invoke(data.mTargetIndex);
     eventCreatePlant.Invoke(data.mBlcokType);

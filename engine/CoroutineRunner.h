@@ -32,6 +32,9 @@ public:
     // Drops every sequence (engine shutdown, tests).
     void Clear();
 
+    // The component whose sequence runs at this moment, or null between sequences.
+    static const Component* RunningOwner();
+
     std::size_t count() const;
     // True when some sequence is running or waiting.
     bool busy() const { return count() > 0; }

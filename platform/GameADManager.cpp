@@ -6,7 +6,6 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "platform/InlandSdkTools.h"
 #include "ui/HintManager.h"
 
@@ -75,7 +74,6 @@ void GameADManager::PlayAwardVideo(const std::string& eventtype) {
     }
     mPending = eventtype;
     ++mRequest;
-    mRequestFrame = engine::Time::frameCount();
     mRequesting = true;
     if (!RunsOnDevice()) {
         Settle(true);
@@ -101,8 +99,8 @@ void GameADManager::Settle(bool watched) {
                                   " arrived with no video pending; ignored");
         return;
     }
-    // The caller is still asking (or asked this frame): its result waits for the next frame.
-    if (mRequesting || engine::Time::frameCount() == mRequestFrame) {
+    // The caller is still asking: its result waits for the next frame.
+    if (mRequesting) {
         mSettling = true;
         StartCoroutine(SettleNextFrame(watched, mRequest));
         return;

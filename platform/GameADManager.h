@@ -40,8 +40,8 @@ public:
     // eventAwardVideoFailed follows with that placement, on a later frame, whatever happens.
     void PlayAwardVideo(const std::string& eventtype);
     void PlayAwardVideo(AwardAdType eventtype) { PlayAwardVideo(ToString(eventtype)); }
-    // The SDK's video callbacks: each completes the pending request (never within the frame it was asked
-    // in); one with no request pending is logged and ignored.
+    // The SDK's video callbacks: each completes the pending request (on the next frame when the SDK answers
+    // inside the request itself); one with no request pending is logged and ignored.
     void ShowAwardVideoCallBack();
     void ShowAwardVideoFailedCallBack();
     // Reports a watched video for the placement now: the analytics event "AD_Finish_" + placement, then the
@@ -71,7 +71,7 @@ private:
     // Whether a host answers the SDK calls (a device, or the desktop's stand-in); without one the
     // game runs as on a development machine, where a video counts as watched.
     static bool RunsOnDevice();
-    // Settles the pending request: at once when it was asked on an earlier frame, else on the next frame.
+    // Settles the pending request: at once, or on the next frame while the request is still being made.
     void Settle(bool watched);
     engine::Coroutine SettleNextFrame(bool watched, std::uint64_t request);
     // Reports the pending request's result.
@@ -82,7 +82,6 @@ private:
 
     std::optional<std::string> mPending;
     std::uint64_t mRequest = 0;
-    std::uint64_t mRequestFrame = 0;
     bool mRequesting = false;
     bool mSettling = false;
     static inline engine::Handle<GameADManager> m_Instance;

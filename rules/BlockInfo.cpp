@@ -1,10 +1,6 @@
 #include "rules/BlockInfo.h"
 
-#include <initializer_list>
-
-namespace {
-std::int32_t Bit(BlockDir dir) { return 1 << static_cast<int>(dir); }
-}  // namespace
+#include "rules/Grid.h"
 
 BlockInfo::BlockInfo(const BlcokGenerateWeight& weight) : mLevel(weight.mLevel) {}
 
@@ -16,12 +12,12 @@ void BlockInfo::SetDir(std::int32_t dir) { mDir = dir; }
 
 void BlockInfo::SetDir(BlockDir dir, bool linked) {
     if (linked)
-        mDir |= Bit(dir);
+        mDir |= Grid::Bit(dir);
     else
-        mDir &= ~Bit(dir);
+        mDir &= ~Grid::Bit(dir);
 }
 
-bool BlockInfo::GetDirFlag(BlockDir dir) const { return (mDir & Bit(dir)) != 0; }
+bool BlockInfo::GetDirFlag(BlockDir dir) const { return (mDir & Grid::Bit(dir)) != 0; }
 
 void BlockInfo::CopyTo(const BlockInfo& data) {
     mLevel = data.mLevel;
@@ -29,7 +25,7 @@ void BlockInfo::CopyTo(const BlockInfo& data) {
 }
 
 BlockDir BlockInfo::GetBlockDir() const {
-    for (BlockDir dir : {BlockDir::Front, BlockDir::Back, BlockDir::Left, BlockDir::Right})
+    for (BlockDir dir : Grid::kDirections)
         if (GetDirFlag(dir)) return dir;
     return BlockDir::Back;
 }

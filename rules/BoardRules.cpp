@@ -5,10 +5,9 @@
 #include "core/CommonFunction.h"
 #include "core/GameRandom.h"
 #include "rules/GlobalConst.h"
+#include "rules/Grid.h"
 
 namespace {
-
-constexpr BlockDir kDirs[] = {BlockDir::Front, BlockDir::Back, BlockDir::Left, BlockDir::Right};
 
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
@@ -17,7 +16,7 @@ bool Contains(const std::vector<int>& list, int value) { return std::find(list.b
 int BoardRules::GetBlockCognateMapIndex(const BlockInfo* info, int index) {
     if (info == nullptr) return -1;
     int result = -1;
-    for (BlockDir dir : kDirs) {
+    for (BlockDir dir : Grid::kDirections) {
         if (!info->GetDirFlag(dir)) continue;
         const int neighbour = CommonFunction::FindDirIndex(index, dir);
         if (neighbour < 0) return result;
@@ -32,7 +31,7 @@ bool BoardRules::IsCanPutOn(const MapsInfo& board, const BlockInfo* info, int in
     const bool targetFree = board[target] == nullptr || (partner != -1 && target == partner);
     if (!targetFree) return false;
     if (info == nullptr) return true;
-    for (BlockDir dir : kDirs) {
+    for (BlockDir dir : Grid::kDirections) {
         if (!info->GetDirFlag(dir)) continue;
         const int landing = CommonFunction::FindDirIndex(target, dir);
         if (landing < 0) return false;
@@ -53,7 +52,7 @@ void BoardRules::CheckMatchs(const MapsInfo& board, int index, std::vector<int>&
     int neighbours[4];
     bool anyEqual = false;
     for (int d = 0; d < 4; ++d) {
-        neighbours[d] = CommonFunction::FindDirIndex(index, kDirs[d]);
+        neighbours[d] = CommonFunction::FindDirIndex(index, Grid::kDirections[d]);
         if (neighbours[d] >= 0 && IsEqual(board, neighbours[d], index)) anyEqual = true;
         else neighbours[d] = -1;
     }
@@ -148,7 +147,7 @@ bool BoardRules::CheckGameOver(const MapsInfo& board) {
     }
     if (emptyCount == 0) return true;
     if (HaveAloneBlock(board)) return false;
-    for (BlockDir dir : kDirs) {
+    for (BlockDir dir : Grid::kDirections) {
         const int neighbour = CommonFunction::FindDirIndex(empty, dir);
         if (neighbour < 0 || board[neighbour] == nullptr) continue;
         if (IsCanPutOn(board, board[neighbour], neighbour, empty)) return false;

@@ -1,7 +1,7 @@
 #include "rules/GameData.h"
 
+#include "engine/Graphic.h"
 #include "engine/Log.h"
-#include "rules/SceneColor.h"
 
 namespace {
 
@@ -67,6 +67,6 @@ void GameData::Deserialize(const nlohmann::json& data) {
     ReadAssetList(data, "AllTree", AllTree);
     if (data.contains("MatBox") && data["MatBox"].is_array()) {
         MatBox.clear();
-        for (const auto& hex : data["MatBox"]) MatBox.push_back(SceneColor::Read(hex, engine::Color::White(), "GameData.MatBox"));
+        for (const auto& hex : data["MatBox"]) MatBox.push_back(engine::ColorFromJson(hex, engine::Color::White()));
     }
 }

@@ -1,6 +1,7 @@
 // GameLogic: the saved game's keys and their text forms.
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,23 @@ constexpr std::size_t kQuotedLength = 24;
 
 std::string Quoted(std::string_view piece) {
     return piece.size() <= kQuotedLength ? std::string(piece) : std::string(piece.substr(0, kQuotedLength)) + "...";
+}
+
+// A piece as a decimal integer parse reads it: blanks around it, and a sign in front, are allowed.
+std::optional<int> DecimalInteger(std::string_view piece) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const std::size_t first = piece.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    piece = piece.substr(first, piece.find_last_not_of(kBlanks) - first + 1);
+    // from_chars takes a minus sign itself; a plus sign must be followed by a digit.
+    if (piece.front() == '+') {
+        piece.remove_prefix(1);
+        if (piece.empty() || piece.front() < '0' || piece.front() > '9') return std::nullopt;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
+    return value;
 }
 
 // The pending cells each once, in the order first saved, and only cells of the board: the others are logged
@@ -97,9 +115,7 @@ std::vector<int> GameLogic::GetWaitForCheckByStr(const std::string& str) {
         const std::string_view piece = rest.substr(0, colon);
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
         if (piece.empty()) continue;
-        int value = 0;
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (error == std::errc() && end == piece.data() + piece.size()) list.push_back(value);
+        if (const std::optional<int> value = DecimalInteger(piece)) list.push_back(*value);
         else if (++malformed <= kNamedFaults) engine::Debug::LogError("GetWaitForCheckByStr error piece = " + Quoted(piece));
     }
     if (malformed > kNamedFaults)

@@ -11,10 +11,9 @@
 #include "core/PlayerData.h"
 #include "engine/Log.h"
 #include "rules/GlobalConst.h"
+#include "rules/Grid.h"
 
 namespace {
-
-constexpr BlockDir kDirs[] = {BlockDir::Front, BlockDir::Back, BlockDir::Left, BlockDir::Right};
 
 std::vector<int> IndicesOf(const std::vector<LevelTile*>& levelTiles) {
     std::vector<int> cells;
@@ -37,18 +36,6 @@ GenerateData Block(const BlockInfo& info, int index, std::int32_t dir) {
     data.mBlcokInfo.SetDir(dir);
     data.index = index;
     return data;
-}
-
-std::int32_t Bit(BlockDir dir) { return 1 << static_cast<int>(dir); }
-
-BlockDir Opposite(BlockDir dir) {
-    switch (dir) {
-        case BlockDir::Front: return BlockDir::Back;
-        case BlockDir::Back: return BlockDir::Front;
-        case BlockDir::Left: return BlockDir::Right;
-        case BlockDir::Right: return BlockDir::Left;
-    }
-    return BlockDir::Back;
 }
 
 }  // namespace
@@ -97,7 +84,7 @@ std::vector<GenerateData> GenerateHelper::GetGenerateDataByScore(int score, cons
         return {};
     }
     const int anchor = anchors[GameRandom::Range(0, static_cast<int>(anchors.size()))];
-    return {Block((*levels)[0], anchor, Bit(dir)), Block((*levels)[1], FindDirIndex(anchor, dir), Bit(Opposite(dir)))};
+    return {Block((*levels)[0], anchor, Grid::Bit(dir)), Block((*levels)[1], FindDirIndex(anchor, dir), Grid::Bit(Grid::Opposite(dir)))};
 }
 
 std::vector<GenerateData> GenerateHelper::GeInitGenerateDataNew(int count, const std::vector<LevelTile*>& levelTiles) {
@@ -127,7 +114,7 @@ std::vector<GenerateData> GenerateHelper::GeInitGenerateDataNew(int count, const
     if (!base || base->empty()) return {};
     const std::vector<BlockInfo> others = ConfigManager::Instance()->NumberLevelData.GetBlockInfoByScore(0, count - 3);
 
-    std::vector<GenerateData> board{Block(base->front(), first, Bit(dir)), Block(base->front(), second, Bit(Opposite(dir)))};
+    std::vector<GenerateData> board{Block(base->front(), first, Grid::Bit(dir)), Block(base->front(), second, Grid::Bit(Grid::Opposite(dir)))};
     // The scratch board points into `records`, one slot per cell, so it stays valid while `board` grows.
     std::array<BlockInfo, BoardRules::kCellCount> records{};
     MapsInfo scratch{};
@@ -180,7 +167,7 @@ void GenerateHelper::CheckMatchs(int index, std::vector<int>& matchs, const Maps
     int neighbours[4];
     bool anyEqual = false;
     for (int d = 0; d < 4; ++d) {
-        neighbours[d] = FindDirIndex(index, kDirs[d]);
+        neighbours[d] = FindDirIndex(index, Grid::kDirections[d]);
         if (neighbours[d] >= 0 && equal(neighbours[d], index)) anyEqual = true;
         else neighbours[d] = -1;
     }

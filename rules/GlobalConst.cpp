@@ -15,3 +15,8 @@ std::vector<std::vector<int>> BuildScanMapIndex() {
 }  // namespace
 
 const std::vector<std::vector<int>> GlobalConst::SCANMAPINDEX = BuildScanMapIndex();
+
+std::string GlobalConst::FillIn(std::string pattern, const std::string& value) {
+    if (const std::size_t at = pattern.find("{0}"); at != std::string::npos) pattern.replace(at, 3, value);
+    return pattern;
+}

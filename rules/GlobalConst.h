@@ -53,4 +53,9 @@ public:
 
     // The board's diagonals in sweep order: entry k lists the cells with x + y = k, in ascending index order.
     static const std::vector<std::vector<int>> SCANMAPINDEX;
+
+    // A key, sound or message pattern with its first "{0}" replaced by the value; a pattern without one comes
+    // back as it is.
+    static std::string FillIn(std::string pattern, const std::string& value);
+    static std::string FillIn(std::string pattern, int value) { return FillIn(std::move(pattern), std::to_string(value)); }
 };

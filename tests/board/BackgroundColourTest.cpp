@@ -2,6 +2,7 @@
 
 #include "board/ChangeBGColor.h"
 #include "board/FrameAnimator.h"
+#include "board/SpriteRenderer.h"
 #include "engine/CoroutineRunner.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -78,6 +79,22 @@ TEST_F(BackgroundColourTest, ResumeStopsARunningFade) {
     EXPECT_EQ(image->color, bg->colors[0]);
 }
 
+TEST(BackgroundColourStart, TheColourOfTheScoreShowsFromTheFirstFrameWhenTheSceneHandsItOverLate) {
+    // The scene adds the component first and hands over its picture and colours afterwards.
+    engine::Scene::Current().Clear();
+    auto* object = engine::GameObject::Create("Bg");
+    auto* image = object->AddComponent<engine::Image>();
+    auto* bg = object->AddComponent<ChangeBGColor>();
+    bg->Bg = image;
+    bg->mBeginIndex = 2;
+    bg->colors = {Color::FromHex(0x112233), Color::FromHex(0x445566), Color::FromHex(0x778899)};
+    EXPECT_EQ(image->color, Color::White()) << "nothing to show yet";
+    engine::Scene::Current().Update();
+    EXPECT_EQ(image->color, bg->colors[2]) << "score 0 begins at the scene's first colour";
+    EXPECT_EQ(bg->mCurrentIndex, 2);
+    engine::Scene::Current().Clear();
+}
+
 class FrameAnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -132,6 +149,43 @@ TEST_F(FrameAnimatorTest, PlayKeepsRateAndPassesBelowTheirLimits) {
 TEST_F(FrameAnimatorTest, WithoutFramesItSwitchesItselfOff) {
     animator->frames.clear();
     Run(1);
+    EXPECT_FALSE(animator->enabled());
+}
+
+TEST_F(FrameAnimatorTest, WithoutAnImageTheFramesShowOnTheSpriteRenderer) {
+    auto* object = engine::GameObject::Create("Sprites");
+    auto* sprites = object->AddComponent<SpriteRenderer>();
+    auto* book = object->AddComponent<FrameAnimator>();
+    book->SetFrames(animator->Frames());
+    book->SetFramerate(10);
+    EXPECT_EQ(book->image, nullptr);
+    EXPECT_EQ(book->spriteRenderer, sprites);
+    Run(3);
+    EXPECT_EQ(sprites->sprite, book->frames[book->currentFrameIndex]);
+    EXPECT_FALSE(sprites->raycastTarget) << "a sprite renderer takes no pointer events";
+
+    // With both, the image shows the book and the sprite renderer is left alone.
+    auto* spritesToo = animator->gameObject()->AddComponent<SpriteRenderer>();
+    animator->spriteRenderer = spritesToo;
+    Run(3);
+    EXPECT_EQ(image->sprite, animator->frames[animator->currentFrameIndex]);
+    EXPECT_EQ(spritesToo->sprite, nullptr);
+}
+
+TEST_F(FrameAnimatorTest, ThePropertiesDriveTheBook) {
+    // Two passes through a 3-frame book at 10 frames a second, on the scaled clock, which is stopped.
+    animator->SetLoop(2);
+    animator->SetFramerate(10);
+    animator->SetIgnoreTimeScale(false);
+    EXPECT_EQ(animator->Loop(), 2);
+    EXPECT_EQ(animator->Framerate(), 10);
+    EXPECT_FALSE(animator->IgnoreTimeScale());
+    engine::Time::SetTimeScale(0);
+    Run(200);
+    EXPECT_EQ(finishes, 0) << "the scaled clock does not move";
+    engine::Time::SetTimeScale(1);
+    Run(200);
+    EXPECT_EQ(finishes, 2);
     EXPECT_FALSE(animator->enabled());
 }
 

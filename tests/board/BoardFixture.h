@@ -12,7 +12,7 @@
 
 #include "board/BlockTile.h"
 #include "board/BoardComponents.h"
-#include "board/BoardHooks.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "board/BoardScene.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
@@ -39,6 +39,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "rules/GameLogic.h"
 #include "tests/support/BoardDriver.h"
+#include "tests/support/TextBoard.h"
 
 // Everything posted through the message center, in order.
 class NotificationLog : public IObserver {
@@ -76,14 +77,6 @@ public:
     std::function<void(std::uint32_t, const MessageContent&)> onNotification;
 };
 
-// One cell of a hand-made board: level, kind and link bits.
-struct Cell {
-    int index;
-    int level;
-    BlcokType type = BlcokType::Common;
-    int dir = 0;
-};
-
 class BoardTest : public ::testing::Test {
 protected:
     static constexpr double kStep = 0.05;
@@ -110,10 +103,11 @@ protected:
 
     // Forgets the engine, whose world goes with it, and every static piece of state the game keeps between launches.
     void Reset() {
+        driver.reset();
         engine_.reset();
         MessageCenter::Instance()->Initialize();
-        BoardHooks::IsUsingProp = false;
-        BoardHooks::ChoosePropType = GamePropType::Count;
+        EndlessGameUI::IsUsingProp = false;
+        EndlessGameUI::ChoosePropType = GamePropType::Count;
     }
 
     // A launch: scene, tables, profile, board view, rules, as the application starts them.
@@ -128,6 +122,7 @@ protected:
         (void)once;
         GameRandom::Seed(seed);
         engine_ = std::make_unique<engine::Engine>(backend);
+        driver.emplace(*engine_, backend);
         engine::GameObject* uiRoot = engine::GameObject::Create("UIRoot");
         uiRoot->SetLayer("UI");
         uiRoot->SetSize({engine::Camera::kCanvasWidth, engine::Camera::kCanvasHeight});
@@ -160,63 +155,21 @@ protected:
     LevelTile* cell(int index) { return board()->mapList.at(index); }
     const BlockInfo* at(int index) { return cell(index)->info(); }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine_->Frame();
-    }
-    void RunFor(double seconds) { Frames(static_cast<int>(seconds / kStep + 0.5)); }
-    // Runs until the player may act again (or the game is over and every sequence has ended).
-    bool RunUntilQuiet(int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            engine_->Frame();
-            if (Quiet()) return true;
-        }
-        return false;
-    }
-    bool Quiet() {
-        const bool idle = GameDrawManager::OnAnimation == 0 && !drag()->IsAnimation && !drag()->levelTileMove;
-        return idle && (rules()->isCanInput() || rules()->mGameState() == GamePlayState::GameOver);
-    }
-
-    // A new game, its opening board replaced by the given cells, the player to move.
-    void StartWith(const std::vector<Cell>& cells) {
+    // A new game, its opening board replaced by the given one (in the notation of TextBoard), the player to move.
+    void StartWith(const char* text) {
         rules()->EnterGame();
-        ASSERT_TRUE(RunUntilQuiet());
-        Place(cells);
+        ASSERT_TRUE(driver->Settle());
+        Place(text);
         log.entries.clear();
     }
-    void Place(const std::vector<Cell>& cells) {
-        for (LevelTile* tile : board()->mapList) tile->SetBlockInfo(nullptr, false);
-        for (const Cell& c : cells) {
-            auto record = std::make_shared<BlockInfo>();
-            record->mLevel = static_cast<std::uint8_t>(c.level);
-            record->mType = c.type;
-            record->SetDir(c.dir);
-            cell(c.index)->SetBlockInfo(record, false);
-        }
-    }
+    static void Place(const char* text) { BoardDriver::Place(TextBoard(text)); }
 
-    engine::Vec3 CellPosition(int index) { return cell(index)->gameObject()->position(); }
-    // Presses a cell, drags (in two steps, or straight in one) and releases with the pressed block over the target.
-    void DragTo(int from, int to, bool straight = false) {
-        const engine::Vec3 start = CellPosition(from);
-        const engine::Vec3 end = boarddriver::ReleasePoint(from, to);
-        backend.PointerDown(start.x, start.y);
-        if (!straight) backend.PointerMove((start.x + end.x) / 2, (start.y + end.y) / 2 + 30);
-        backend.PointerMove(end.x, end.y);
-        backend.PointerUp(end.x, end.y);
-        Frames(straight ? 3 : 4);
-    }
-    void Tap(int index) {
-        const engine::Vec3 p = CellPosition(index);
-        backend.PointerDown(p.x, p.y);
-        backend.PointerUp(p.x, p.y);
-        Frames(2);
-    }
     // The board as level,kind,links texts (empty for an empty cell), for whole-board comparisons.
     std::vector<std::string> Texts() { return board()->AllBlockInfoToString(board()->mapList); }
 
     engine::HeadlessBackend backend{kStep};
     std::unique_ptr<engine::Engine> engine_;
+    std::optional<BoardDriver> driver;
     std::filesystem::path storeFile;
     NotificationLog log;
     std::vector<std::string> errors;

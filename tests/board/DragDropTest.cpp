@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kRight = 8, kLeft = 4, kBack = 2, kFront = 1;
-
 class DragDropTest : public BoardTest {
 protected:
     // The board and the reported cell at the moment a dropped piece lands, before the rules act on it
@@ -31,15 +29,15 @@ protected:
 
 TEST_F(DragDropTest, AloneBlockFliesToAFarEmptyCellAndTheRulesAreTold) {
     WatchDrop();
-    StartWith({{0, 1}, {12, 2}});
-    DragTo(0, 24);
-    RunFor(0.4);
+    StartWith("1 . . . .  . . . . .  . . 2 . .  . . . . .  . . . . .");
+    driver->Drag(0, 24);
+    driver->RunFor(0.4);
     ASSERT_EQ(dropped, std::vector<int>{24});
     EXPECT_EQ(atDrop[0], "");
     EXPECT_EQ(atDrop[24], "1,1,0");
     EXPECT_EQ(atDrop[12], "2,1,0");
     EXPECT_TRUE(drag()->FingerItem->curBlockTile.empty());
-    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_TRUE(driver->Settle());
     EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 1) << "the opponent's turn follows the move";
 }
 
@@ -47,26 +45,29 @@ TEST_F(DragDropTest, RefusedOrSameCellReleasesFlyBackWithoutAMove) {
     // Occupied target, the cell the block came from, and a pair whose partner would leave the board.
     struct Case {
         const char* name;
-        std::vector<Cell> cells;
+        const char* board;
         int from, to;
     };
     const Case cases[] = {
-        {"occupied", {{0, 1}, {12, 2}}, 0, 12},
-        {"own cell", {{0, 1}, {12, 2}}, 0, 0},
-        {"partner off the board", {{6, 2, BlcokType::Common, kRight}, {7, 3, BlcokType::Common, kLeft}}, 6, 9},
+        {"occupied", "1 . . . .  . . . . .  . . 2 . .  . . . . .  . . . . .", 0, 12},
+        {"own cell", "1 . . . .  . . . . .  . . 2 . .  . . . . .  . . . . .", 0, 0},
+        {"partner off the board", ". . . . .  . 2r 3l . .  . . . . .  . . . . .  . . . . .", 6, 9},
     };
     for (const Case& c : cases) {
         WatchDrop();
-        StartWith(c.cells);
+        StartWith(c.board);
         const auto before = Texts();
-        DragTo(c.from, c.to);
-        RunFor(0.5);
+        driver->Drag(c.from, c.to);
+        driver->RunFor(0.5);
         EXPECT_TRUE(dropped.empty()) << c.name;
         EXPECT_EQ(Texts(), before) << c.name;
         EXPECT_TRUE(drag()->FingerItem->curBlockTile.empty()) << c.name;
         EXPECT_EQ(drag()->levelTileMove, nullptr) << c.name;
-        for (const Cell& placed : c.cells)
-            EXPECT_TRUE(cell(placed.index)->mBlockTile->gameObject()->activeSelf()) << c.name << ": views shown again";
+        for (const LevelTile* placed : board()->mapList) {
+            if (placed->mBlockTile) {
+                EXPECT_TRUE(placed->mBlockTile->gameObject()->activeSelf()) << c.name << ": views shown again";
+            }
+        }
         EXPECT_TRUE(board()->lastChooseBg.empty()) << c.name << ": highlights cleared";
         EXPECT_TRUE(rules()->isCanInput()) << c.name;
         drop.Reset();
@@ -77,9 +78,9 @@ TEST_F(DragDropTest, RefusedOrSameCellReleasesFlyBackWithoutAMove) {
 
 TEST_F(DragDropTest, PairSlidesOneCellAlongItsAxisKeepingItsLink) {
     WatchDrop();
-    StartWith({{6, 2, BlcokType::Common, kRight}, {7, 3, BlcokType::Common, kLeft}});
-    DragTo(6, 7);
-    RunFor(0.4);
+    StartWith(". . . . .  . 2r 3l . .  . . . . .  . . . . .  . . . . .");
+    driver->Drag(6, 7);
+    driver->RunFor(0.4);
     ASSERT_EQ(dropped, std::vector<int>{7});
     EXPECT_EQ(atDrop[6], "");
     EXPECT_EQ(atDrop[7], "2,1,8");
@@ -89,11 +90,11 @@ TEST_F(DragDropTest, PairSlidesOneCellAlongItsAxisKeepingItsLink) {
 TEST_F(DragDropTest, VerticalPairPressedOnItsUpperBlockIsLiftedFurther) {
     // The lifts are 60 and 60 + 112 hundredths of a cell, whatever size the board's cells are.
     for (int pressed : {2, 7}) {
-        StartWith({{2, 2, BlcokType::Common, kBack}, {7, 3, BlcokType::Common, kFront}});
-        const float cellSize = CellPosition(1).x - CellPosition(0).x;
-        const engine::Vec3 p = CellPosition(pressed);
+        StartWith(". . 2b . .  . . 3f . .  . . . . .  . . . . .  . . . . .");
+        const float cellSize = BoardDriver::CellPosition(1).x - BoardDriver::CellPosition(0).x;
+        const engine::Vec3 p = BoardDriver::CellPosition(pressed);
         backend.PointerDown(p.x, p.y);
-        Frames(4);
+        driver->Frames(4);
         const float lift = drag()->FingerItem->gameObject()->localPosition().y - p.y;
         EXPECT_NEAR(lift, cellSize * (pressed == 2 ? 1.72f : 0.6f), 0.01f) << "pressed cell " << pressed;
         for (const BlockTile* copy : drag()->FingerItem->curBlockTile)
@@ -102,45 +103,45 @@ TEST_F(DragDropTest, VerticalPairPressedOnItsUpperBlockIsLiftedFurther) {
         EXPECT_FALSE(cell(2)->mBlockTile->gameObject()->activeSelf());
         EXPECT_FALSE(cell(7)->mBlockTile->gameObject()->activeSelf());
         backend.PointerUp(p.x, p.y);
-        ASSERT_TRUE(RunUntilQuiet());
+        ASSERT_TRUE(driver->Settle());
         TearDown();
         SetUp();
     }
 }
 
 TEST_F(DragDropTest, BombsAreTappedNotDragged) {
-    StartWith({{12, 5, BlcokType::BombCir}, {0, 1}});
-    const engine::Vec3 p = CellPosition(12);
+    StartWith("1 . . . .  . . . . .  . . C . .  . . . . .  . . . . .");
+    const engine::Vec3 p = BoardDriver::CellPosition(12);
     backend.PointerDown(p.x, p.y);
-    Frames(1);
+    driver->Frames(1);
     EXPECT_EQ(drag()->levelTileMove, nullptr);
     backend.PointerUp(p.x, p.y);
-    Frames(1);
+    driver->Frames(1);
     EXPECT_EQ(log.Count(MessageID::GAME_COMPOSE_BOMBCIR), 1);
 }
 
 TEST_F(DragDropTest, PressesAreRefusedWhileASequenceRuns) {
-    StartWith({{0, 1}, {12, 2}});
+    StartWith("1 . . . .  . . . . .  . . 2 . .  . . . . .  . . . . .");
     ++GameDrawManager::OnAnimation;
-    const engine::Vec3 p = CellPosition(0);
+    const engine::Vec3 p = BoardDriver::CellPosition(0);
     backend.PointerDown(p.x, p.y);
-    Frames(1);
+    driver->Frames(1);
     EXPECT_EQ(drag()->levelTileMove, nullptr);
     backend.PointerUp(p.x, p.y);
-    Frames(1);
+    driver->Frames(1);
     --GameDrawManager::OnAnimation;
 }
 
 TEST_F(DragDropTest, DropStraightOntoTheLastDropTargetIsSeen) {
     // The second drag goes to the cell the first one landed on, once the merge has emptied it.
     WatchDrop();
-    StartWith({{0, 1}, {3, 2}, {4, 2}, {20, 2}, {22, 3}});
-    DragTo(20, 2);
-    ASSERT_TRUE(RunUntilQuiet());
+    StartWith("1 . . 2 2  . . . . .  . . . . .  . . . . .  2 . 3 . .");
+    driver->Drag(20, 2);
+    ASSERT_TRUE(driver->Settle());
     ASSERT_EQ(dropped, std::vector<int>{2});
-    Place({{0, 1}, {5, 3}});
-    DragTo(5, 2, true);
-    RunFor(0.4);
+    Place("1 . . . .  3 . . . .  . . . . .  . . . . .  . . . . .");
+    driver->Drag(5, 2, true);
+    driver->RunFor(0.4);
     EXPECT_EQ(dropped, (std::vector<int>{2, 2}));
 }
 
@@ -150,14 +151,14 @@ TEST_F(DragDropTest, TheHighlightShowsOnlyWhereAReleaseDrops) {
     constexpr int kOffBoard = -1;
     struct Case {
         const char* name;
-        std::vector<Cell> cells;
+        const char* board;
         int from;
         std::vector<int> over;  // cells the piece is carried over, in order
         std::vector<int> highlight;
         int dropsOn;  // -1: flies back
     };
-    const std::vector<Cell> alone{{0, 1}, {12, 2}};
-    const std::vector<Cell> pair{{6, 2, BlcokType::Common, kRight}, {7, 3, BlcokType::Common, kLeft}, {0, 1}};
+    const char* const alone = "1 . . . .  . . . . .  . . 2 . .  . . . . .  . . . . .";
+    const char* const pair = "1 . . . .  . 2r 3l . .  . . . . .  . . . . .  . . . . .";
     const Case cases[] = {
         {"a free cell", alone, 0, {2}, {2}, 2},
         {"an occupied cell after a free one", alone, 0, {2, 12}, {}, -1},
@@ -168,25 +169,25 @@ TEST_F(DragDropTest, TheHighlightShowsOnlyWhereAReleaseDrops) {
     };
     for (const Case& c : cases) {
         WatchDrop();
-        StartWith(c.cells);
+        StartWith(c.board);
         const auto before = Texts();
-        const float cellSize = CellPosition(1).x - CellPosition(0).x;
-        const engine::Vec3 start = CellPosition(c.from);
+        const float cellSize = BoardDriver::CellPosition(1).x - BoardDriver::CellPosition(0).x;
+        const engine::Vec3 start = BoardDriver::CellPosition(c.from);
         backend.PointerDown(start.x, start.y);
-        Frames(2);
+        driver->Frames(2);
         engine::Vec3 finger = start;
         for (int over : c.over) {
-            if (over == kOffBoard) finger = CellPosition(0) - engine::Vec3{cellSize * 1.5f, 0, 0};
+            if (over == kOffBoard) finger = BoardDriver::CellPosition(0) - engine::Vec3{cellSize * 1.5f, 0, 0};
             else if (over == c.from) finger = start;
-            else finger = boarddriver::ReleasePoint(c.from, over);
+            else finger = BoardDriver::ReleasePoint(c.from, over);
             backend.PointerMove(finger.x, finger.y);
-            Frames(1);
+            driver->Frames(1);
         }
         std::vector<int> shown = board()->lastChooseBg;
         std::sort(shown.begin(), shown.end());
         EXPECT_EQ(shown, c.highlight) << "over " << c.name;
         backend.PointerUp(finger.x, finger.y);
-        RunFor(0.5);
+        driver->RunFor(0.5);
         if (c.dropsOn < 0) {
             EXPECT_TRUE(dropped.empty()) << c.name << ": flies back";
             EXPECT_EQ(Texts(), before) << c.name;
@@ -205,28 +206,28 @@ TEST_F(DragDropTest, AReleaseOnThePressedCellIsNoMove) {
     // is still the player's. A vertical pair held by its upper block is lifted almost two cells.
     struct Case {
         const char* name;
-        std::vector<Cell> cells;
+        const char* board;
         int pressed;
         int heldFrames;
     };
-    const std::vector<Cell> vertical{{7, 2, BlcokType::Common, kBack}, {12, 3, BlcokType::Common, kFront}, {0, 1}};
+    const char* const vertical = "1 . . . .  . . 2b . .  . . 3f . .  . . . . .  . . . . .";
     const Case cases[] = {
-        {"an alone block, released at once", {{12, 2}, {0, 1}}, 12, 0},
-        {"an alone block, held", {{12, 2}, {0, 1}}, 12, 10},
+        {"an alone block, released at once", "1 . . . .  . . . . .  . . 2 . .  . . . . .  . . . . .", 12, 0},
+        {"an alone block, held", "1 . . . .  . . . . .  . . 2 . .  . . . . .  . . . . .", 12, 10},
         {"a vertical pair by its upper block, held", vertical, 7, 10},
         {"a vertical pair by its lower block, held", vertical, 12, 10},
-        {"a horizontal pair, held", {{11, 2, BlcokType::Common, kRight}, {12, 3, BlcokType::Common, kLeft}}, 11, 10},
+        {"a horizontal pair, held", ". . . . .  . . . . .  . 2r 3l . .  . . . . .  . . . . .", 11, 10},
     };
     for (const Case& c : cases) {
         WatchDrop();
-        StartWith(c.cells);
+        StartWith(c.board);
         const auto before = Texts();
-        const engine::Vec3 p = CellPosition(c.pressed);
+        const engine::Vec3 p = BoardDriver::CellPosition(c.pressed);
         backend.PointerDown(p.x, p.y);
-        Frames(1 + c.heldFrames);
+        driver->Frames(1 + c.heldFrames);
         EXPECT_TRUE(board()->lastChooseBg.empty()) << c.name << ": no cell is offered";
         backend.PointerUp(p.x, p.y);
-        RunFor(0.5);
+        driver->RunFor(0.5);
         EXPECT_TRUE(dropped.empty()) << c.name;
         EXPECT_EQ(Texts(), before) << c.name;
         EXPECT_TRUE(rules()->isCanInput()) << c.name << ": the turn is not spent";
@@ -240,9 +241,9 @@ TEST_F(DragDropTest, AReleaseOnThePressedCellIsNoMove) {
 TEST_F(DragDropTest, AVerticalPairHeldByItsUpperBlockLandsWhereItsPieceIsAimed) {
     // The pair 7-12 carried so that its upper block is over cell 17 (and the lower one over 22).
     WatchDrop();
-    StartWith({{7, 2, BlcokType::Common, kBack}, {12, 3, BlcokType::Common, kFront}, {0, 1}});
-    DragTo(7, 17);
-    RunFor(0.4);
+    StartWith("1 . . . .  . . 2b . .  . . 3f . .  . . . . .  . . . . .");
+    driver->Drag(7, 17);
+    driver->RunFor(0.4);
     ASSERT_EQ(dropped, std::vector<int>{17});
     EXPECT_EQ(atDrop[17], "2,1,2");
     EXPECT_EQ(atDrop[22], "3,1,1");
@@ -251,16 +252,16 @@ TEST_F(DragDropTest, AVerticalPairHeldByItsUpperBlockLandsWhereItsPieceIsAimed) 
 }
 
 TEST_F(DragDropTest, AClosedHintLeavesTheBlocksThatComeLaterAlone) {
-    StartWith({{0, 1}, {13, 2}, {20, 3}, {24, 1}});
+    StartWith("1 . . . .  . . . . .  . . . 2 .  . . . . .  3 . . . 1");
     MessageCenter::Instance()->SendNotification(MessageID::GAME_HINT__BLOCK, {std::vector<int>{0, 13}});
     EXPECT_EQ(cell(13)->mBlockTile->BoxAni->currentState(), "Tip");
-    DragTo(0, 6);
+    driver->Drag(0, 6);
     EXPECT_EQ(cell(13)->mBlockTile->BoxAni->currentState(), "Idle") << "the drag closes the hint";
     EXPECT_FALSE(board()->hitList.has_value());
-    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_TRUE(driver->Settle());
     // Later the block on a once-hinted cell plays something of its own; the next drag must not reset it.
     cell(13)->mBlockTile->PlayAnimator(BoxAnimationType::BigSmall);
-    DragTo(20, 21);
+    driver->Drag(20, 21);
     EXPECT_EQ(cell(13)->mBlockTile->BoxAni->currentState(), "BigSmall");
 }
 

@@ -19,15 +19,15 @@ protected:
 
 TEST_F(MergeChainTest, MovedBlockMergesTwiceIntoACircleBomb) {
     // 3s on 0 and 1, 4s on 7 and 12: a 3 dropped on 2 makes a 4 there, which then merges down its column.
-    StartWith({{0, 3}, {1, 3}, {7, 4}, {12, 4}, {20, 3}, {24, 1}});
+    StartWith("3 3 . . .  . . 4 . .  . . 4 . .  . . . . .  3 . . . 1");
     SnapshotAtOpponentTurn();
     std::vector<double> finished;
     const Subscription finish = GameDrawManager::eventGameMapComposeFinish.Add([&](int) { finished.push_back(engine::Time::time()); });
     std::vector<BlcokType> plants;
     const Subscription plant = GameDrawManager::eventCreatePlant.Add([&](BlcokType t) { plants.push_back(t); });
-    DragTo(20, 2);
+    driver->Drag(20, 2);
     const double dropped = engine::Time::time();
-    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_TRUE(driver->Settle());
 
     const auto merges = log.Composes(MessageID::GAME_COMPOSE_BLOCKWIN);
     ASSERT_EQ(merges.size(), 2u);
@@ -58,9 +58,9 @@ TEST_F(MergeChainTest, MovedBlockMergesTwiceIntoACircleBomb) {
 }
 
 TEST_F(MergeChainTest, FlyingCopiesReturnToThePoolAndTheMergedBlockIsShown) {
-    StartWith({{0, 2}, {1, 2}, {10, 2}, {24, 1}});
-    DragTo(10, 2);
-    ASSERT_TRUE(RunUntilQuiet());
+    StartWith("2 2 . . .  . . . . .  2 . . . .  . . . . .  . . . . 1");
+    driver->Drag(10, 2);
+    ASSERT_TRUE(driver->Settle());
     std::vector<BlockTile*> copies;
     GameData::Instance()->ComposeParent->GetComponentsInChildren(copies);
     EXPECT_TRUE(copies.empty()) << copies.size() << " copies still shown";
@@ -72,12 +72,10 @@ TEST_F(MergeChainTest, FlyingCopiesReturnToThePoolAndTheMergedBlockIsShown) {
 
 TEST_F(MergeChainTest, ConsumedAndTargetLinksEndUnlinked) {
     // A 2 dropped on 7 takes the 2 of the pair 11-12 and the upper 2 of the pair 13-18 into 7.
-    constexpr int kRight = 8, kLeft = 4, kBack = 2, kFront = 1;
-    StartWith({{11, 1, BlcokType::Common, kRight}, {12, 2, BlcokType::Common, kLeft}, {13, 2, BlcokType::Common, kBack},
-               {18, 3, BlcokType::Common, kFront}, {20, 2}, {0, 1}});
+    StartWith("1 . . . .  . . . . .  . 1r 2l 2b .  . . . 3f .  2 . . . .");
     SnapshotAtOpponentTurn();
-    DragTo(20, 7);
-    ASSERT_TRUE(RunUntilQuiet());
+    driver->Drag(20, 7);
+    ASSERT_TRUE(driver->Settle());
     ASSERT_FALSE(atOpponent.empty());
     EXPECT_EQ(atOpponent[7], "3,1,0") << "the moved block is the examined cell";
     EXPECT_EQ(atOpponent[11], "1,1,0") << "the target's partner is unlinked";
@@ -90,15 +88,15 @@ TEST_F(MergeChainTest, ConsumedAndTargetLinksEndUnlinked) {
 TEST_F(MergeChainTest, BlocksPlacedAfterAMergeShowAtRest) {
     // The merge's flying copies end their clip shrunk and clear, and go back to the pool; the views taken
     // from it next (the opponent's piece, then the dropped blocks) must show their blocks whole.
-    StartWith({{0, 2}, {1, 2}, {10, 2}, {20, 1}, {24, 1}});
-    DragTo(10, 2);
-    ASSERT_TRUE(RunUntilQuiet());
+    StartWith("2 2 . . .  . . . . .  2 . . . .  . . . . .  1 . . . 1");
+    driver->Drag(10, 2);
+    ASSERT_TRUE(driver->Settle());
     EXPECT_EQ(boardcheck::ViewFaults(), std::vector<std::string>{}) << "after the merge and the opponent's piece";
     for (int from : {20, 24}) {
         const std::vector<LevelTile*> empty = board()->GetNullTile();
         ASSERT_FALSE(empty.empty());
-        DragTo(from, empty.front()->mIndex());
-        ASSERT_TRUE(RunUntilQuiet());
+        driver->Drag(from, empty.front()->mIndex());
+        ASSERT_TRUE(driver->Settle());
         EXPECT_EQ(boardcheck::ViewFaults(), std::vector<std::string>{}) << "after the drop from cell " << from;
     }
 }
@@ -119,7 +117,7 @@ TEST_F(MergeChainTest, AMergeWithNothingToPlayStillReportsItsEnd) {
         {"a merge-number prop on an empty cell", MessageID::GAME_USE_PROP, 6, GamePropType::Number},
     };
     for (const Case& c : cases) {
-        StartWith({{0, 1}, {24, 3}});
+        StartWith("1 . . . .  . . . . .  . . . . .  . . . . .  . . . . 3");
         int reports = 0;
         const auto count = [&reports](int) { ++reports; };
         const Subscription a = GameDrawManager::eventGameMapComposeFinish.Add(count);
@@ -134,7 +132,7 @@ TEST_F(MergeChainTest, AMergeWithNothingToPlayStillReportsItsEnd) {
         if (c.prop) content.push_back(*c.prop);
         MessageCenter::Instance()->SendNotification(c.message, content);
         EXPECT_EQ(reports, 0) << c.name << ": not in the same frame";
-        ASSERT_TRUE(RunUntilQuiet()) << c.name << ": input comes back";
+        ASSERT_TRUE(driver->Settle()) << c.name << ": input comes back";
         EXPECT_EQ(reports, 1) << c.name;
         EXPECT_EQ(GameDrawManager::OnAnimation, 0) << c.name;
         TearDown();
@@ -143,7 +141,7 @@ TEST_F(MergeChainTest, AMergeWithNothingToPlayStillReportsItsEnd) {
 }
 
 TEST_F(MergeChainTest, AFinishReportOutOfTurnIsDropped) {
-    StartWith({{0, 1}, {24, 3}});
+    StartWith("1 . . . .  . . . . .  . . . . .  . . . . .  . . . . 3");
     rules()->OnPutComposeFinish(6);
     rules()->OnAutoComposeFinish(6);
     rules()->OnGenerateBlockFinish(30);

@@ -5,28 +5,28 @@
 
 namespace {
 
-constexpr int kRight = 8, kLeft = 4, kBack = 2, kFront = 1;
+constexpr int kLeft = 4, kFront = 1;
 
 class PropTest : public BoardTest {
 protected:
     // The HUD's part: the player aims a prop, and the tapped cell it reports is handed to the rules.
     void Aim(GamePropType type) {
-        BoardHooks::IsUsingProp = true;
-        BoardHooks::ChoosePropType = type;
+        EndlessGameUI::IsUsingProp = true;
+        EndlessGameUI::ChoosePropType = type;
         log.onNotification = [this](std::uint32_t id, const MessageContent& content) {
             if (id != MessageID::UI_PROP_USE) return;
-            const GamePropType aimed = BoardHooks::ChoosePropType;
-            BoardHooks::IsUsingProp = false;
-            BoardHooks::ChoosePropType = GamePropType::Count;
+            const GamePropType aimed = EndlessGameUI::ChoosePropType;
+            EndlessGameUI::IsUsingProp = false;
+            EndlessGameUI::ChoosePropType = GamePropType::Count;
             rules()->OnUseProp(aimed, std::any_cast<int>(content[0]));
         };
     }
 };
 
 TEST_F(PropTest, MergeNumberGathersEveryEqualBlockIntoTheTappedCell) {
-    StartWith({{0, 2}, {12, 2}, {24, 2, BlcokType::Common, kFront}, {19, 1, BlcokType::Common, kBack}, {6, 1}, {18, 3}});
+    StartWith("2 . . . .  . 1 . . .  . . 2 . .  . . . 3 1b  . . . . 2f");
     Aim(GamePropType::Number);
-    Tap(12);
+    driver->Tap(12);
     ASSERT_EQ(log.Count(MessageID::GAME_USE_PROP), 1);
     // The copies fly to the tapped cell trailing.
     std::vector<BlockTile*> copies;
@@ -38,7 +38,7 @@ TEST_F(PropTest, MergeNumberGathersEveryEqualBlockIntoTheTappedCell) {
     log.onNotification = [&](std::uint32_t id, const MessageContent&) {
         if (id == MessageID::GAME_MERGE_COMPOSE && after.empty()) after = Texts();
     };
-    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_TRUE(driver->Settle());
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after[12], "3,1,0");
     EXPECT_EQ(after[0], "");
@@ -51,29 +51,28 @@ TEST_F(PropTest, MergeNumberGathersEveryEqualBlockIntoTheTappedCell) {
 }
 
 TEST_F(PropTest, MergeNumberAimIgnoresEmptyCellsAndShakesBombs) {
-    StartWith({{12, 5, BlcokType::BombCir}, {0, 1}});
+    StartWith("1 . . . .  . . . . .  . . C . .  . . . . .  . . . . .");
     Aim(GamePropType::Number);
-    Tap(6);
-    Tap(12);
+    driver->Tap(6);
+    driver->Tap(12);
     EXPECT_EQ(log.Count(MessageID::UI_PROP_USE), 0);
     EXPECT_EQ(cell(12)->mBlockTile->BoxAni->currentState(), "Shake");
     EXPECT_EQ(log.Count(MessageID::GAME_COMPOSE_BOMBCIR), 0) << "a tap while aiming sets nothing off";
 }
 
 TEST_F(PropTest, BreakLinkSweepsTheDiagonalsAndGivesTheTurnBack) {
-    StartWith({{0, 1, BlcokType::Common, kRight}, {1, 2, BlcokType::Common, kLeft}, {12, 3},
-               {18, 1, BlcokType::Common, kBack}, {23, 2, BlcokType::Common, kFront}});
+    StartWith("1r 2l . . .  . . . . .  . . 3 . .  . . . 1b .  . . . 2f .");
     Aim(GamePropType::Direction);
     const double start = engine::Time::time();
-    Tap(12);
+    driver->Tap(12);
     ASSERT_EQ(log.Count(MessageID::GAME_USE_PROP), 1);
     EXPECT_FALSE(rules()->isCanInput());
     EXPECT_EQ(at(0)->mDir, 0) << "the first diagonal breaks at once";
     EXPECT_EQ(at(1)->mDir, kLeft) << "cell 1 keeps its bit until the sweep reaches it";
-    RunFor(0.5);
+    driver->RunFor(0.5);
     EXPECT_EQ(at(1)->mDir, 0);
     EXPECT_EQ(at(23)->mDir, kFront);
-    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_TRUE(driver->Settle());
     // Diagonals 0, 1, 4, 6 and 7 hold blocks: 1 + 2 + 3 + 2 + 1 intervals from their first block on.
     EXPECT_NEAR(engine::Time::time() - start, 4.5, 0.11);
     for (int i : {0, 1, 12, 18, 23}) {
@@ -85,9 +84,9 @@ TEST_F(PropTest, BreakLinkSweepsTheDiagonalsAndGivesTheTurnBack) {
 }
 
 TEST_F(PropTest, BreakLinkOnABoardWithoutBlocksEndsAtOnce) {
-    StartWith({});
+    StartWith(". . . . .  . . . . .  . . . . .  . . . . .  . . . . .");
     Aim(GamePropType::Direction);
-    Tap(12);
+    driver->Tap(12);
     ASSERT_EQ(log.Count(MessageID::GAME_USE_PROP), 1);
     EXPECT_EQ(GameDrawManager::OnAnimation, 0);
     EXPECT_TRUE(rules()->isCanInput());
@@ -95,12 +94,11 @@ TEST_F(PropTest, BreakLinkOnABoardWithoutBlocksEndsAtOnce) {
 
 TEST_F(PropTest, BreakEffectsShowWhereLinksBreakAndGoAway) {
     // The pair 0-1 and the pair 18-23: each link is drawn by its left or upper block, which shows the break.
-    StartWith({{0, 1, BlcokType::Common, kRight}, {1, 2, BlcokType::Common, kLeft}, {12, 3},
-               {18, 1, BlcokType::Common, kBack}, {23, 2, BlcokType::Common, kFront}});
+    StartWith("1r 2l . . .  . . . . .  . . 3 . .  . . . 1b .  . . . 2f .");
     Aim(GamePropType::Direction);
-    Tap(12);
+    driver->Tap(12);
     EXPECT_TRUE(cell(0)->mBlockTile->DirRightBreak->activeSelf()) << "the first diagonal breaks at once";
-    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_TRUE(driver->Settle());
     for (int i : {0, 1, 12, 18, 23}) {
         EXPECT_FALSE(cell(i)->mBlockTile->DirRightBreak->activeSelf()) << "cell " << i;
         EXPECT_FALSE(cell(i)->mBlockTile->DirBackBreak->activeSelf()) << "cell " << i;
@@ -110,17 +108,30 @@ TEST_F(PropTest, BreakEffectsShowWhereLinksBreakAndGoAway) {
 TEST_F(PropTest, MergeNumberOnACellWithoutABlockIsRefusedAndTheTurnStays) {
     // Aimed at an empty cell, past the last cell or before the first: nothing is played and input stays on.
     for (int aimed : {6, 25, -1}) {
-        StartWith({{0, 2}, {12, 2}});
+        StartWith("2 . . . .  . . . . .  . . 2 . .  . . . . .  . . . . .");
         rules()->OnUseProp(GamePropType::Number, aimed);
         EXPECT_EQ(log.Count(MessageID::GAME_USE_PROP), 0) << "cell " << aimed;
         EXPECT_TRUE(rules()->isCanInput()) << "cell " << aimed;
-        DragTo(0, 1);
-        ASSERT_TRUE(RunUntilQuiet()) << "cell " << aimed;
+        driver->Drag(0, 1);
+        ASSERT_TRUE(driver->Settle()) << "cell " << aimed;
         EXPECT_NE(at(1), nullptr) << "cell " << aimed << ": the player still moves";
         EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 1) << "cell " << aimed;
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(PropTest, BreakLinkGivesTheTurnBackSavedSoAKillLosesNothingOfIt) {
+    StartWith("1r 2l . . .  . . . . .  . . 3 . .  . . . . .  . . . . .");
+    Aim(GamePropType::Direction);
+    driver->Tap(12);
+    const int commits = engine::PlayerPrefs::Store().commits();
+    ASSERT_TRUE(driver->Settle());
+    ASSERT_TRUE(rules()->isCanInput());
+    EXPECT_EQ(engine::PlayerPrefs::Store().commits(), commits + 1) << "the player's turn begins with a save";
+    EXPECT_FALSE(engine::PlayerPrefs::Store().dirty());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Map_EndlessGame_index0"), "1,1,0");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Map_EndlessGame_index1"), "2,1,0");
 }
 
 }  // namespace

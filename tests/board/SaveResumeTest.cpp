@@ -3,14 +3,12 @@
 
 namespace {
 
-constexpr int kRight = 8, kLeft = 4;
-
 std::string Key(int index) { return "Map_EndlessGame_index" + std::to_string(index); }
 
 class SaveResumeTest : public BoardTest {};
 
 TEST_F(SaveResumeTest, BoardIsSavedPerCellAndComesBackLinked) {
-    StartWith({{0, 2, BlcokType::Common, kRight}, {1, 2, BlcokType::Common, kLeft}, {5, 0, BlcokType::BombVer}});
+    StartWith("2r 2l . . .  V . . . .  . . . . .  . . . . .  . . . . .");
     const int commits = engine::PlayerPrefs::Store().commits();
     PlayerData::Instance()->SaveData();
     EXPECT_EQ(engine::PlayerPrefs::Store().commits(), commits + 1) << "one transaction per save";
@@ -22,7 +20,7 @@ TEST_F(SaveResumeTest, BoardIsSavedPerCellAndComesBackLinked) {
 
     Relaunch();
     rules()->EnterGame();
-    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_TRUE(driver->Settle());
     EXPECT_EQ(log.Count(MessageID::GAME_RESUMEINIT_BLCOK), 1);
     EXPECT_EQ(Texts()[0], "2,1,8");
     EXPECT_EQ(Texts()[1], "2,1,4");
@@ -64,10 +62,10 @@ TEST_F(SaveResumeTest, ImpossibleSavedCellsAreRepairedOrDroppedWithALogLine) {
 
 TEST_F(SaveResumeTest, QuitDuringAnAutomaticMergeResumesTheChainAsAutomatic) {
     // The opponent's piece landed on 2: 1s on 0, 1 and 2 merge into a 2, which then takes the 2s on 7 and 12.
-    StartWith({{0, 1}, {1, 1}, {2, 1}, {7, 2}, {12, 2}, {24, 4}});
+    StartWith("1 1 1 . .  . . 2 . .  . . 2 . .  . . . . .  . . . . 4");
     rules()->SetmCombCount(3);
     rules()->OnGenerateBlockFinish(2);
-    Frames(3);
+    driver->Frames(3);
     ASSERT_EQ(log.Count(MessageID::GAME_AUTO_COMPOSE_BLOCKWIN), 1);
     ASSERT_GT(GameDrawManager::OnAnimation, 0) << "quit in the middle of the merge";
     const int score = PlayerData::Instance()->mScore();
@@ -75,7 +73,7 @@ TEST_F(SaveResumeTest, QuitDuringAnAutomaticMergeResumesTheChainAsAutomatic) {
     Relaunch();
     EXPECT_EQ(PlayerData::Instance()->mScore(), score);
     rules()->EnterGame();
-    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_TRUE(driver->Settle());
     const auto merges = log.Composes(MessageID::GAME_AUTO_COMPOSE_BLOCKWIN);
     ASSERT_EQ(merges.size(), 1u);
     EXPECT_EQ(merges[0].mTargetIndex, 2);
@@ -90,20 +88,41 @@ TEST_F(SaveResumeTest, QuitDuringAnAutomaticMergeResumesTheChainAsAutomatic) {
 }
 
 TEST_F(SaveResumeTest, QuitDuringAPlayerMergeFinishesTheChainThenTheOpponentMoves) {
-    StartWith({{0, 1}, {1, 1}, {10, 1}, {24, 4}});
+    StartWith("1 1 . . .  . . . . .  1 . . . .  . . . . .  . . . . 4");
     rules()->SetmCombCount(2);
-    DragTo(10, 2);
-    Frames(8);
+    driver->Drag(10, 2);
+    driver->Frames(8);
     ASSERT_EQ(log.Count(MessageID::GAME_COMPOSE_BLOCKWIN), 1);
     ASSERT_GT(GameDrawManager::OnAnimation, 0);
 
     Relaunch();
     rules()->EnterGame();
-    ASSERT_TRUE(RunUntilQuiet());
+    ASSERT_TRUE(driver->Settle());
     EXPECT_EQ(Texts()[2], "2,1,0");
     EXPECT_EQ(log.Count(MessageID::GAME_COMPOSE_BLOCKWIN), 0);
     EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 1);
     EXPECT_EQ(rules()->mCombCount(), 0) << "no further merge after the launch resets the combo";
+}
+
+TEST_F(SaveResumeTest, QuitDuringTheBreakLinkSweepSavesEachPairWholeOrUnlinked) {
+    // The sweep breaks cell 0's link at once; its partner on cell 1 keeps its bit until the sweep reaches it.
+    StartWith("1r 2l . . .  . . . . .  . . 3 . .  . . . 1b .  . . . 2f .");
+    rules()->OnUseProp(GamePropType::Direction, 12);
+    ASSERT_EQ(at(0)->mDir, 0);
+    ASSERT_EQ(at(1)->mDir, Grid::Bit(BlockDir::Left));
+
+    Relaunch();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(0)), "1,1,0");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(1)), "2,1,0") << "a link whose partner broke is saved broken";
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(18)), "1,1,2") << "a pair the sweep had not reached stays linked";
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(23)), "2,1,1");
+    errors.clear();
+    rules()->EnterGame();
+    ASSERT_TRUE(driver->Settle());
+    EXPECT_TRUE(errors.empty()) << "the saved board needs no repair: " << errors.front();
+    EXPECT_EQ(Texts()[1], "2,1,0");
+    EXPECT_EQ(Texts()[18], "1,1,2");
+    EXPECT_TRUE(rules()->isCanInput());
 }
 
 }  // namespace

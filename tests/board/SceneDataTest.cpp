@@ -51,13 +51,13 @@ TEST_F(SceneDataTest, MalformedSceneColoursKeepTheirPlaceInTheirList) {
     const nlohmann::json tints = {{"MatBox", {"#GGGGGG", "#FF0000"}}};
     ASSERT_NO_THROW(GameData::Instance()->Deserialize(tints));
     EXPECT_EQ(GameData::Instance()->MatBox, (std::vector<engine::Color>{engine::Color::White(), engine::Color::FromHex(0xFF0000)}));
-    EXPECT_TRUE(Logged("GameData.MatBox: colour \"#GGGGGG\""));
+    EXPECT_TRUE(Logged("colour \"#GGGGGG\""));
 
     const nlohmann::json background = {{"colors", {"#00FF00", "#12345G"}}};
     ASSERT_NO_THROW(ChangeBGColor::Instance()->Deserialize(background));
     EXPECT_EQ(ChangeBGColor::Instance()->colors,
               (std::vector<engine::Color>{engine::Color::FromHex(0x00FF00), engine::Color::White()}));
-    EXPECT_TRUE(Logged("ChangeBGColor.colors: colour \"#12345G\""));
+    EXPECT_TRUE(Logged("colour \"#12345G\""));
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ protected:
     // Quits as the application does (one save), then launches again on the same store file.
     void Relaunch() {
         loop->Shutdown();
-        // The engine's world goes with it; the next engine starts clean.
+        // A new engine is a new world: the old scene, sequences and tweens go with the old one.
         loop.reset();
         ResetSpine();
         GameDrawManager::OnAnimation = 0;
@@ -135,7 +135,7 @@ protected:
     // Presses a cell, drags and releases with the pressed block over the target, one frame per step.
     void DragTo(int from, int to) {
         const engine::Vec3 start = CellPosition(from);
-        const engine::Vec3 end = boarddriver::ReleasePoint(from, to);
+        const engine::Vec3 end = BoardDriver::ReleasePoint(from, to);
         backend->PointerDown(start.x, start.y);
         Frames(1);
         backend->PointerMove((start.x + end.x) / 2, (start.y + end.y) / 2 + 30);

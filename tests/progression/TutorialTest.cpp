@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/CommonFunction.h"
+#include "engine/Graphic.h"
 #include "engine/Text.h"
 #include "tests/progression/GameFixture.h"
 #include "ui/TutorialsUI/TutorialsData.h"
@@ -144,6 +145,20 @@ TEST_F(TutorialTest, AFreshProfileIsLedThroughEveryStepIntoTheFirstGameAndASecon
     EXPECT_FALSE(TutorialShowing()) << "a second start skips the tutorial";
     EXPECT_EQ(TutorialsUI::CurPutDownPoint(), -1);
     EXPECT_EQ(rules()->mGameState(), GamePlayState::Playing);
+}
+
+TEST_F(TutorialTest, TheTutorialLiesOverTheBoardUnderTheHudAndLetsThePointerThrough) {
+    Launch();
+    engine::GameObject* view = UIManager::Instance()->View(TutorialsUI::NAME);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->parent(), UIManager::Instance()->BottomCanvas());
+    engine::GameObject* hud = UIManager::Instance()->View("EndlessGameUI");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->parent(), UIManager::Instance()->MiddleCanvas());
+    std::vector<engine::Graphic*> graphics;
+    view->GetComponentsInChildren(graphics, true);
+    ASSERT_FALSE(graphics.empty());
+    for (const engine::Graphic* graphic : graphics) EXPECT_FALSE(graphic->raycastTarget) << graphic->gameObject()->Path();
 }
 
 TEST_F(TutorialTest, LeavingDuringTheLastStepDoesNotBringTheTutorialBack) {

@@ -33,7 +33,8 @@
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "rules/GlobalConst.h"
-#include "tests/rules/BoardFixture.h"
+#include "tests/support/BoardDriver.h"
+#include "tests/support/TextBoard.h"
 
 // One notification as it was posted, with the board as it stood right after the view handled it.
 struct Posted {
@@ -159,6 +160,7 @@ public:
         GameRandom::Seed(seed);
         mBackend = std::make_unique<engine::HeadlessBackend>(kStep);
         mEngine = std::make_unique<engine::Engine>(*mBackend);
+        mDriver = std::make_unique<BoardDriver>(*mEngine, *mBackend);
         GameScene::Build({});
         mEngine->Frame();
         recorder.posted.clear();
@@ -185,39 +187,22 @@ public:
     // Scripted pointer input, in canvas units (origin centre, y up), for the next frame.
     void PointerDown(float x, float y) { mBackend->PointerDown(x, y); }
     void PointerUp(float x, float y) { mBackend->PointerUp(x, y); }
-    // Runs frames until no sequence runs and the rules wait for the player (or the game is over).
-    // False when that did not happen within the limit.
-    bool RunUntilIdle(int maxFrames = 20000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            mEngine->Frame();
-            if (Idle()) return true;
-        }
-        return false;
-    }
+    // The board driver of the running launch: settling, drags, taps, the board read and set.
+    BoardDriver& driver() { return *mDriver; }
+    // Runs frames until the board is at rest (BoardDriver::Settle); false when that did not happen within the limit.
+    bool RunUntilIdle(int maxFrames = 20000) { return mDriver->Settle(maxFrames); }
     // Runs frames for a while of game time.
     void RunFor(double seconds) {
         for (double t = 0; t < seconds; t += kStep) mEngine->Frame();
     }
-    bool Idle() const {
-        const GameLogic* logic = GameLogic::Instance();
-        return GameDrawManager::OnAnimation == 0 &&
-               (logic->isCanInput() || logic->mGameState() == GamePlayState::GameOver);
-    }
+    // Whether the board is at rest (BoardDriver::Settled).
+    static bool Idle() { return BoardDriver::Settled(); }
 
     // Puts a board on the cells at once, without the creation animation.
-    void SetBoard(const TextBoard& board) {
-        GameDrawManager* draw = GameDrawManager::Instance();
-        for (int i = 0; i < BoardRules::kCellCount; ++i) draw->mapList[i]->SetBlockInfo(board.cells[i], false);
-    }
-    void SetBoard(const char* text) { SetBoard(TextBoard(text)); }
-
-    // The board in the text form of TextBoard.
-    static std::string Text() {
-        MapsInfo board{};
-        const auto& cells = GameDrawManager::Instance()->mapList;
-        for (int i = 0; i < BoardRules::kCellCount && i < static_cast<int>(cells.size()); ++i) board[i] = cells[i]->info();
-        return TextBoard::ToText(board);
-    }
+    static void SetBoard(const TextBoard& board) { BoardDriver::Place(board); }
+    static void SetBoard(const char* text) { BoardDriver::Place(TextBoard(text)); }
+    // The board in the notation of TextBoard, and a board text written the same way.
+    static std::string Text() { return BoardDriver::Text(); }
     static std::string Text(const char* text) { return TextBoard::ToText(TextBoard(text).view()); }
 
     static GameLogic* Logic() { return GameLogic::Instance(); }
@@ -241,6 +226,7 @@ private:
     void TearDownScene() {
         if (!mEngine) return;
         MessageCenter::Instance()->RemoveObserver(&recorder);
+        mDriver.reset();
         mEngine.reset();
         mBackend.reset();
     }
@@ -250,4 +236,5 @@ private:
     int mLogListener = 0;
     std::unique_ptr<engine::HeadlessBackend> mBackend;
     std::unique_ptr<engine::Engine> mEngine;
+    std::unique_ptr<BoardDriver> mDriver;
 };

@@ -12,7 +12,7 @@
 #include "engine/Scene.h"
 #include "rules/GenerateHelper.h"
 #include "tests/config/LogCapture.h"
-#include "tests/rules/BoardFixture.h"
+#include "tests/support/TextBoard.h"
 
 namespace {
 

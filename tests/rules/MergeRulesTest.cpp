@@ -5,7 +5,7 @@
 
 #include "core/GameRandom.h"
 #include "rules/BoardRules.h"
-#include "tests/rules/BoardFixture.h"
+#include "tests/support/TextBoard.h"
 
 namespace {
 

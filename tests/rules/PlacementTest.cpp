@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/BoardRules.h"
-#include "tests/rules/BoardFixture.h"
+#include "tests/support/TextBoard.h"
 
 namespace {
 

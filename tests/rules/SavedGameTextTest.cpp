@@ -22,12 +22,19 @@ TEST(PendingCheckText, MalformedPiecesAreSkippedAndLogged) {
         {"::5::", {5}},               // empty pieces
         {"3:x:4:", {3, 4}},           // a word
         {"7a:8:", {8}},               // trailing garbage
-        {" 9:", {}},                  // blanks are not digits
+        {" 9:", {9}},                 // blanks around a number, as a decimal parse allows
+        {" 7 :\t8\t:", {7, 8}},
+        {"+5:", {5}},                 // a plus sign
+        {"+-3:", {}},                 // one sign at most
+        {"++3:", {}},
+        {"+:", {}},                   // a sign alone
+        {"- 4:", {}},                 // a blank between sign and digits
+        {"   :", {}},                 // blanks alone are no number
         {"99999999999:2:", {2}},      // out of the int range
         {"-3:30:", {-3, 30}},         // integers, cells or not: the caller judges
     };
     for (const auto& [text, list] : cases) EXPECT_EQ(GameLogic::GetWaitForCheckByStr(text), list) << text;
-    EXPECT_EQ(log.errors.size(), 4u) << "one line per malformed piece, none for empty pieces";
+    EXPECT_EQ(log.errors.size(), 8u) << "one line per malformed piece";
 }
 
 }  // namespace

@@ -101,7 +101,11 @@ protected:
 
     engine::SdlBackend& Open(int width, int height) {
         mLoop.reset();
-        mBackend = std::make_unique<engine::SdlBackend>(engine::SdlBackend::Options{width, height, "test", false, false});
+        // Hidden: the tests share one display, and a visible window would take focus and the
+        // display's pointer from the windows of other tests running beside it.
+        engine::SdlBackend::Options options{width, height, "test", false, false};
+        options.hidden = true;
+        mBackend = std::make_unique<engine::SdlBackend>(options);
         EXPECT_TRUE(mBackend->ok()) << mBackend->error();
         // A new engine: the scene the test builds lives in its clean world.
         mLoop = std::make_unique<engine::Engine>(*mBackend);

@@ -1,34 +1,105 @@
-// Plays the board as a finger would, for the bot and the tests: where to press and release, in the board's
-// world units.
+// Plays the board headless as a finger would, for the bot and the tests: it runs frames until the board has
+// come to rest, drags and taps through the scripted pointer of the headless back end, and reads and sets the
+// board in the notation of TextBoard.
 #pragma once
 #include <cmath>
+#include <string>
 
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "rules/BoardRules.h"
+#include "rules/GameLogic.h"
+#include "tests/support/TextBoard.h"
 
-namespace boarddriver {
+// A finger and a pair of eyes on the board of the running game.
+class BoardDriver {
+public:
+    BoardDriver(engine::Engine& engine, engine::HeadlessBackend& backend) : mEngine(engine), mBackend(backend) {}
 
-// The centre of a cell.
-inline engine::Vec3 CellPosition(int index) { return GameDrawManager::Instance()->mapList.at(index)->gameObject()->position(); }
-
-// Where the finger lets go so that the piece pressed on cell from is dropped on cell to: the lifted piece over
-// the target, and the finger off the pressed cell (a release there is no move). The piece aims at the target's
-// centre, or further into the target when the finger would still rest on the pressed cell.
-inline engine::Vec3 ReleasePoint(int from, int to) {
-    const GameDrawManager* board = GameDrawManager::Instance();
-    const BlockInfo* pressed = board->mapList.at(from)->info();
-    const engine::Vec3 lift = GameBlockOperation::Instance()->Lift(pressed && pressed->GetDirFlag(BlockDir::Back));
-    const engine::Vec3 start = CellPosition(from), target = CellPosition(to);
-    const float cell = CellPosition(1).x - CellPosition(0).x;
-    for (const float shift : {0.0f, 0.4f, -0.4f}) {
-        const engine::Vec3 finger = target - lift + engine::Vec3{0, shift * cell, 0};
-        const bool onPressedCell = std::abs(finger.x - start.x) < cell / 2 && std::abs(finger.y - start.y) < cell / 2;
-        if (!onPressedCell) return finger;
+    // Runs frames.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) mEngine.Frame();
     }
-    return target - lift;
-}
+    // Runs frames for a while of game time.
+    void RunFor(double seconds) { Frames(static_cast<int>(seconds / mBackend.step() + 0.5)); }
 
-}  // namespace boarddriver
+    // The board is at rest: no board sequence runs, nothing is dragged or flying, and the player may act (or the
+    // game is over).
+    static bool Settled() {
+        const GameBlockOperation* drag = GameBlockOperation::Instance();
+        if (GameDrawManager::OnAnimation != 0 || drag->IsAnimation || drag->levelTileMove) return false;
+        const GameLogic* rules = GameLogic::Instance();
+        return rules->isCanInput() || rules->mGameState() == GamePlayState::GameOver;
+    }
+    // Runs frames until the board is at rest (one at least, so what was asked last has begun); false when it
+    // did not come to rest within maxFrames.
+    bool Settle(int maxFrames = 20000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            mEngine.Frame();
+            if (Settled()) return true;
+        }
+        return false;
+    }
+
+    // Presses the block of cell from, carries it (in two steps, or straight in one) and lets go where the piece
+    // drops on cell to; runs the frames that deliver the gesture, so the piece is on its flight on return.
+    void Drag(int from, int to, bool straight = false) {
+        const engine::Vec3 start = CellPosition(from);
+        const engine::Vec3 end = ReleasePoint(from, to);
+        mBackend.PointerDown(start.x, start.y);
+        if (!straight) mBackend.PointerMove((start.x + end.x) / 2, (start.y + end.y) / 2 + 30);
+        mBackend.PointerMove(end.x, end.y);
+        mBackend.PointerUp(end.x, end.y);
+        Frames(straight ? 3 : 4);
+    }
+    // A press and release on a cell.
+    void Tap(int index) { PressAt(CellPosition(index)); }
+    // A press and release on a point of the canvas (a button's place, say).
+    void PressAt(engine::Vec3 at) {
+        mBackend.PointerDown(at.x, at.y);
+        mBackend.PointerUp(at.x, at.y);
+        Frames(2);
+    }
+
+    // The board's records as the rules read them.
+    static MapsInfo Read() {
+        MapsInfo board{};
+        const auto& cells = GameDrawManager::Instance()->mapList;
+        for (int i = 0; i < BoardRules::kCellCount && i < static_cast<int>(cells.size()); ++i) board[i] = cells[i]->info();
+        return board;
+    }
+    // The board in the notation of TextBoard, a row a line.
+    static std::string Text() { return TextBoard::ToText(Read()); }
+    // Puts a board on the cells at once, without the creation animation.
+    static void Place(const TextBoard& board) {
+        const auto& cells = GameDrawManager::Instance()->mapList;
+        for (int i = 0; i < BoardRules::kCellCount; ++i) cells.at(i)->SetBlockInfo(board.cells[i], false);
+    }
+
+    // The centre of a cell.
+    static engine::Vec3 CellPosition(int index) { return GameDrawManager::Instance()->mapList.at(index)->gameObject()->position(); }
+    // Where the finger lets go so that the piece pressed on cell from is dropped on cell to: the lifted piece
+    // over the target, and the finger off the pressed cell (a release there is no move). The piece aims at the
+    // target's centre, or further into the target when the finger would still rest on the pressed cell.
+    static engine::Vec3 ReleasePoint(int from, int to) {
+        const BlockInfo* pressed = GameDrawManager::Instance()->mapList.at(from)->info();
+        const engine::Vec3 lift = GameBlockOperation::Instance()->Lift(pressed && pressed->GetDirFlag(BlockDir::Back));
+        const engine::Vec3 start = CellPosition(from), target = CellPosition(to);
+        const float cell = CellPosition(1).x - CellPosition(0).x;
+        for (const float shift : {0.0f, 0.4f, -0.4f}) {
+            const engine::Vec3 finger = target - lift + engine::Vec3{0, shift * cell, 0};
+            const bool onPressedCell = std::abs(finger.x - start.x) < cell / 2 && std::abs(finger.y - start.y) < cell / 2;
+            if (!onPressedCell) return finger;
+        }
+        return target - lift;
+    }
+
+private:
+    engine::Engine& mEngine;
+    engine::HeadlessBackend& mBackend;
+};

@@ -92,7 +92,7 @@ protected:
 
     // Drags the block of one cell so that it is released over another, as a finger would, in ten steps.
     void DragTo(int from, int to) {
-        const engine::Vec3 release = boarddriver::ReleasePoint(from, to);
+        const engine::Vec3 release = BoardDriver::ReleasePoint(from, to);
         const engine::Vec2 start = CellCenter(from), end{release.x, release.y};
         Pointer(engine::InputEvent::Type::PointerDown, start);
         Frames(2);

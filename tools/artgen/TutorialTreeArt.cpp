@@ -174,7 +174,7 @@ Raster PaintPlanet() {
         {{180, 340, 34}, {210, 310, 22}},
     }};
     for (const auto& discs : lakes) {
-        const Shape lake = shape::Intersect(Blob(discs, 40), shape::Grow(body, -40));
+        const Shape lake = shape::Intersect(Blob(discs, 40), shape::Grow(body, -140));
         raster.Fill(shape::Grow(lake, 10), Rgba::Hex(0xD8F3A6, 0.7f), 6);
         raster.Fill(lake, paint::Vertical(250, Rgba::Hex(0x6CCBEA), 700, Rgba::Hex(0x3C8FCB)));
         raster.Fill(shape::Intersect(shape::Move(lake, {-14, -14}), shape::Grow(lake, -12)), Rgba::Hex(0xFFFFFF, 0.12f), 20);
@@ -210,12 +210,12 @@ Raster PaintPlanetGlow() {
     return raster;
 }
 
-// The screen background below the board's top edge (canvas y 400), so a planet behind the glass board stays
-// hidden and only its crown rises above the board: transparent above canvas y 412 (picture row 548), opaque
-// below y 388.
+// The screen background below the board's top edge (canvas y 421), so a planet behind the glass board stays
+// hidden and only its crown rises above the board: transparent above canvas y 429 (picture row 531), opaque
+// below y 405.
 Raster PaintPlanetVeil() {
     Raster raster = PaintBackground();
-    raster.FadeBy([](Vec p) { return (p.y - 548.0f) / 24.0f; });
+    raster.FadeBy([](Vec p) { return (p.y - 531.0f) / 24.0f; });
     return raster;
 }
 

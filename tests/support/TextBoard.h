@@ -1,4 +1,4 @@
-// Boards written as text, for tests of the rules and of the board view.
+// Boards written as text, for the tests of the rules and of the board view and for the bot.
 //
 // 25 tokens separated by blanks, row by row from the top: "." an empty cell; a number a Common block of
 // that level, followed by the letters of its links (f Front, b Back, l Left, r Right); "C" a circle bomb
@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/CommonFunction.h"
 #include "rules/BlockInfo.h"
 #include "rules/BoardRules.h"
+#include "rules/Grid.h"
 
 class TextBoard {
 public:
@@ -102,23 +102,12 @@ public:
         return text;
     }
 
-    // An empty text when every link bit has a partner carrying the opposite bit and no block has two
-    // links; otherwise the first fault found.
+    // An empty text when every linked block is one of a pair (Grid::LinkStands); otherwise the first fault found.
     static std::string LinkFault(const MapsInfo& board) {
-        constexpr BlockDir dirs[] = {BlockDir::Front, BlockDir::Back, BlockDir::Left, BlockDir::Right};
-        constexpr BlockDir opposite[] = {BlockDir::Back, BlockDir::Front, BlockDir::Right, BlockDir::Left};
         for (int i = 0; i < BoardRules::kCellCount; ++i) {
-            const BlockInfo* info = board[i];
-            if (info == nullptr) continue;
-            int links = 0;
-            for (int d = 0; d < 4; ++d) {
-                if (!info->GetDirFlag(dirs[d])) continue;
-                ++links;
-                const int partner = CommonFunction::FindDirIndex(i, dirs[d]);
-                if (partner < 0 || board[partner] == nullptr || !board[partner]->GetDirFlag(opposite[d]))
-                    return "cell " + std::to_string(i) + " has a link without its partner";
-            }
-            if (links > 1) return "cell " + std::to_string(i) + " has more than one link";
+            if (board[i] == nullptr || board[i]->mDir == 0 || Grid::LinkStands(board, i)) continue;
+            const bool several = (board[i]->mDir & (board[i]->mDir - 1)) != 0;
+            return "cell " + std::to_string(i) + (several ? " has more than one link" : " has a link without its partner");
         }
         return {};
     }
