@@ -9,6 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/sdl/DeferredAudio.h"
 #include "engine/sdl/PngImage.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudio.h"
@@ -117,9 +118,12 @@ SdlBackend::SdlBackend(Options options) {
     mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware);
 
     if (options.audio) {
-        std::string audioError;
-        if (auto audio = SdlAudio::Open(audioError)) mAudio = std::move(audio);
-        else Debug::LogWarning("no sound device, playing silently: " + audioError);
+        mAudio = std::make_unique<DeferredAudio>([] {
+            std::string error;
+            std::unique_ptr<AudioBackend> audio = SdlAudio::Open(error);
+            if (!audio) Debug::LogWarning("no sound device, playing silently: " + error);
+            return audio;
+        });
     }
 }
 
@@ -171,6 +175,8 @@ void SdlBackend::Present() {
     ++mDrawnFrames;
     Show();
     mMarks.Mark();
+    // The sound starts once the first frame shows.
+    mAudio->Open();
 }
 
 const std::vector<PixelRect>& SdlBackend::drawnRects() const {
