@@ -1,6 +1,7 @@
 #include "engine/headless/HeadlessBackend.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/Time.h"
@@ -30,7 +31,7 @@ void HeadlessBackend::Key(KeyCode key) {
 }
 
 double HeadlessBackend::FrameSeconds(const Upcoming& next) {
-    if (!mJumping || next.nextFrame || !mQueue.empty() || mStep <= 0) return mStep;
+    if (!mJumping || std::exchange(mStepNext, false) || next.nextFrame || !mQueue.empty() || mStep <= 0) return mStep;
     // Real seconds until the earliest due time, on either clock.
     std::optional<double> wait;
     if (next.due && Time::timeScale() > 0) wait = (*next.due - Time::time()) / Time::timeScale();

@@ -25,6 +25,9 @@ public:
     // the same frames happen at the same clock times as with plain stepping, without those between.
     void SetJumping(bool jumping) { mJumping = jumping; }
     bool jumping() const { return mJumping; }
+    // The next frame advances by one step even when jumping: for a caller that acts on what the very
+    // next frame shows, as it would with plain stepping.
+    void StepNext() { mStepNext = true; }
 
     void PollEvents(std::vector<InputEvent>& out) override;
     double FrameSeconds(const Upcoming& next) override;
@@ -39,6 +42,7 @@ private:
 
     double mStep;
     bool mJumping = false;
+    bool mStepNext = false;
     Vec2 mWindow;
     std::deque<InputEvent> mQueue;
     SilentAudio mAudio;
