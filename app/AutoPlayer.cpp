@@ -19,7 +19,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "platform/InterstitialStandIn.h"
 #include "platform/RewardVideoStandIn.h"
@@ -55,6 +54,7 @@ constexpr const char* kDirectionProp = "GameProp/CenterSize/PropBtn/Direction/Pr
 constexpr const char* kPropReward = "GetPropUI";
 constexpr const char* kPropRewardClose = "Close";
 constexpr const char* kTutorial = "TutorialsUI";
+constexpr const char* kAdLayer = "/UIRoot/TopCanvas";
 
 std::uint64_t GameSeed(std::uint64_t seed, int game) { return seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(game); }
 
@@ -67,10 +67,13 @@ engine::GameObject* ScreenChild(const std::string& screen, const std::string& pa
     return child && child->activeInHierarchy() ? child : nullptr;
 }
 
+// A shown ad of the desktop's SDK stand-in; the ads stand on the top screen layer.
 template <typename T>
 T* Shown() {
-    T* found = engine::Scene::Current().FindObjectOfType<T>();
-    return found && found->gameObject()->activeInHierarchy() ? found : nullptr;
+    engine::GameObject* layer = engine::GameObject::Find(kAdLayer);
+    for (int i = 0; layer && i < layer->childCount(); ++i)
+        if (T* ad = layer->GetChild(i)->GetComponent<T>(); ad && ad->gameObject()->activeInHierarchy()) return ad;
+    return nullptr;
 }
 
 }  // namespace
