@@ -1,11 +1,15 @@
 #include "app/AutoPlayer.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <any>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "app/BotSearch.h"
+#include "app/BotFinger.h"
+#include "app/BotReport.h"
+#include "app/BotScreens.h"
 #include "board/FingerItem.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
@@ -18,88 +22,76 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "platform/InterstitialStandIn.h"
-#include "platform/RewardVideoStandIn.h"
+#include "progression/GameTreeManager.h"
+#include "rules/ComposeData.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "rules/Grid.h"
 #include "tests/support/BoardDriver.h"
 #include "tests/support/BoardViewCheck.h"
-#include "ui/UIManager.h"
+#include "ui/TutorialsUI/TutorialsUI.h"
 
 namespace {
 
 // The bot's clock step: timed sequences finish in few frames and still see every wait.
 constexpr double kFastStep = 0.05;
-// Frames the game may take to settle after one action (a full break-link sweep is 250 frames at 0.05 s; a
-// rewarded video with its screens about 200).
+// Frames the game may take to come back to the bot after one action or screen (a full break-link sweep is
+// 250 frames, a rewarded video of the default five seconds 100).
 constexpr int kSettleFrames = 4000;
-// Frames the board must stay at rest and in view before the bot acts.
-constexpr int kQuietFrames = 4;
-// Frames the application may take to reach the game after start-up.
-constexpr int kBootFrames = 600;
-// A game still going after this many actions is stopped and reported as unfinished (tables too kind to
-// ever end a game), so a run always ends.
+// Frames a button may stay covered (by a dialog on its way out, a toast) before the bot gives up on it.
+constexpr int kCoverFrames = 400;
+// A game still going after this many actions is restarted from the settings and reported as unfinished
+// (tables too kind to ever end a game), so a run always ends.
 constexpr int kMaxMoves = 5000;
-
-// The screens and buttons the bot presses, by their paths in their templates.
-constexpr const char* kGameOver = "GameOverUI";
-constexpr const char* kRevive = "Root/continue";
-constexpr const char* kPlayAgain = "Root/GridPlay/play";
-constexpr const char* kHud = "EndlessGameUI";
-constexpr const char* kNumberProp = "GameProp/CenterSize/PropBtn/Number/PropNumber";
-constexpr const char* kDirectionProp = "GameProp/CenterSize/PropBtn/Direction/PropDirection";
-constexpr const char* kPropReward = "GetPropUI";
-constexpr const char* kPropRewardClose = "Close";
-constexpr const char* kTutorial = "TutorialsUI";
-constexpr const char* kAdLayer = "/UIRoot/TopCanvas";
 
 std::uint64_t GameSeed(std::uint64_t seed, int game) { return seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(game); }
 
-// A shown child of a shown screen, or null.
-engine::GameObject* ScreenChild(const std::string& screen, const std::string& path) {
-    UIManager* screens = UIManager::Instance();
-    if (!screens || !screens->IsTheUIShowing(screen)) return nullptr;
-    engine::GameObject* view = screens->View(screen);
-    engine::GameObject* child = view ? view->FindChild(path) : nullptr;
-    return child && child->activeInHierarchy() ? child : nullptr;
-}
+// The bot's own choices draw from a stream of their own, seeded apart from the game's.
+std::uint64_t ChoiceSeed(std::uint64_t seed, int game) { return GameSeed(seed, game) ^ 0xB0775EEDB0775EEDull; }
 
-// A shown ad of the desktop's SDK stand-in; the ads stand on the top screen layer.
-template <typename T>
-T* Shown() {
-    engine::GameObject* layer = engine::GameObject::Find(kAdLayer);
-    for (int i = 0; layer && i < layer->childCount(); ++i)
-        if (T* ad = layer->GetChild(i)->GetComponent<T>(); ad && ad->gameObject()->activeInHierarchy()) return ad;
-    return nullptr;
-}
+GameLogic* rules() { return GameLogic::Instance(); }
+GameDrawManager* board() { return GameDrawManager::Instance(); }
+GameBlockOperation* drag() { return GameBlockOperation::Instance(); }
+bool InTutorial() { return PlayerData::Instance()->mIsNewTutorials(); }
 
 }  // namespace
 
-// The bot: chooses each action with BotSearch, performs it as a player would (drags and taps on the board,
-// the HUD's prop buttons, the game-over screen's revive and replay, the ads' close buttons), waits for the
-// board to settle and checks it.
+// The bot: waits until the game wants an answer, gives it through the screens and the board like a player,
+// and counts and checks what follows.
 class AutoPlayer : public IObserver {
 public:
-    AutoPlayer(engine::Engine& engine, engine::HeadlessBackend& backend, std::FILE* out) : mDriver(engine, backend), mOut(out) {}
+    AutoPlayer(engine::Engine& engine, engine::HeadlessBackend& backend, const AutoplayOptions& options)
+        : mEngine(engine), mFinger(engine, backend), mOptions(options) {}
 
-    int Run(int games, std::uint64_t seed) {
-        const Subscription drops = GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { mDrops.push_back(index); });
-        Boot();
+    int Run() {
+        std::ofstream report;
+        if (mOptions.report) {
+            report.open(*mOptions.report, std::ios::app);
+            if (!report) Error("cannot write the report " + mOptions.report->string());
+        }
         // Start-up empties the message center, so the bot listens only once the game is up; what start-up
         // itself logs is the application's business, what the games log is the bot's.
+        Boot();
         MessageCenter::Instance()->RegisterObserver(this);
         const int logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
         });
-        std::vector<Stats> all;
-        for (int game = 1; game <= games && !engine::Application::quitRequested(); ++game) {
-            all.push_back(Play(game, seed));
-            Print(game, seed, all.back());
+        GameRandom::Seed(GameSeed(mOptions.seed, 1));
+        std::vector<BotGameRecord> records;
+        for (int game = 1; game <= mOptions.games && !mStopped; ++game) {
+            records.push_back(Play(game, game == mOptions.games));
+            std::fprintf(mOptions.out, "%s\n", GameLine(records.back()).c_str());
+            if (report) report << ReportLine(records.back()) << '\n' << std::flush;
         }
-        Summary(seed, all);
+        for (const auto& [message, count] : mLogErrors) {
+            ++mErrors;
+            std::fprintf(mOptions.out, "error: logged %d time(s): %s\n", count, message.c_str());
+        }
+        std::fprintf(mOptions.out, "%s\n", SummaryLine(mOptions.seed, mOptions.strength, records, mErrors).c_str());
         engine::Debug::RemoveListener(logId);
         MessageCenter::Instance()->RemoveObserver(this);
         return mErrors == 0 ? 0 : 1;
@@ -109,248 +101,377 @@ public:
         return std::vector<std::uint32_t>{MessageID::GAME_COMPOSE_BLOCKWIN, MessageID::GAME_AUTO_COMPOSE_BLOCKWIN,
                                           MessageID::GAME_COMPOSE_BOMBCIR,  MessageID::GAME_AUTO_COMPOSE_BOMBCIR,
                                           MessageID::GAME_COMPOSE_BOMBDIR,  MessageID::GAME_AUTO_COMPOSE_BOMBDIR,
-                                          MessageID::GAME_USE_PROP};
+                                          MessageID::GAME_USE_PROP,         MessageID::GAME_RESUMEINIT_REVIVE,
+                                          MessageID::UI_PROP_ADD};
     }
 
-    void NotificationHandle(std::uint32_t msgID, const MessageContent&) override {
+    void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override {
+        if (msgID == MessageID::GAME_COMPOSE_BOMBCIR || msgID == MessageID::GAME_AUTO_COMPOSE_BOMBCIR ||
+            msgID == MessageID::GAME_COMPOSE_BOMBDIR || msgID == MessageID::GAME_AUTO_COMPOSE_BOMBDIR)
+            ++mBlasts;
+        // What the tutorial's own steps do belongs to no game.
+        if (InTutorial()) return;
         switch (msgID) {
             case MessageID::GAME_COMPOSE_BLOCKWIN:
-            case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN: ++mStats.merges; break;
-            case MessageID::GAME_COMPOSE_BOMBCIR:
-            case MessageID::GAME_AUTO_COMPOSE_BOMBCIR:
-            case MessageID::GAME_COMPOSE_BOMBDIR:
-            case MessageID::GAME_AUTO_COMPOSE_BOMBDIR: ++mStats.bombs; ++mBlasts; break;
-            case MessageID::GAME_USE_PROP: ++mStats.props; break;
+            case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN: Merged(content); break;
+            case MessageID::GAME_USE_PROP: ++mRecord.propsUsed; break;
+            case MessageID::GAME_RESUMEINIT_REVIVE:
+                // The revive puts an ultimate bomb on the board and sets it off: the only way one is made.
+                mRecord.revived = true;
+                ++mRecord.ultimateMade;
+                break;
+            case MessageID::UI_PROP_ADD: ++mRecord.propsEarned; break;
         }
     }
 
 private:
-    struct Stats {
-        int moves = 0, merges = 0, highest = 0, bombs = 0, props = 0, score = 0;
-        bool revived = false;
-        bool unfinished = false;
+    // What the game waits for from the player.
+    enum class Turn {
+        Board,         // the board takes a move, a tap or a prop
+        Tutorial,      // a tutorial step shows its hand
+        Offer,         // the game-over screen offers a revive
+        Result,        // the game-over screen offers the next game
+        Interstitial,  // an ad that can be closed
+        Reward,        // the dialog of props earned
     };
-
-    GameLogic* rules() const { return GameLogic::Instance(); }
-    GameDrawManager* board() const { return GameDrawManager::Instance(); }
-    GameBlockOperation* drag() const { return GameBlockOperation::Instance(); }
-    bool GameOver() const { return rules()->mGameState() == GamePlayState::GameOver; }
 
     void Error(const std::string& what) {
         ++mErrors;
-        std::fprintf(mOut, "error: game %d move %d: %s\n", mGame, mStats.moves, what.c_str());
+        std::fprintf(mOptions.out, "error: game %d move %d: %s\n", mRecord.game, mRecord.moves, what.c_str());
     }
 
-    // Whether nothing lies over the board: no ad, and no dialog the game opened by itself.
-    static bool BoardInView() { return !Shown<RewardVideoStandIn>() && !Shown<InterstitialStandIn>() && !ScreenChild(kPropReward, kPropRewardClose); }
-
-    // Gets what lies over the board out of the way as a player would: a rewarded video plays to its end, an
-    // interstitial is closed once it can be, a prop reward is tapped away.
-    void ClearTheBoard() {
-        if (InterstitialStandIn* ad = Shown<InterstitialStandIn>(); ad && ad->closable())
-            if (engine::GameObject* close = ad->gameObject()->FindChild("Close")) mDriver.PressAt(close->position());
-        // The reward's dim background takes a tap anywhere; its middle is the dialog itself.
-        if (engine::GameObject* dim = ScreenChild(kPropReward, kPropRewardClose))
-            mDriver.PressAt(dim->position() + engine::Vec3{0, dim->size().y * 0.45f, 0});
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) mEngine.Frame();
     }
 
-    // Runs frames until the board is at rest and in view, and has stayed so for a few frames: a screen the
-    // game opens by itself (a prop reward) takes a frame or two to load.
-    bool Settle() {
-        int quiet = 0;
-        for (int i = 0; i < kSettleFrames; ++i) {
-            quiet = BoardInView() && BoardDriver::Settled() ? quiet + 1 : 0;
-            if (quiet > kQuietFrames) return true;
-            ClearTheBoard();
-            mDriver.Frames(1);
-        }
-        return false;
-    }
+    // ---- one game ----
 
-    // Runs frames until one of the buttons of a screen shows and has come to rest (screens pop in); null when
-    // none does within the settle time.
-    engine::GameObject* WaitForButton(const char* screen, std::initializer_list<const char*> paths) {
-        engine::GameObject* last = nullptr;
-        float lastScale = -1;
-        for (int i = 0; i < kSettleFrames; ++i) {
-            engine::GameObject* button = nullptr;
-            for (const char* path : paths)
-                if (!button) button = ScreenChild(screen, path);
-            const float scale = button ? button->lossyScale().x : -1;
-            if (button && button == last && scale > 0 && scale == lastScale) return button;
-            last = button;
-            lastScale = scale;
-            mDriver.Frames(1);
-        }
-        return nullptr;
-    }
-
-    // Lets the application reach its game, then puts the profile where every run starts from.
-    void Boot() {
-        for (int i = 0; i < kBootFrames && !(GameLogic::HasInstance() && board()->mapList.size() == 25 && BoardDriver::Settled()); ++i)
-            mDriver.Frames(1);
-        PlayerData::Instance()->SetmIsNewTutorials(false);
-        if (UIManager::Instance()->IsTheUIShowing(kTutorial)) UIManager::Instance()->CloseGameUI(kTutorial);
-        PlayerData::Instance()->SetGamePlayCount(0);
-    }
-
-    // The next game: the first straight away, the later ones by the game-over screen's button.
-    bool StartGame() {
-        if (!GameOver()) {
-            rules()->ResetGame(0, 0);
-            return true;
-        }
-        engine::GameObject* play = WaitForButton(kGameOver, {kPlayAgain});
-        if (!play || play->name() != "play") return false;
-        mDriver.PressAt(play->position());
-        return true;
-    }
-
-    Stats Play(int game, std::uint64_t seed) {
-        mGame = game;
-        mStats = {};
-        GameRandom::Seed(GameSeed(seed, game));
-        if (!StartGame()) {
-            Error("the game-over screen offers no new game");
-            return mStats;
-        }
+    BotGameRecord Play(int game, bool last) {
+        mRecord = {};
+        mRecord.seed = mOptions.seed;
+        mRecord.game = game;
+        mRecord.strength = mOptions.strength;
+        mRecord.tutorial = InTutorial();
+        mRandom.seed(ChoiceSeed(mOptions.seed, game));
+        mSecondOffer = false;
         for (;;) {
-            if (!Settle()) {
-                Error("the board did not settle");
-                break;
+            // A quit (a signal) ends the run after the current action, through the normal shutdown; so does a
+            // fault the bot cannot play on from.
+            if (engine::Application::quitRequested() || mStopped) return Stop();
+            const std::optional<Turn> turn = WaitForTurn();
+            if (!turn) {
+                Error("the game asked nothing of the player for " + std::to_string(kSettleFrames) + " frames: " + Describe());
+                return Stop();
             }
-            Check();
-            if (GameOver()) {
-                if (mStats.revived || !board()->CanRevive() || !Revive()) break;
-                continue;
+            switch (*turn) {
+                case Turn::Interstitial: PressWhenFree(botscreens::InterstitialClose(), "the interstitial's close button"); break;
+                case Turn::Reward: PressWhenFree(botscreens::RewardClose(), "the reward dialog"); break;
+                case Turn::Offer: AnswerOffer(); break;
+                case Turn::Tutorial: FollowTutorial(); break;
+                case Turn::Result:
+                    Settle();
+                    if (const std::string shown = botscreens::ShownScore(); shown != std::to_string(mRecord.score))
+                        Error("the game-over screen shows the score " + shown + ", the game ended with " +
+                              std::to_string(mRecord.score));
+                    if (!last) StartNext(game, botscreens::PlayButton(), "Play");
+                    return mRecord;
+                case Turn::Board:
+                    if (mRecord.moves >= kMaxMoves) {
+                        mRecord.unfinished = true;
+                        Settle();
+                        if (!last) Restart(game);
+                        return mRecord;
+                    }
+                    TakeTurn();
+                    break;
             }
-            if (mStats.moves >= kMaxMoves) {
-                mStats.unfinished = true;
-                break;
-            }
-            const BotSearch::Action action = Search().Choose(ReadBoard(), rules()->mCombCount(),
-                                                             {rules()->mGameProp.GetPropNum(GamePropType::Number),
-                                                              rules()->mGameProp.GetPropNum(GamePropType::Direction)});
-            if (action.kind == BotSearch::Action::Kind::None) {
-                Error("no action left, yet the game is not over");
-                break;
-            }
-            ++mStats.moves;
-            Perform(action);
         }
-        mStats.score = PlayerData::Instance()->mScore();
-        return mStats;
     }
 
-    // The game-over screen's revive: its button, then the video to its end. False when none was offered.
-    bool Revive() {
-        engine::GameObject* revive = WaitForButton(kGameOver, {kRevive, kPlayAgain});
-        if (!revive || revive->name() != "continue") return false;
-        mDriver.PressAt(revive->position());
-        if (!Settle()) return false;
-        mStats.revived = !GameOver();
-        if (!mStats.revived) Error("the revive was offered but the game stayed over");
-        return mStats.revived;
+    BotGameRecord Stop() {
+        mRecord.unfinished = true;
+        mStopped = true;
+        Settle();
+        return mRecord;
+    }
+
+    // Closes the record of a game that is over or given up: the profile's score, trees and play count.
+    void Settle() {
+        mRecord.score = PlayerData::Instance()->mScore();
+        mRecord.playCount = PlayerData::Instance()->GamePlayCount();
+        if (const GameTreeManager* trees = GameTreeManager::Instance()) mRecord.trees = trees->GetTreeNum();
+    }
+
+    // Starts the next game with the button, its draws seeded by the game's number.
+    void StartNext(int game, engine::GameObject* button, const std::string& what) {
+        GameRandom::Seed(GameSeed(mOptions.seed, game + 1));
+        PressWhenFree(button, what);
+    }
+
+    // A game that never ends is restarted from the settings dialog.
+    void Restart(int game) {
+        PressWhenFree(botscreens::SettingButton(), "the settings button");
+        for (int i = 0; i < kSettleFrames && !Free(botscreens::RestartButton()); ++i) mEngine.Frame();
+        StartNext(game, botscreens::RestartButton(), "Restart");
+    }
+
+    // Lets the application reach its first question to the player; a game left over at its end (by an
+    // earlier run on the same engine) is followed by a new one.
+    void Boot() {
+        auto up = [this] { return GameLogic::HasInstance() && board() && board()->mapList.size() == 25 && CurrentTurn(); };
+        for (int i = 0; i < kSettleFrames && !up(); ++i) mEngine.Frame();
+        if (up() && *CurrentTurn() == Turn::Result) PressWhenFree(botscreens::PlayButton(), "Play");
+    }
+
+    // ---- what the game waits for ----
+
+    bool BoardQuiet() const {
+        return GameDrawManager::OnAnimation == 0 && !drag()->IsAnimation && !drag()->levelTileMove;
+    }
+
+    bool BoardTakesInput() const {
+        return rules()->isCanInput() && board()->CanInput() && !botscreens::PropChoiceOpen() && !botscreens::PropVideoAwaited();
+    }
+
+    // The button a turn is answered with is there and a finger would reach it.
+    static bool Free(engine::GameObject* button) { return button && BotFinger::Cover(button).empty(); }
+
+    std::optional<Turn> CurrentTurn() const {
+        if (!BoardQuiet() || botscreens::VideoPlaying()) return std::nullopt;
+        if (botscreens::InterstitialShown()) return Free(botscreens::InterstitialClose()) ? std::optional(Turn::Interstitial) : std::nullopt;
+        if (botscreens::Showing("GetPropUI")) return Free(botscreens::RewardClose()) ? std::optional(Turn::Reward) : std::nullopt;
+        if (botscreens::Showing("GameSettingUI")) return std::nullopt;
+        if (botscreens::Showing("GameOverUI")) {
+            if (botscreens::ReviveAwaited()) return std::nullopt;
+            if (Free(botscreens::ContinueButton())) return Turn::Offer;
+            if (Free(botscreens::PlayButton())) return Turn::Result;
+            return std::nullopt;
+        }
+        // A dialog on its way out still covers the board.
+        if (!BoardTakesInput() || !Free(board()->mapList[12]->gameObject())) return std::nullopt;
+        if (InTutorial()) return botscreens::TutorialHand() ? std::optional(Turn::Tutorial) : std::nullopt;
+        return Turn::Board;
+    }
+
+    std::optional<Turn> WaitForTurn() {
+        for (int i = 0; i < kSettleFrames; ++i) {
+            if (const std::optional<Turn> turn = CurrentTurn()) return turn;
+            mEngine.Frame();
+        }
+        return CurrentTurn();
+    }
+
+    std::string Describe() const {
+        std::string what = "input " + std::string(rules()->isCanInput() ? "on" : "off") + ", OnAnimation " +
+                           std::to_string(GameDrawManager::OnAnimation) + ", screens showing:";
+        for (const char* screen : {"EndlessGameUI", "GameOverUI", "TutorialsUI", "GetPropUI", "GameSettingUI", "HintUI", "HintMessageBoxUI"})
+            if (botscreens::Showing(screen)) what += std::string(" ") + screen;
+        if (botscreens::VideoPlaying()) what += ", a video plays";
+        if (botscreens::InterstitialShown()) what += ", an interstitial shows";
+        return what;
+    }
+
+    // Presses a button once a finger would reach it and it stands still (a dialog's pop-in moves its
+    // buttons); an error when it stays out of reach.
+    void PressWhenFree(engine::GameObject* target, const std::string& what) {
+        const engine::Handle<engine::GameObject> button(target);
+        std::string cover = BotFinger::Cover(button.get());
+        for (int i = 0; i < kCoverFrames && button; ++i) {
+            const engine::Vec3 before = button->position();
+            const float scale = button->lossyScale().x;
+            mEngine.Frame();
+            cover = BotFinger::Cover(button.get());
+            if (cover.empty() && button->position() == before && button->lossyScale().x == scale) break;
+        }
+        if (!cover.empty()) {
+            Error("cannot press " + what + ": " + cover);
+            return;
+        }
+        mFinger.Press(button.get());
+    }
+
+    // ---- the game-over screen ----
+
+    void AnswerOffer() {
+        if (!mRecord.revived) {
+            PressWhenFree(botscreens::ContinueButton(), "Continue");
+            return;
+        }
+        // One revive a game: a second offer is a fault; the bot lets the count-down run out.
+        if (!mSecondOffer) Error("the game-over screen offers a second revive");
+        mSecondOffer = true;
+        for (int i = 0; i < kSettleFrames && botscreens::ContinueButton(); ++i) mEngine.Frame();
+    }
+
+    // ---- the tutorial ----
+
+    // Follows the hand: a drag from the cell it presses to the cell the step lets the block go to, or a tap
+    // on the cell it taps.
+    void FollowTutorial() {
+        const botscreens::Hand hand = *botscreens::TutorialHand();
+        const int pressed = CellAt(hand.at);
+        const int expected = hand.drag ? TutorialsUI::CurPutDownPoint() : TutorialsUI::CurPutClickedPoint();
+        if (pressed < 0 || pressed != expected) {
+            Error("the tutorial's hand points at cell " + std::to_string(pressed) + ", the step lets cell " +
+                  std::to_string(expected) + " through");
+            mStopped = true;
+            return;
+        }
+        if (hand.drag) Move(pressed, TutorialsUI::CurPutUpPoint());
+        else TapBomb(pressed);
+        SettleBoard();
+    }
+
+    static int CellAt(engine::Vec3 at) {
+        for (const LevelTile* cell : board()->mapList)
+            if (cell->gameObject()->RectContains({at.x, at.y})) return cell->mIndex();
+        return -1;
+    }
+
+    // ---- a turn on the board ----
+
+    void TakeTurn() {
+        Check();
+        if (mOptions.strength == BotStrength::Expert)
+            if (engine::GameObject* box = botscreens::OfferedBox()) {
+                PressWhenFree(box, "the double-score box");
+                SettleBoard();
+                return;
+            }
+        const BotSearch::Action action =
+            Search().Choose(mOptions.strength, ReadBoard(), rules()->mCombCount(), PropsAtHand(), mRandom);
+        if (action.kind == BotSearch::Action::Kind::None) {
+            Error("no action left, yet the game is not over");
+            mStopped = true;
+            return;
+        }
+        ++mRecord.moves;
+        const double start = engine::Time::time();
+        switch (action.kind) {
+            case BotSearch::Action::Kind::Move: Move(action.cell, action.target); break;
+            case BotSearch::Action::Kind::Tap: TapBomb(action.cell); break;
+            case BotSearch::Action::Kind::Prop: UseProp(action.prop, action.cell); break;
+            case BotSearch::Action::Kind::None: break;
+        }
+        SettleBoard();
+        mRecord.sequenceSeconds += engine::Time::time() - start;
+    }
+
+    // Runs until the board has played out what the action set going: input is back, or the game is over.
+    void SettleBoard() {
+        auto settled = [] {
+            const bool waiting = botscreens::VideoPlaying() || botscreens::PropVideoAwaited();
+            return !waiting && GameDrawManager::OnAnimation == 0 && !drag()->IsAnimation && !drag()->levelTileMove &&
+                   (rules()->isCanInput() || rules()->mGameState() == GamePlayState::GameOver);
+        };
+        for (int i = 0; i < kSettleFrames && !settled(); ++i) mEngine.Frame();
     }
 
     BotSearch Search() const { return BotSearch(GameData::Instance()->BombCirLevel, GameData::Instance()->BombVerHorCount); }
 
-    static BotSearch::Board ReadBoard() {
+    // The props the strength plays with: none for a novice, those owned for a casual player, and for an
+    // expert also the uses a video would give.
+    std::array<int, 2> PropsAtHand() const {
+        std::array<int, 2> props{};
+        if (mOptions.strength == BotStrength::Novice) return props;
+        const GameProp& owned = rules()->mGameProp;
+        for (GamePropType type : {GamePropType::Number, GamePropType::Direction}) {
+            int& count = props[static_cast<int>(type)];
+            count = owned.GetPropNum(type);
+            if (mOptions.strength == BotStrength::Expert && owned.CanUseAdProp(type)) count += owned.GetADPropNum(type);
+            // A prop counts only when its button shows.
+            if (!botscreens::PropButton(type)) count = 0;
+        }
+        return props;
+    }
+
+    BotSearch::Board ReadBoard() const {
         BotSearch::Board scratch;
-        const MapsInfo board = BoardDriver::Read();
-        for (int i = 0; i < BoardRules::kCellCount; ++i)
-            if (board[i]) scratch[i] = *board[i];
+        for (int i = 0; i < 25 && i < static_cast<int>(board()->mapList.size()); ++i)
+            if (const BlockInfo* info = board()->mapList[i]->info()) scratch[i] = *info;
         return scratch;
     }
 
-    void Perform(const BotSearch::Action& action) {
-        switch (action.kind) {
-            case BotSearch::Action::Kind::Move: Drag(action.cell, action.target); break;
-            case BotSearch::Action::Kind::Tap: {
-                const int before = mBlasts;
-                mDriver.Tap(action.cell);
-                if (mBlasts == before) Error("tap on the bomb of cell " + std::to_string(action.cell) + " set nothing off");
-                break;
-            }
-            case BotSearch::Action::Kind::Prop: {
-                const int before = mStats.props;
-                if (engine::GameObject* button = ScreenChild(kHud, action.prop == GamePropType::Number ? kNumberProp : kDirectionProp))
-                    mDriver.PressAt(button->position());
-                mDriver.Tap(action.cell);
-                if (mStats.props == before) Error("prop aimed at cell " + std::to_string(action.cell) + " was not used");
-                break;
-            }
-            case BotSearch::Action::Kind::None: break;
-        }
-    }
-
-    // A drag that must land where it was aimed.
-    void Drag(int from, int to) {
-        mDrops.clear();
-        mDriver.Drag(from, to);
-        for (int i = 0; i < kSettleFrames && drag()->levelTileMove; ++i) mDriver.Frames(1);
-        if (mDrops != std::vector<int>{to})
+    void Move(int from, int to) {
+        const std::string cover = BotFinger::Cover(board()->mapList[from]->gameObject());
+        if (!cover.empty()) Error("cell " + std::to_string(from) + " cannot be pressed: " + cover);
+        if (mFinger.Drag(from, to) != std::vector<int>{to})
             Error("drop of cell " + std::to_string(from) + " on cell " + std::to_string(to) + " did not land");
     }
 
-    // After every completed action: links pair up, no sequence runs, input is back unless the game is over,
-    // nothing floats under the finger, and the drawn board is the rules' board.
+    void TapBomb(int cell) {
+        const BlockInfo* bomb = board()->mapList[cell]->info();
+        const BlcokType kind = bomb ? bomb->mType : BlcokType::Common;
+        const int before = mBlasts;
+        const bool counted = !InTutorial();
+        mFinger.Tap(cell);
+        if (mBlasts == before) Error("tap on the bomb of cell " + std::to_string(cell) + " set nothing off");
+        if (!counted) return;
+        if (kind == BlcokType::BombCir) ++mRecord.circleTapped;
+        else if (kind == BlcokType::BombHor || kind == BlcokType::BombVer) ++mRecord.lineTapped;
+        else if (kind == BlcokType::UltimateBomb) ++mRecord.ultimateTapped;
+    }
+
+    // The HUD's way: the prop's button opens the choice of a cell, a tap on the cell spends it (or plays its video).
+    void UseProp(GamePropType type, int cell) {
+        const int before = mRecord.propsUsed;
+        PressWhenFree(botscreens::PropButton(type), type == GamePropType::Number ? "the merge-number prop" : "the break-link prop");
+        if (!botscreens::PropChoiceOpen()) {
+            Error("the prop button did not open the choice of a cell");
+            return;
+        }
+        const std::string cover = BotFinger::Cover(board()->mapList[cell]->gameObject());
+        if (!cover.empty()) Error("the prop's cell " + std::to_string(cell) + " cannot be tapped: " + cover);
+        mFinger.Tap(cell);
+        SettleBoard();
+        if (mRecord.propsUsed == before) Error("prop aimed at cell " + std::to_string(cell) + " was not used");
+    }
+
+    void Merged(const MessageContent& content) {
+        ++mRecord.merges;
+        const ComposeData* merge = content.empty() ? nullptr : std::any_cast<ComposeData>(&content[0]);
+        if (!merge) return;
+        switch (merge->mBlcokType) {
+            case BlcokType::Common: mRecord.highest = std::max(mRecord.highest, merge->mBlockLv); break;
+            case BlcokType::BombCir:
+                ++mRecord.circleMade;
+                mRecord.highest = std::max(mRecord.highest, GameData::Instance()->BombCirLevel);
+                break;
+            case BlcokType::BombHor:
+            case BlcokType::BombVer: ++mRecord.lineMade; break;
+            case BlcokType::UltimateBomb: ++mRecord.ultimateMade; break;
+        }
+    }
+
+    // Before every turn: no sequence runs, nothing floats under the finger, links pair up, and the drawn
+    // board is the rules' board.
     void Check() {
         if (GameDrawManager::OnAnimation != 0) Error("OnAnimation is " + std::to_string(GameDrawManager::OnAnimation));
-        if (!GameOver() && !rules()->isCanInput()) Error("input is off though the game is not over");
         if (drag()->FingerItem && !drag()->FingerItem->curBlockTile.empty()) Error("copies left under the finger");
         for (const std::string& fault : boardcheck::ViewFaults()) Error(fault);
         const MapsInfo cells = BoardDriver::Read();
         for (int i = 0; i < BoardRules::kCellCount; ++i) {
             if (!cells[i]) continue;
-            if (cells[i]->mType == BlcokType::Common) mStats.highest = std::max<int>(mStats.highest, cells[i]->mLevel);
+            if (cells[i]->mType == BlcokType::Common) mRecord.highest = std::max<int>(mRecord.highest, cells[i]->mLevel);
             if (cells[i]->mDir != 0 && !Grid::LinkStands(cells, i))
                 Error("link bits " + std::to_string(cells[i]->mDir) + " of cell " + std::to_string(i) + " have no partner");
         }
     }
 
-    void Print(int game, std::uint64_t seed, const Stats& s) {
-        std::fprintf(mOut, "game %d seed %llu: moves %d merges %d highest %d bombs %d props %d revived %s score %d%s\n", game,
-                    static_cast<unsigned long long>(seed), s.moves, s.merges, s.highest, s.bombs, s.props,
-                    s.revived ? "yes" : "no", s.score, s.unfinished ? " (stopped before game over)" : "");
-    }
-
-    void Summary(std::uint64_t seed, const std::vector<Stats>& all) {
-        for (const auto& [message, count] : mLogErrors) {
-            ++mErrors;
-            std::fprintf(mOut, "error: logged %d time(s): %s\n", count, message.c_str());
-        }
-        long long moves = 0, merges = 0, bombs = 0, score = 0;
-        int highest = 0, best = 0, worst = all.empty() ? 0 : all.front().score, unfinished = 0;
-        for (const Stats& s : all) {
-            unfinished += s.unfinished ? 1 : 0;
-            moves += s.moves;
-            merges += s.merges;
-            bombs += s.bombs;
-            score += s.score;
-            highest = std::max(highest, s.highest);
-            best = std::max(best, s.score);
-            worst = std::min(worst, s.score);
-        }
-        const double n = all.empty() ? 1.0 : static_cast<double>(all.size());
-        std::fprintf(mOut, "summary: %zu games seed %llu: moves %lld (%.1f a game) merges %lld (%.1f) bombs %lld (%.1f) "
-                    "highest level %d score avg %.0f min %d max %d unfinished %d errors %d\n",
-                    all.size(), static_cast<unsigned long long>(seed), moves, moves / n, merges, merges / n, bombs, bombs / n,
-                    highest, score / n, worst, best, unfinished, mErrors);
-    }
-
-    BoardDriver mDriver;
-    std::FILE* mOut;
-    Stats mStats;
-    int mGame = 0;
+    engine::Engine& mEngine;
+    BotFinger mFinger;
+    AutoplayOptions mOptions;
+    BotSearch::Random mRandom;
+    BotGameRecord mRecord;
     int mErrors = 0;
     int mBlasts = 0;
-    std::vector<int> mDrops;
+    bool mStopped = false;
+    bool mSecondOffer = false;
     std::map<std::string, int> mLogErrors;
 };
 
-int RunAutoplay(engine::Engine& engine, engine::HeadlessBackend& backend, int games, std::uint64_t seed, std::FILE* out) {
+int RunAutoplay(engine::Engine& engine, engine::HeadlessBackend& backend, const AutoplayOptions& options) {
     backend.SetStep(kFastStep);
-    AutoPlayer player(engine, backend, out);
-    return player.Run(games, seed);
+    AutoPlayer player(engine, backend, options);
+    return player.Run();
 }

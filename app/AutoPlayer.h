@@ -1,15 +1,31 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "app/BotSearch.h"
 
 namespace engine {
 class Engine;
 class HeadlessBackend;
 }  // namespace engine
 
-// Plays `games` whole games headless through the real input path (pointer presses, drags and releases on
-// the cells, taps on bombs and prop cells) on a fast clock of 0.05 s a frame, checking the board after every move. Prints one line per game
-// and a summary on standard output, an "error:" line for every fault found; the same seed plays the same
-// games. The lines go to out (standard output by default). Returns 0 when no fault was found, 1 otherwise.
-int RunAutoplay(engine::Engine& engine, engine::HeadlessBackend& backend, int games, std::uint64_t seed,
-                std::FILE* out = stdout);
+// What a bot run is asked to do.
+struct AutoplayOptions {
+    int games = 1;
+    std::uint64_t seed = 0;
+    BotStrength strength = BotStrength::Expert;
+    // A JSON-lines file that gets one line per game; none for no report.
+    std::optional<std::filesystem::path> report;
+    // Where the game lines, the summary and the "error:" lines go.
+    std::FILE* out = stdout;
+};
+
+// Plays whole games headless through the real screens and the real input path, on a fast clock of 0.05 s a
+// frame: it follows the tutorial's hand on a new profile, drags and taps on the cells, uses props through the
+// HUD's buttons, answers the game-over screen (revive once when offered, then Play), closes the ads and
+// dialogs in its way, and checks the board after every action. Prints one line per game and a summary, an
+// "error:" line for every fault found; the same seed plays the same games. Returns 0 when no fault was found,
+// 1 otherwise.
+int RunAutoplay(engine::Engine& engine, engine::HeadlessBackend& backend, const AutoplayOptions& options);

@@ -21,6 +21,16 @@ constexpr double kFreeTurn = 70;
 
 bool IsBomb(const BlockInfo& info) { return info.mType != BlcokType::Common; }
 
+// The first cell that holds a block, or -1.
+int FirstBlock(const BotSearch::Board& board) {
+    for (int cell = 0; cell < 25; ++cell)
+        if (board[cell]) return cell;
+    return -1;
+}
+
+// A whole number drawn evenly from 0 to count - 1.
+int Pick(BotSearch::Random& random, std::size_t count) { return static_cast<int>(random() % count); }
+
 int Count(const BotSearch::Board& board, bool empty) {
     int n = 0;
     for (const auto& cell : board) n += cell.has_value() != empty ? 1 : 0;
@@ -171,6 +181,120 @@ double BotSearch::Evaluate(const Board& board) const {
     return value;
 }
 
+BotSearch::Chain BotSearch::UseNumberProp(Board& board, int cell, int combo) const {
+    const BlockInfo aimed = *board[cell];
+    for (int other = 0; other < 25; ++other)
+        if (other != cell && board[other] && board[other]->mType == aimed.mType && board[other]->mLevel == aimed.mLevel)
+            Empty(board, other);
+    const int partner = Partner(board, cell);
+    if (partner >= 0) board[partner]->ClearDir();
+    board[cell]->ClearDir();
+    if (aimed.mLevel + 1 == mBombCirLevel) {
+        board[cell]->mType = BlcokType::BombCir;
+        board[cell]->mLevel = static_cast<std::uint8_t>(mBombCirLevel);
+    } else {
+        board[cell]->mLevel = static_cast<std::uint8_t>(aimed.mLevel + 1);
+    }
+    return Resolve(board, {cell}, combo + 1);
+}
+
+int BotSearch::BreakLinks(Board& board) {
+    int links = 0;
+    for (auto& cell : board)
+        if (cell && cell->mDir != 0) {
+            cell->ClearDir();
+            ++links;
+        }
+    return links;
+}
+
+std::vector<std::pair<int, int>> BotSearch::LegalMoves(const Board& board) {
+    std::vector<std::pair<int, int>> moves;
+    for (int from = 0; from < 25; ++from) {
+        if (!board[from] || IsBomb(*board[from])) continue;
+        for (int to = 0; to < 25; ++to)
+            if (to != from && CanMove(board, from, to)) moves.emplace_back(from, to);
+    }
+    return moves;
+}
+
+const char* BotSearch::StrengthName(BotStrength strength) {
+    switch (strength) {
+        case BotStrength::Novice: return "novice";
+        case BotStrength::Casual: return "casual";
+        case BotStrength::Expert: return "expert";
+    }
+    return "expert";
+}
+
+std::optional<BotStrength> BotSearch::StrengthFromName(const std::string& name) {
+    for (BotStrength strength : {BotStrength::Novice, BotStrength::Casual, BotStrength::Expert})
+        if (name == StrengthName(strength)) return strength;
+    return std::nullopt;
+}
+
+BotSearch::Action BotSearch::Choose(BotStrength strength, const Board& board, int combo, const std::array<int, 2>& props,
+                                    Random& random) const {
+    switch (strength) {
+        case BotStrength::Novice: return ChooseNovice(board, random);
+        case BotStrength::Casual: return ChooseCasual(board, combo, props, random);
+        case BotStrength::Expert: break;
+    }
+    return Choose(board, combo, props);
+}
+
+BotSearch::Action BotSearch::ChooseNovice(const Board& board, Random& random) const {
+    std::vector<int> bombs;
+    for (int cell = 0; cell < 25; ++cell)
+        if (board[cell] && IsBomb(*board[cell])) bombs.push_back(cell);
+    const std::vector<std::pair<int, int>> moves = LegalMoves(board);
+    // The coin is tossed only when there is a choice to make, so a board without bombs draws once a move.
+    if (!bombs.empty() && (moves.empty() || Pick(random, 2) == 0))
+        return {Action::Kind::Tap, bombs[Pick(random, bombs.size())], -1, GamePropType::Count, 0};
+    if (moves.empty()) return {};
+    const auto [from, to] = moves[Pick(random, moves.size())];
+    return {Action::Kind::Move, from, to, GamePropType::Count, 0};
+}
+
+BotSearch::Action BotSearch::ChooseCasual(const Board& board, int combo, const std::array<int, 2>& props, Random& random) const {
+    const std::vector<std::pair<int, int>> moves = LegalMoves(board);
+    Action best;
+    for (const auto& [from, to] : moves) {
+        Board after = board;
+        const int score = SimulateMove(after, from, to, combo);
+        if (score > 0 && score > best.value) best = {Action::Kind::Move, from, to, GamePropType::Count, static_cast<double>(score)};
+    }
+    if (best.kind != Action::Kind::None) return best;
+    // No merge in sight: the prop on the number that crowds the board most, or the links undone.
+    if (props[static_cast<int>(GamePropType::Number)] > 0) {
+        auto copies = [&board](int cell) {
+            int n = 0;
+            for (const auto& other : board) n += other && !IsBomb(*other) && other->mLevel == board[cell]->mLevel ? 1 : 0;
+            return n;
+        };
+        int aim = -1;
+        for (int cell = 0; cell < 25; ++cell)
+            if (board[cell] && !IsBomb(*board[cell]) && (aim < 0 || copies(cell) > copies(aim))) aim = cell;
+        if (aim >= 0) return {Action::Kind::Prop, aim, -1, GamePropType::Number, 0};
+    }
+    if (props[static_cast<int>(GamePropType::Direction)] > 0) {
+        Board after = board;
+        if (BreakLinks(after) > 0) return {Action::Kind::Prop, FirstBlock(board), -1, GamePropType::Direction, 0};
+    }
+    int bomb = -1, cleared = 0;
+    for (int cell = 0; cell < 25; ++cell) {
+        if (!board[cell] || !IsBomb(*board[cell])) continue;
+        Board after = board;
+        Blast(after, cell);
+        const int gone = Count(after, true) - Count(board, true);
+        if (bomb < 0 || gone > cleared) bomb = cell, cleared = gone;
+    }
+    if (bomb >= 0) return {Action::Kind::Tap, bomb, -1, GamePropType::Count, 0};
+    if (moves.empty()) return {};
+    const auto [from, to] = moves[Pick(random, moves.size())];
+    return {Action::Kind::Move, from, to, GamePropType::Count, 0};
+}
+
 BotSearch::Action BotSearch::Choose(const Board& board, int combo, const std::array<int, 2>& props) const {
     Action best;
     auto consider = [&best](Action candidate) {
@@ -197,33 +321,14 @@ BotSearch::Action BotSearch::Choose(const Board& board, int combo, const std::ar
         for (int cell = 0; cell < 25; ++cell) {
             if (!board[cell] || IsBomb(*board[cell])) continue;
             Board after = board;
-            const BlockInfo aimed = *board[cell];
-            for (int other = 0; other < 25; ++other)
-                if (other != cell && after[other] && after[other]->mType == aimed.mType && after[other]->mLevel == aimed.mLevel)
-                    Empty(after, other);
-            const int partner = Partner(after, cell);
-            if (partner >= 0) after[partner]->ClearDir();
-            after[cell]->ClearDir();
-            if (aimed.mLevel + 1 == mBombCirLevel) {
-                after[cell]->mType = BlcokType::BombCir;
-                after[cell]->mLevel = static_cast<std::uint8_t>(mBombCirLevel);
-            } else {
-                after[cell]->mLevel = static_cast<std::uint8_t>(aimed.mLevel + 1);
-            }
-            const Chain chain = Resolve(after, {cell}, combo + 1);
+            const Chain chain = UseNumberProp(after, cell, combo);
             consider({Action::Kind::Prop, cell, -1, GamePropType::Number, chain.score + Evaluate(after) - propCost});
         }
     }
     if (props[static_cast<int>(GamePropType::Direction)] > 0) {
         Board after = board;
-        int links = 0;
-        for (auto& cell : after)
-            if (cell && cell->mDir != 0) {
-                cell->ClearDir();
-                ++links;
-            }
-        const int aim = static_cast<int>(std::find_if(board.begin(), board.end(), [](const auto& c) { return c.has_value(); }) - board.begin());
-        if (links > 0 && aim < 25)
+        const int aim = FirstBlock(board);
+        if (BreakLinks(after) > 0 && aim >= 0)
             consider({Action::Kind::Prop, aim, -1, GamePropType::Direction, Evaluate(after) + kFreeTurn - propCost});
     }
     return best;

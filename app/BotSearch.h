@@ -1,13 +1,21 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "rules/BlockInfo.h"
 #include "rules/BlockTypes.h"
 
+// How well the bot plays: a novice moves at random, a casual player takes the best merge in sight, an expert
+// searches every action.
+enum class BotStrength { Novice, Casual, Expert };
+
 // The bot's judgement: a one-ply search over every move, bomb tap and prop use, each simulated with its
-// whole merge chain on a scratch copy of the board and scored by points won and the board it leaves.
+// whole merge chain on a scratch copy of the board and scored by points won and the board it leaves; and the
+// plainer choices of the weaker strengths.
 class BotSearch {
 public:
     // A scratch board: the records of the 25 cells, none for an empty cell.
@@ -22,15 +30,32 @@ public:
         double value = 0;
     };
 
+    // The bot's own random source: its choices never draw from the game's.
+    using Random = std::mt19937_64;
+
     BotSearch(int bombCirLevel, int bombVerHorCount) : mBombCirLevel(bombCirLevel), mBombVerHorCount(bombVerHorCount) {}
 
-    // The best action for the board, the combo counter and the props owned (by GamePropType); None when
-    // nothing can be done.
+    // The strength's name as the command line spells it ("novice", "casual", "expert").
+    static const char* StrengthName(BotStrength strength);
+    // The strength of a name; none for an unknown name.
+    static std::optional<BotStrength> StrengthFromName(const std::string& name);
+
+    // The action of a player of that strength, for the board, the combo counter and the props at hand (by
+    // GamePropType); None when nothing can be done.
+    Action Choose(BotStrength strength, const Board& board, int combo, const std::array<int, 2>& props, Random& random) const;
+    // The expert's action: the best of every move, tap and prop use.
     Action Choose(const Board& board, int combo, const std::array<int, 2>& props) const;
+    // The novice's action: a bomb tapped half the time when there is one, else a random legal move.
+    Action ChooseNovice(const Board& board, Random& random) const;
+    // The casual player's action: the move that merges for the most points; else a prop when one is at hand;
+    // else the bomb that clears most; else a random legal move.
+    Action ChooseCasual(const Board& board, int combo, const std::array<int, 2>& props, Random& random) const;
     // Carries a move out on the board with its whole chain; returns the points it scores.
     int SimulateMove(Board& board, int from, int to, int combo) const;
     // Whether a move of the block on from to to is allowed.
     static bool CanMove(const Board& board, int from, int to);
+    // Every legal move of a Common block, as (from, to), in cell order.
+    static std::vector<std::pair<int, int>> LegalMoves(const Board& board);
     // The partner's cell of the block on index, or -1.
     static int Partner(const Board& board, int index);
 
@@ -40,6 +65,10 @@ private:
         int combo = 0;
     };
     Chain Resolve(Board& board, std::vector<int> pending, int combo) const;
+    // The merge-number prop aimed at cell, carried out with its chain; returns the chain.
+    Chain UseNumberProp(Board& board, int cell, int combo) const;
+    // The break-link prop: every link undone; returns how many blocks were linked.
+    static int BreakLinks(Board& board);
     std::vector<int> Group(const Board& board, int index) const;
     int Blast(Board& board, int index) const;
     void Empty(Board& board, int index) const;

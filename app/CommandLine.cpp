@@ -41,6 +41,11 @@ std::string CommandLine::Usage() {
            "  --resources DIR     folder of the game's resources\n"
            "  --autoplay N        play N whole games with the bot, headless, and print a line per game\n"
            "                      (in a temporary data folder unless --data-dir is given)\n"
+           "  --monkey N          send N random events to the game, headless, checking it after each, and\n"
+           "                      print a line per violation and a summary (same folder rule as --autoplay)\n"
+           "  --monkey-trace      with --monkey, print every event as it is sent\n"
+           "  --bot novice|casual|expert  how well the bot plays (default expert)\n"
+           "  --report FILE       append a JSON line per bot game to FILE\n"
            "  --screenshot FILE   after --frames N (default 30), write the window as a PNG and quit\n"
            "  --lang zh|en        show the texts in Chinese or English (kept for later runs)\n";
 }
@@ -97,12 +102,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (name == "--headless") ok = flag(line.headless);
         else if (name == "--log-file") ok = flag(line.logFile);
         else if (name == "--debug-overlay") ok = flag(line.debugOverlay);
+        else if (name == "--monkey-trace") ok = flag(line.monkeyTrace);
         else if (name == "--frames") ok = number(line.frames, "a whole number");
         else if (name == "--seed") ok = number(line.seed.emplace(), "a whole number");
         else if (name == "--autoplay") {
             ok = number(line.autoplay, "a number of games");
             if (ok && line.autoplay <= 0) {
                 error = "--autoplay wants a number of games above 0";
+                ok = false;
+            }
+        } else if (name == "--monkey") {
+            ok = number(line.monkey, "a number of events");
+            if (ok && line.monkey == 0) {
+                error = "--monkey wants a number of events above 0";
                 ok = false;
             }
         } else if (name == "--window") {
@@ -119,7 +131,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--lang wants zh or en, not '" + text + "'";
                 ok = false;
             }
-        } else if (name == "--data-dir") ok = path(line.dataDir);
+        } else if (name == "--bot") {
+            std::string text;
+            ok = value(text);
+            if (ok && !(line.bot = BotSearch::StrengthFromName(text))) {
+                error = "--bot wants novice, casual or expert, not '" + text + "'";
+                ok = false;
+            }
+        } else if (name == "--report") ok = path(line.report);
+        else if (name == "--data-dir") ok = path(line.dataDir);
         else if (name == "--resources") ok = path(line.resources);
         else if (name == "--screenshot") ok = path(line.screenshot);
         else {
@@ -128,9 +148,22 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         }
         if (!ok) return std::nullopt;
     }
+    if (line.autoplay > 0 && line.monkey > 0) {
+        error = "--autoplay and --monkey cannot run together";
+        return std::nullopt;
+    }
+    if (line.monkeyTrace && line.monkey == 0) {
+        error = "--monkey-trace needs --monkey N";
+        return std::nullopt;
+    }
+    if (line.autoplay > 0 || line.monkey > 0) line.headless = true;
+    if ((line.bot || line.report) && line.autoplay == 0) {
+        error = "--bot and --report go with --autoplay";
+        return std::nullopt;
+    }
     if (line.autoplay > 0) line.headless = true;
     if (line.screenshot && line.headless) {
-        error = "--screenshot needs the window; it cannot be used with --headless or --autoplay";
+        error = "--screenshot needs the window; it cannot be used with --headless, --autoplay or --monkey";
         return std::nullopt;
     }
     if (line.screenshot && line.frames == 0) line.frames = 30;

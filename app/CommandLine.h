@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BotSearch.h"
 #include "core/EAppLanguage.h"
 
 // What the command line asks of a run of the game.
@@ -23,6 +24,13 @@ struct CommandLine {
     bool debugOverlay = false;
     // Games for the bot to play (headless); 0 = no bot.
     int autoplay = 0;
+    // Random events for the monkey to send (headless); 0 = no monkey.
+    std::uint64_t monkey = 0;
+    // Prints each of the monkey's events.
+    bool monkeyTrace = false;
+    // How well the bot plays (expert when not given), and the JSON-lines file it reports each game to.
+    std::optional<BotStrength> bot;
+    std::optional<std::filesystem::path> report;
     std::optional<std::filesystem::path> screenshot;
     // The text language to choose (and keep) for this profile.
     std::optional<EAppLanguage> language;

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/Monkey.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
@@ -61,7 +63,7 @@ std::string MissingResources(const std::filesystem::path& folder) {
 struct Run {
     std::filesystem::path data;
     std::uint64_t seed = 0;
-    // A bot run without --data-dir plays in a folder of its own, removed at the end.
+    // A bot or monkey run without --data-dir plays in a folder of its own, removed at the end.
     bool temporaryData = false;
     // Keeps other copies of the game off the data folder while this one runs.
     std::optional<DataFolderLock> lock;
@@ -78,7 +80,7 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     Run run;
     if (line.dataDir) {
         run.data = *line.dataDir;
-    } else if (line.autoplay > 0) {
+    } else if (line.autoplay > 0 || line.monkey > 0) {
         const auto temporary = TemporaryDataFolder();
         if (!temporary) {
             std::cerr << "orvane-match: cannot make a temporary data folder\n";
@@ -86,6 +88,8 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
         }
         run.data = *temporary;
         run.temporaryData = true;
+        // The bot's own folder: its videos and interstitials end at once.
+        std::ofstream(run.data / "sdk-settings.json") << R"({"rewardVideo": {"seconds": 0}, "interstitialVideo": {"seconds": 0}})";
     } else {
         run.data = engine::Application::DefaultDataPath();
     }
@@ -132,7 +136,7 @@ volatile std::sig_atomic_t gInterrupted = 0;
 // Ctrl+C, a termination request and a closed terminal quit through the frame loop, which saves the game.
 // A second signal while quitting ends the process at once. A signal the caller set to be ignored (nohup,
 // a background job) stays ignored.
-void QuitOnSignals(engine::Engine& engine) {
+void CatchQuitSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { gInterrupted = 1; };
     action.sa_flags = SA_RESETHAND;
@@ -142,18 +146,34 @@ void QuitOnSignals(engine::Engine& engine) {
         sigaction(signal, nullptr, &before);
         if (before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
     }
+}
+
+void QuitOnSignals(engine::Engine& engine) {
+    CatchQuitSignals();
     engine.beforeFrame = [] {
         if (gInterrupted) engine::Application::Quit();
     };
 }
 
+// The monkey makes a frame loop of its own for every start of the scene, and asks before every event.
+int RunMonkeyHeadless(const CommandLine& line, const Run& run) {
+    CatchQuitSignals();
+    MonkeyOptions options;
+    options.events = line.monkey;
+    options.seed = run.seed;
+    options.trace = line.monkeyTrace;
+    options.interrupted = [] { return gInterrupted != 0; };
+    return RunMonkey(options);
+}
+
 int RunHeadless(const CommandLine& line, const Run& run) {
+    if (line.monkey > 0) return RunMonkeyHeadless(line, run);
     engine::HeadlessBackend backend;
     engine::Engine engine(backend);
     QuitOnSignals(engine);
     GameScene::Build({line.debugOverlay});
     if (line.autoplay > 0) {
-        const int status = RunAutoplay(engine, backend, line.autoplay, run.seed);
+        const int status = RunAutoplay(engine, backend, {line.autoplay, run.seed, line.bot.value_or(BotStrength::Expert), line.report});
         engine.Shutdown();
         return status;
     }

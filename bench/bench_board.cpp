@@ -44,7 +44,7 @@ struct HeadlessGame {
 void BM_WholeGames(benchmark::State& state) {
     HeadlessGame& game = HeadlessGame::Get();
     std::uint64_t seed = 1;
-    for (auto _ : state) RunAutoplay(*game.engine, game.backend, 1, seed++, game.sink);
+    for (auto _ : state) RunAutoplay(*game.engine, game.backend, {1, seed++, BotStrength::Expert, std::nullopt, game.sink});
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("games (each stopped at the bot's move cap at the latest)");
 }

@@ -1,7 +1,6 @@
 #include "board/GameBlockOperation.h"
 
 #include "board/BlockTile.h"
-#include "board/BoardHooks.h"
 #include "board/FingerItem.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
@@ -18,6 +17,7 @@
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "ui/EndlessGameUI/EndlessGameUI.h"
+#include "ui/TutorialsUI/TutorialsUI.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ engine::Vec3 GameBlockOperation::Lift(bool partnerBelow) const {
 void GameBlockOperation::OnPointerDown(LevelTile* tile) {
     if (EndlessGameUI::IsUsingProp) return;
     ShowHand(objHand, true);
-    if (InTutorial() && tile->mIndex() != BoardHooks::CurPutDownPoint) return;
+    if (InTutorial() && tile->mIndex() != TutorialsUI::CurPutDownPoint()) return;
     if (!CanInput()) return;
     if (levelTileMove) {
         engine::Debug::Log("上次的移动还没有结束");
@@ -136,7 +136,7 @@ bool GameBlockOperation::GetHintItem(engine::Vec3 pos) {
 LevelTile* GameBlockOperation::LandingCell() const {
     LevelTile* candidate = levelTileChoose;
     if (!levelTileMove || !levelTileMove->mBlockTile || !candidate || candidate == levelTileMove) return nullptr;
-    if (InTutorial() && candidate->mIndex() != BoardHooks::CurPutUpPoint) return nullptr;
+    if (InTutorial() && candidate->mIndex() != TutorialsUI::CurPutUpPoint()) return nullptr;
     if (!GameLogic::Instance()->IsCanPutOn(levelTileMove->info(), levelTileMove->mIndex(), candidate->mIndex())) return nullptr;
     return candidate;
 }
@@ -209,7 +209,7 @@ void GameBlockOperation::OnPointClicked(LevelTile* tile) {
         return;
     }
     if (tile->isNull() || !CanInput()) return;
-    if (InTutorial() && tile->mIndex() != BoardHooks::CurPutClickedPoint) return;
+    if (InTutorial() && tile->mIndex() != TutorialsUI::CurPutClickedPoint()) return;
     const BlcokType kind = tile->info()->mType;
     if (kind == BlcokType::BombCir || kind == BlcokType::UltimateBomb) GameLogic::Instance()->OnUseUltimateBomb(tile->mIndex(), false);
     else if (kind == BlcokType::BombVer || kind == BlcokType::BombHor) GameLogic::Instance()->OnUseDirBomb(tile->mIndex(), kind);

@@ -152,6 +152,7 @@ public:
     // Writes every cell and the revive flag.
     void SaveMapData();
     void SaveMapData(const std::vector<LevelTile*>& alltile);
+    // The cells in saved form, "level,kind,links" or empty; a link only one block of its pair still holds is left out.
     std::vector<std::string> AllBlockInfoToString(const std::vector<LevelTile*>& alltile) const;
     std::vector<std::shared_ptr<BlockInfo>> AllBlockInfo(const std::vector<LevelTile*>& alltile) const;
     void SaveRevive();

@@ -183,6 +183,7 @@ engine::Coroutine GameDrawManager::PlayBreakLink(GamePropType type, ComposeData 
     }
     for (LevelTile* cell : mapList)
         if (cell->mBlockTile) cell->mBlockTile->CloseDirBox();
-    if (type == GamePropType::Direction) GameLogic::Instance()->ChangeInputState(true);
-    else GameLogic::Instance()->OnPutComposeFinish(data.mTargetIndex);
+    // The rules' end of a prop: the break-link gives the turn back (saved, as every turn begins), the merge-number
+    // prop's chain goes on from the tapped cell.
+    GameLogic::Instance()->OnUsePropFinish(type, data.mTargetIndex);
 }

@@ -61,12 +61,17 @@ void GameDrawManager::SaveMapData(const std::vector<LevelTile*>& alltile) {
 }
 
 std::vector<std::string> GameDrawManager::AllBlockInfoToString(const std::vector<LevelTile*>& alltile) const {
+    MapsInfo cells{};
+    for (std::size_t i = 0; i < alltile.size() && i < cells.size(); ++i) cells[i] = alltile[i]->info();
     std::vector<std::string> texts;
     texts.reserve(alltile.size());
-    for (const LevelTile* cell : alltile) {
-        const BlockInfo* record = cell->info();
+    for (std::size_t i = 0; i < alltile.size(); ++i) {
+        const BlockInfo* record = alltile[i]->info();
+        // A sequence may stop half-way through breaking a pair (the break-link sweep unlinks one block a step):
+        // a link is written only while both blocks hold it, so the saved board never needs a repair.
+        const bool linked = record && record->mDir != 0 && i < cells.size() && Grid::LinkStands(cells, static_cast<int>(i));
         texts.push_back(record ? std::to_string(record->mLevel) + "," + std::to_string(static_cast<int>(record->mType)) + "," +
-                                     std::to_string(record->mDir)
+                                     std::to_string(linked ? record->mDir : 0)
                                : std::string());
     }
     return texts;

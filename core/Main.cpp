@@ -9,6 +9,7 @@
 #include "core/Scheduler.h"
 #include "board/GameDrawManager.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "nlohmann/json.hpp"
@@ -33,6 +34,11 @@ void Main::Initialize() {
     ChangeState(InitState::StateName());
     mStateMachine.SetGlobalStateState(GlobalState::StateName());
     InlandSdkTools::instance()->ShowPrivacyPolicy();
+}
+
+void Main::Awake() {
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    engine::GameObject::DontDestroyOnLoad(engine::GameObject::Find("/UIRoot"));
 }
 
 void Main::InitGameState() {

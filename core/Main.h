@@ -23,6 +23,9 @@ public:
     void QuitGame() {}
     void Uninitialize() {}
 
+    // Keeps "Main" and "/UIRoot" across scene loads. Main does not take the singleton's place here:
+    // Instance() finds it by its scene search.
+    void Awake() override;
     void Start() override { Initialize(); }
     void Update() override;
     // The root keeps its place as the instance when the application quits.

@@ -8,7 +8,11 @@ namespace engine {
 
 Camera& Camera::Current() { return World::Current().camera; }
 
-void Camera::SetWindowSize(Vec2 window) { mWindow = {std::max(window.x, 1.0f), std::max(window.y, 1.0f)}; }
+void Camera::Resize(Vec2 window) { mWindow = {std::max(window.x, 1.0f), std::max(window.y, 1.0f)}; }
+
+void Camera::SetWindowSize(int width, int height) {
+    Current().Resize({static_cast<float>(width), static_cast<float>(height)});
+}
 
 Vec2 Camera::windowSize() { return Current().mWindow; }
 float Camera::scale() { return ScaleFor(windowSize()); }

@@ -4,12 +4,15 @@
 namespace engine {
 
 // The UI camera: maps window pixels to the 1080 x 1920 reference canvas, letterboxed. The
-// window size is the one the engine in charge read from its back end.
+// window size is the one the engine in charge last read from its back end.
 class Camera {
 public:
     static constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
 
     static Vec2 windowSize();
+    // Sets the window size of the engine in charge until its back end reports another one
+    // (tests that pretend a window of some size).
+    static void SetWindowSize(int width, int height);
     // Canvas units per window pixel are 1 / scale().
     static float scale();
     // Window pixels (origin top-left) to canvas units (origin centre, y up), and back.
@@ -28,8 +31,7 @@ public:
 private:
     friend class Engine;
     static Camera& Current();
-    // Only the frame loop sets the window size, from its back end.
-    void SetWindowSize(Vec2 window);
+    void Resize(Vec2 window);
 
     Vec2 mWindow{kCanvasWidth, kCanvasHeight};
 };

@@ -1,6 +1,12 @@
 #include "engine/Coroutine.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <string>
+#include <typeinfo>
 
 #include "engine/CoroutineRunner.h"
 #include "engine/GameObject.h"
@@ -8,6 +14,20 @@
 #include "engine/Time.h"
 
 namespace engine {
+namespace {
+
+// "of <component type> on <object path>", naming whose sequence failed.
+std::string OwnerOf(const Component* owner) {
+    if (!owner) return "of no component";
+    int status = 0;
+    const char* mangled = typeid(*owner).name();
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    const std::string type = status == 0 && readable ? readable.get() : mangled;
+    const GameObject* object = owner->gameObject();
+    return "of " + type + " on " + (object ? object->Path() : std::string("no object"));
+}
+
+}  // namespace
 
 std::coroutine_handle<> Coroutine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> self) noexcept {
@@ -21,13 +41,14 @@ std::coroutine_handle<> Coroutine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Coroutine::promise_type::unhandled_exception() {
+    std::string what = "unknown exception";
     try {
         std::rethrow_exception(std::current_exception());
     } catch (const std::exception& e) {
-        Debug::LogException(std::string("coroutine: ") + e.what());
+        what = e.what();
     } catch (...) {
-        Debug::LogException("coroutine: unknown exception");
     }
+    Debug::LogException("coroutine " + OwnerOf(CoroutineRunner::RunningOwner()) + ": " + what);
 }
 
 Coroutine& Coroutine::operator=(Coroutine&& other) noexcept {

@@ -1,5 +1,7 @@
 #include "engine/CoroutineRunner.h"
 
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -27,10 +29,17 @@ struct CoroutineRunner::Entry {
     }
 };
 
+namespace {
+// The component whose sequence is running now, while one is (sequences may start others).
+const Component* gRunningOwner = nullptr;
+}  // namespace
+
 CoroutineRunner::CoroutineRunner() = default;
 CoroutineRunner::~CoroutineRunner() = default;
 
 CoroutineRunner& CoroutineRunner::Instance() { return World::Current().coroutines; }
+
+const Component* CoroutineRunner::RunningOwner() { return gRunningOwner; }
 
 CoroutineHandle CoroutineRunner::Start(Component* owner, Coroutine coroutine) {
     if (coroutine.done() || !owner || !owner->gameObject()) return {};
@@ -45,7 +54,9 @@ CoroutineHandle CoroutineRunner::Start(Component* owner, Coroutine coroutine) {
     // Like any call, a started sequence runs at once up to its first wait.
     raw->running = true;
     ++mDepth;
+    const Component* outer = std::exchange(gRunningOwner, owner);
     raw->coroutine.handle().resume();
+    gRunningOwner = outer;
     --mDepth;
     raw->running = false;
     if (raw->coroutine.done()) raw->stopped = true;
@@ -94,7 +105,9 @@ void CoroutineRunner::ResumePass(bool endOfFrame) {
         Coroutine::Handle leaf = entry->Leaf();
         if (!leaf || !Ready(leaf.promise().wait, endOfFrame)) continue;
         entry->running = true;
+        const Component* outer = std::exchange(gRunningOwner, entry->owner);
         leaf.resume();
+        gRunningOwner = outer;
         entry->running = false;
         if (entry->coroutine.done()) entry->stopped = true;
     }

@@ -31,6 +31,9 @@ public:
     // Drops every sequence (engine shutdown, tests).
     void Clear();
 
+    // The component whose sequence runs at this moment, or null between sequences.
+    static const Component* RunningOwner();
+
     std::size_t count() const;
     // True when some sequence waits on a clock or a condition (the frame loop must keep ticking).
     bool busy() const { return count() > 0; }

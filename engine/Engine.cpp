@@ -43,7 +43,13 @@ void Engine::TakeCharge() {
 
 bool Engine::inCharge() const { return gInCharge == this; }
 
-void Engine::SyncWindow() { mWorld->camera.SetWindowSize(mBackend.windowSize()); }
+void Engine::SyncWindow() {
+    // Only a change is passed on, so a size set by hand holds until the window really changes.
+    const Vec2 window = mBackend.windowSize();
+    if (window == mWindow) return;
+    mWindow = window;
+    mWorld->camera.Resize(window);
+}
 
 void Engine::HandleEvent(const InputEvent& event) {
     using Type = InputEvent::Type;

@@ -52,7 +52,7 @@ public:
 
 private:
     void HandleEvent(const InputEvent& event);
-    // Gives the camera the back end's window size.
+    // Gives the camera the back end's window size when it changed.
     void SyncWindow();
     // Waits before the next frame: a frame's time while something moves, otherwise for input.
     void Pace();
@@ -60,6 +60,7 @@ private:
     Backend& mBackend;
     std::unique_ptr<World> mWorld;
     std::vector<InputEvent> mEvents;
+    Vec2 mWindow{-1, -1};  // the back end's size the camera last took
     bool mPaused = false;
     bool mShutDown = false;
     bool mIdled = false;  // the loop waited on purpose before the coming frame

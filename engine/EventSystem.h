@@ -47,8 +47,6 @@ public:
     // The top-most graphic under a canvas point that takes pointer events, or null.
     Graphic* Raycast(Vec2 world) const;
     bool pressed() const { return mPressed; }
-    // The element the pointer is over (the one that had the enter event), or null.
-    GameObject* hovered() const { return mHovered.get(); }
     // Pixels the pointer must travel before a press becomes a drag.
     float dragThreshold = 10;
     // Forgets the current press and hover (engine reset, tests).

@@ -56,6 +56,10 @@ void GameObject::Destroy(GameObject* object) {
     object->mWorld->scene.mPendingDestroy.push_back(object->weak());
 }
 
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+    if (object) object->mKeptOnLoad = true;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* object = this; object; object = object->mParent)
         if (!object->mActiveSelf) return false;

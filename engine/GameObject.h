@@ -29,6 +29,8 @@ public:
     static GameObject* Find(std::string_view nameOrPath);
     // Destroys the object and its children; handles read it as gone at once.
     static void Destroy(GameObject* object);
+    // Keeps the object, with the whole tree it stands in, when another scene is loaded.
+    static void DontDestroyOnLoad(GameObject* object);
 
     const std::string& name() const { return mName; }
     void SetName(std::string name) { mName = std::move(name); }
@@ -49,6 +51,8 @@ public:
     void EndConstruction();
     // Whether this object or one above it is being built.
     bool underConstruction() const;
+    // Whether this object was marked to survive scene loads.
+    bool keptOnLoad() const { return mKeptOnLoad; }
 
     // Hierarchy.
     GameObject* parent() const { return mParent; }
@@ -117,6 +121,7 @@ private:
     bool mActiveSelf = true;
     bool mDestroyed = false;
     bool mConstructing = false;
+    bool mKeptOnLoad = false;
     World* mWorld = nullptr;
     GameObject* mParent = nullptr;
     std::vector<std::shared_ptr<GameObject>> mChildren;

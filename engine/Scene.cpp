@@ -1,6 +1,8 @@
 #include "engine/Scene.h"
 
+#include "engine/Instantiate.h"
 #include "engine/World.h"
+#include "nlohmann/json.hpp"
 
 namespace engine {
 
@@ -67,6 +69,35 @@ void Scene::Clear() {
     mRoots.clear();
     mPendingDestroy.clear();
     mFrameList.clear();
+}
+
+namespace {
+
+// Whether a tree holds an object kept for scene loads.
+bool Kept(const GameObject& object) {
+    if (object.keptOnLoad()) return true;
+    for (int i = 0; i < object.childCount(); ++i)
+        if (Kept(*object.GetChild(i))) return true;
+    return false;
+}
+
+}  // namespace
+
+void Scene::Load(const std::function<void()>& build) {
+    std::vector<GameObject*> leaving;
+    for (const auto& root : mRoots)
+        if (!root->destroyed() && !Kept(*root)) leaving.push_back(root.get());
+    for (GameObject* root : leaving) GameObject::Destroy(root);
+    if (build) build();
+}
+
+std::vector<GameObject*> Scene::Load(const nlohmann::json& scene) {
+    std::vector<GameObject*> made;
+    Load([&] {
+        for (const auto& data : scene.value("objects", nlohmann::json::array()))
+            if (GameObject* object = Instantiate(data)) made.push_back(object);
+    });
+    return made;
 }
 
 void Scene::BroadcastPause(bool paused) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "nlohmann/json_fwd.hpp"
 
 namespace engine {
 
@@ -20,7 +21,6 @@ public:
 
     // The scene of the engine in charge.
     static Scene& Current();
-    World& world() const { return mWorld; }
 
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return mRoots; }
 
@@ -30,6 +30,13 @@ public:
     void DestroyPending();
     // Destroys every object at once, with the world's sequences and tweens (engine shutdown, tests).
     void Clear();
+
+    // Loads another scene: every root tree that holds no object kept for scene loads is destroyed
+    // (handles read it as gone at once, as after Destroy), then `build` makes the new scene's objects.
+    void Load(const std::function<void()>& build);
+    // The same with the new scene as data, {"objects": [template, ...]}; returns the new root
+    // objects (a template that fails is logged and left out).
+    std::vector<GameObject*> Load(const nlohmann::json& scene);
 
     // Sends pause or quit to every component of the active objects.
     void BroadcastPause(bool paused);

@@ -48,12 +48,9 @@ public:
 
     // Offset units per second of the coasting content.
     Vec2 velocity() const { return mVelocity; }
-    void StopMovement() { mVelocity = {}; }
-    bool dragging() const { return mDragging; }
 
     // Called with the normalised position whenever the content moves.
     void AddValueChangedListener(std::function<void(Vec2)> listener) { mListeners.push_back(std::move(listener)); }
-    void RemoveAllValueChangedListeners() { mListeners.clear(); }
 
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;

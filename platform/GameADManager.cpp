@@ -6,7 +6,6 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "platform/InlandSdkTools.h"
 #include "ui/HintManager.h"
 
@@ -74,7 +73,7 @@ void GameADManager::PlayAwardVideo(const std::string& eventtype) {
         return;
     }
     mPending = eventtype;
-    mRequestFrame = engine::Time::frameCount();
+    ++mRequest;
     mRequesting = true;
     if (!RunsOnDevice()) {
         Settle(true);
@@ -100,25 +99,31 @@ void GameADManager::Settle(bool watched) {
                                   " arrived with no video pending; ignored");
         return;
     }
-    // The caller is still asking (or asked this frame): its result waits for the next frame.
-    if (mRequesting || engine::Time::frameCount() == mRequestFrame) {
+    // The caller is still asking: its result waits for the next frame.
+    if (mRequesting) {
         mSettling = true;
-        StartCoroutine(SettleNextFrame(watched));
+        StartCoroutine(SettleNextFrame(watched, mRequest));
         return;
     }
     Deliver(watched);
 }
 
-engine::Coroutine GameADManager::SettleNextFrame(bool watched) {
+engine::Coroutine GameADManager::SettleNextFrame(bool watched, std::uint64_t request) {
     co_await engine::NextFrame();
-    Deliver(watched);
+    // A result reported directly meanwhile has already ended this request.
+    if (request == mRequest && mPending) Deliver(watched);
 }
 
 void GameADManager::Deliver(bool watched) {
-    const std::string placement = *std::exchange(mPending, std::nullopt);
-    mSettling = false;
+    const std::string placement = *mPending;
     if (watched) ShowAwardVideoCallBack(placement);
     else ShowAwardVideoFailedCallBack(placement);
+}
+
+void GameADManager::EndRequest(const std::string& placement) {
+    if (mPending != placement) return;
+    mPending.reset();
+    mSettling = false;
 }
 
 engine::Coroutine GameADManager::Refuse(std::string placement) {
@@ -127,11 +132,15 @@ engine::Coroutine GameADManager::Refuse(std::string placement) {
 }
 
 void GameADManager::ShowAwardVideoCallBack(const std::string& msg) {
+    EndRequest(msg);
     InlandSdkTools::instance()->CustomEvent("AD_Finish_" + msg);
     eventAwardVideoCallBack.Invoke(msg);
 }
 
-void GameADManager::ShowAwardVideoFailedCallBack(const std::string& msg) { eventAwardVideoFailed.Invoke(msg); }
+void GameADManager::ShowAwardVideoFailedCallBack(const std::string& msg) {
+    EndRequest(msg);
+    eventAwardVideoFailed.Invoke(msg);
+}
 
 void GameADManager::ShowInterstitial(const std::string& eventtype) {
     if (IncludeAD()) InlandSdkTools::instance()->LoadAndShowInterstitial(eventtype);

@@ -40,13 +40,14 @@ public:
     // eventAwardVideoFailed follows with that placement, on a later frame, whatever happens.
     void PlayAwardVideo(const std::string& eventtype);
     void PlayAwardVideo(AwardAdType eventtype) { PlayAwardVideo(ToString(eventtype)); }
-    // The SDK's video callbacks: each completes the pending request (never within the frame it was asked
-    // in); one with no request pending is logged and ignored.
+    // The SDK's video callbacks: each completes the pending request (on the next frame when the SDK answers
+    // inside the request itself); one with no request pending is logged and ignored.
     void ShowAwardVideoCallBack();
     void ShowAwardVideoFailedCallBack();
-    // Reports a watched video for the placement now: the analytics event "AD_Finish_" + placement, then the event.
+    // Reports a watched video for the placement now: the analytics event "AD_Finish_" + placement, then the
+    // event; a request of that placement still pending ends with it.
     void ShowAwardVideoCallBack(const std::string& msg);
-    // Reports a failed video for the placement now.
+    // Reports a failed video for the placement now; a request of that placement still pending ends with it.
     void ShowAwardVideoFailedCallBack(const std::string& msg);
     // Whether a rewarded video request waits for its result.
     bool IsAwardVideoPending() const { return mPending.has_value(); }
@@ -70,14 +71,17 @@ private:
     // Whether a host answers the SDK calls (a device, or the desktop's stand-in); without one the
     // game runs as on a development machine, where a video counts as watched.
     static bool RunsOnDevice();
-    // Settles the pending request: at once when it was asked on an earlier frame, else on the next frame.
+    // Settles the pending request: at once, or on the next frame while the request is still being made.
     void Settle(bool watched);
-    engine::Coroutine SettleNextFrame(bool watched);
+    engine::Coroutine SettleNextFrame(bool watched, std::uint64_t request);
+    // Reports the pending request's result.
     void Deliver(bool watched);
+    // Ends the pending request when it is the placement's.
+    void EndRequest(const std::string& placement);
     engine::Coroutine Refuse(std::string placement);
 
     std::optional<std::string> mPending;
-    std::uint64_t mRequestFrame = 0;
+    std::uint64_t mRequest = 0;
     bool mRequesting = false;
     bool mSettling = false;
     static inline engine::Handle<GameADManager> m_Instance;

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   libpng-dev desktop-file-utils
   clang libclang-rt-14-dev
+  python3-matplotlib
 )
 
 missing=()

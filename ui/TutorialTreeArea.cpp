@@ -8,6 +8,8 @@
 #include "progression/TreeItem.h"
 #include "rules/GameData.h"
 #include "ui/ScreenAreas.h"
+#include "ui/TutorialsUI/TutorialHand.h"
+#include "ui/TutorialsUI/TutorialsData.h"
 #include "ui/TutorialsUI/TutorialsUI.h"
 #include "ui/UIManager_GetUIClass.h"
 
@@ -20,6 +22,8 @@ void RegisterTutorialTreeArea() {
     engine::ComponentRegistry::Register<GameTreeManager>("GameTreeManager");
     engine::ComponentRegistry::Register<TreeItem>("TreeItem");
     engine::ComponentRegistry::Register<PlanetVeil>("PlanetVeil");
+    engine::ComponentRegistry::Register<TutorialsData>("TutorialsData");
+    engine::ComponentRegistry::Register<TutorialHand>("TutorialHand");
 }
 
 void BuildTutorialTreeScene(engine::GameObject* uiRoot) {

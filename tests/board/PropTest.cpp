@@ -11,13 +11,13 @@ class PropTest : public BoardTest {
 protected:
     // The HUD's part: the player aims a prop, and the tapped cell it reports is handed to the rules.
     void Aim(GamePropType type) {
-        BoardHooks::IsUsingProp = true;
-        BoardHooks::ChoosePropType = type;
+        EndlessGameUI::IsUsingProp = true;
+        EndlessGameUI::ChoosePropType = type;
         log.onNotification = [this](std::uint32_t id, const MessageContent& content) {
             if (id != MessageID::UI_PROP_USE) return;
-            const GamePropType aimed = BoardHooks::ChoosePropType;
-            BoardHooks::IsUsingProp = false;
-            BoardHooks::ChoosePropType = GamePropType::Count;
+            const GamePropType aimed = EndlessGameUI::ChoosePropType;
+            EndlessGameUI::IsUsingProp = false;
+            EndlessGameUI::ChoosePropType = GamePropType::Count;
             rules()->OnUseProp(aimed, std::any_cast<int>(content[0]));
         };
     }
@@ -119,6 +119,19 @@ TEST_F(PropTest, MergeNumberOnACellWithoutABlockIsRefusedAndTheTurnStays) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(PropTest, BreakLinkGivesTheTurnBackSavedSoAKillLosesNothingOfIt) {
+    StartWith("1r 2l . . .  . . . . .  . . 3 . .  . . . . .  . . . . .");
+    Aim(GamePropType::Direction);
+    driver->Tap(12);
+    const int commits = engine::PlayerPrefs::Store().commits();
+    ASSERT_TRUE(driver->Settle());
+    ASSERT_TRUE(rules()->isCanInput());
+    EXPECT_EQ(engine::PlayerPrefs::Store().commits(), commits + 1) << "the player's turn begins with a save";
+    EXPECT_FALSE(engine::PlayerPrefs::Store().dirty());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Map_EndlessGame_index0"), "1,1,0");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Map_EndlessGame_index1"), "2,1,0");
 }
 
 }  // namespace

@@ -104,4 +104,25 @@ TEST_F(SaveResumeTest, QuitDuringAPlayerMergeFinishesTheChainThenTheOpponentMove
     EXPECT_EQ(rules()->mCombCount(), 0) << "no further merge after the launch resets the combo";
 }
 
+TEST_F(SaveResumeTest, QuitDuringTheBreakLinkSweepSavesEachPairWholeOrUnlinked) {
+    // The sweep breaks cell 0's link at once; its partner on cell 1 keeps its bit until the sweep reaches it.
+    StartWith("1r 2l . . .  . . . . .  . . 3 . .  . . . 1b .  . . . 2f .");
+    rules()->OnUseProp(GamePropType::Direction, 12);
+    ASSERT_EQ(at(0)->mDir, 0);
+    ASSERT_EQ(at(1)->mDir, Grid::Bit(BlockDir::Left));
+
+    Relaunch();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(0)), "1,1,0");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(1)), "2,1,0") << "a link whose partner broke is saved broken";
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(18)), "1,1,2") << "a pair the sweep had not reached stays linked";
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(23)), "2,1,1");
+    errors.clear();
+    rules()->EnterGame();
+    ASSERT_TRUE(driver->Settle());
+    EXPECT_TRUE(errors.empty()) << "the saved board needs no repair: " << errors.front();
+    EXPECT_EQ(Texts()[1], "2,1,0");
+    EXPECT_EQ(Texts()[18], "1,1,2");
+    EXPECT_TRUE(rules()->isCanInput());
+}
+
 }  // namespace

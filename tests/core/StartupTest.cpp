@@ -115,7 +115,8 @@ TEST_F(StartupTest, ACorruptStoreIsSetAsideAndTheGameStartsFresh) {
     ASSERT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));
     EXPECT_TRUE(errors.Contains("moved aside"));
     Start();
-    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 1) << "a fresh profile plays its first game";
+    EXPECT_TRUE(PlayerData::Instance()->mIsNewTutorials()) << "a fresh profile starts with the tutorial";
+    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 0) << "its first game starts when the tutorial hands over";
     Frames(30);
     loop->Shutdown();
 

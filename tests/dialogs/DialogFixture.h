@@ -46,14 +46,6 @@ public:
         for (const std::string& line : calls) count += line == call ? 1 : 0;
         return count;
     }
-    // Ends the oldest requested video as the SDK would, through its message to the bridge's object.
-    void FinishVideo(bool watched) {
-        ASSERT_FALSE(videos.empty()) << "no video was asked for";
-        videos.erase(videos.begin());
-        engine::GameObject* sdk = engine::GameObject::Find(InlandSdkTools::kObjectName);
-        ASSERT_NE(sdk, nullptr);
-        sdk->SendMessage(watched ? "ShowAwardVideoCallBack" : "ShowAwardVideoFailedCallBack");
-    }
 };
 
 // Counts the screens' notifications to the HUD and keeps the hints shown.
@@ -143,6 +135,17 @@ protected:
         game.Frame();
         game.PointerUp(at.x, at.y);
         game.Frame();
+    }
+
+    // Ends the oldest requested video as the SDK would, a frame after the request at least, through its
+    // message to the bridge's object.
+    void FinishVideo(bool watched) {
+        ASSERT_FALSE(sdk->videos.empty()) << "no video was asked for";
+        sdk->videos.erase(sdk->videos.begin());
+        game.Frame();
+        engine::GameObject* bridgeObject = engine::GameObject::Find(InlandSdkTools::kObjectName);
+        ASSERT_NE(bridgeObject, nullptr);
+        bridgeObject->SendMessage(watched ? "ShowAwardVideoCallBack" : "ShowAwardVideoFailedCallBack");
     }
 
     // The settle record's two halves: the level end told to the SDK, the HUD's score-bucket event.

@@ -123,7 +123,7 @@ TEST_F(GameOverScreen, ARevivedGameGoesOnOnTheSameBoardAndIsNotOfferedASecondRev
     EXPECT_TRUE(Showing(kScreen));
 
     const std::string before = GameHarness::Text();
-    sdk->FinishVideo(true);
+    FinishVideo(true);
     EXPECT_FALSE(Showing(kScreen));
     EXPECT_EQ(events.gameStarts, 1) << "the HUD is told that the game goes on";
     ASSERT_TRUE(game.RunUntilIdle());
@@ -154,7 +154,7 @@ TEST_F(GameOverScreen, ARevivedGameGoesOnOnTheSameBoardAndIsNotOfferedASecondRev
 TEST_F(GameOverScreen, AReviveVideoClosedEarlySettlesAndLeavesTheReplayChoice) {
     GameOver();
     Press(kScreen, kContinue);
-    sdk->FinishVideo(false);
+    FinishVideo(false);
     ExpectSettled(1, "a failed revive settles the game");
     EXPECT_EQ(Offered(), "play playAd share");
     EXPECT_EQ(sdk->Count("CustomEvent(Game_Video_Revive_Cancel)"), 1);
@@ -185,7 +185,7 @@ TEST_F(GameOverScreen, AReplayByVideoStartsFromTheReplayShareOfTheRecordGame) {
     Press(kScreen, kPlayAd);
     EXPECT_EQ(sdk->videos, std::vector<std::string>{"replay"});
     game.recorder.posted.clear();
-    sdk->FinishVideo(true);
+    FinishVideo(true);
     EXPECT_FALSE(Showing(kScreen));
     ASSERT_TRUE(game.RunUntilIdle());
     EXPECT_EQ(PlayerData::Instance()->mScore(), 500);
@@ -203,7 +203,7 @@ TEST_F(GameOverScreen, AFailedReplayVideoChangesNothingAndPlayStillWorks) {
     GameDrawManager::Instance()->canRevive = false;
     GameOver();
     Press(kScreen, kPlayAd);
-    sdk->FinishVideo(false);
+    FinishVideo(false);
     EXPECT_TRUE(Showing(kScreen));
     EXPECT_EQ(sdk->Count("CustomEvent(Game_Video_replay_Cancel)"), 1);
     Press(kScreen, kPlay);
@@ -222,12 +222,12 @@ TEST_F(GameOverScreen, EveryWayOutSettlesTheGameExactlyOnce) {
     };
     const std::vector<Path> paths = {
         {"no revive, play", false, [&] { Press(kScreen, kPlay); }},
-        {"no revive, replay by video", false, [&] { Press(kScreen, kPlayAd); sdk->FinishVideo(true); }},
+        {"no revive, replay by video", false, [&] { Press(kScreen, kPlayAd); FinishVideo(true); }},
         {"time-out, play", true, [&] { game.RunFor(6); Press(kScreen, kPlay); }},
-        {"skip, replay by video", true, [&] { game.RunFor(2.5); Press(kScreen, kSkip); Press(kScreen, kPlayAd); sdk->FinishVideo(true); }},
-        {"revive fails, play", true, [&] { Press(kScreen, kContinue); sdk->FinishVideo(false); Press(kScreen, kPlay); }},
+        {"skip, replay by video", true, [&] { game.RunFor(2.5); Press(kScreen, kSkip); Press(kScreen, kPlayAd); FinishVideo(true); }},
+        {"revive fails, play", true, [&] { Press(kScreen, kContinue); FinishVideo(false); Press(kScreen, kPlay); }},
         {"revive fails, time passes, play", true,
-         [&] { Press(kScreen, kContinue); sdk->FinishVideo(false); game.RunFor(6); Press(kScreen, kPlay); }},
+         [&] { Press(kScreen, kContinue); FinishVideo(false); game.RunFor(6); Press(kScreen, kPlay); }},
         {"share during the offer, then time-out and play", true,
          [&] { Press(kScreen, kShare); game.RunFor(6); Press(kScreen, kPlay); }},
         {"closed from outside during the offer", true, [&] { UIManager::Instance()->CloseGameUI(kScreen); }},
@@ -259,7 +259,7 @@ TEST_F(GameOverScreen, VideoResultsCountOnlyWhileTheScreenShowsAndAskedForThem) 
     ASSERT_TRUE(game.RunUntilIdle());
     const int games = GamesStarted();
     const int score = PlayerData::Instance()->mScore();
-    sdk->FinishVideo(true);
+    FinishVideo(true);
     game.RunFor(1);
     EXPECT_EQ(GamesStarted(), games) << "a late replay result starts nothing";
     EXPECT_EQ(PlayerData::Instance()->mScore(), score);

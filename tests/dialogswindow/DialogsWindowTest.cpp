@@ -139,6 +139,12 @@ protected:
         UIManager::Instance()->ShowGameUI("GameOverUI");
     }
 
+    // The share of the revive count-down still left, as its ring shows it.
+    static float RingShare() {
+        engine::GameObject* ring = UIManager::Instance()->View("GameOverUI")->FindChild("Root/continue/CountDown/CountDownImg");
+        return ring->GetComponent<engine::Image>()->fillAmount;
+    }
+
     static engine::Vec2 CellCenter(int index) {
         const engine::Vec3 p = GameDrawManager::Instance()->mapList[index]->gameObject()->position();
         return {p.x, p.y};
@@ -217,7 +223,9 @@ TEST_F(DialogsWindowTest, TheReviveOfferDrawsItsRingAndLaterTheSkipButton) {
     Deal(levels);
     GameLogic::Instance()->OnRoundMe();
     OpenGameOver();
-    Frames(40);
+    // The pop-in takes 0.3 s; the window's clock is real time, so the ring's share left is read, not assumed.
+    Frames(25);
+    const float share = RingShare();
     const Picture offer = Shot("dialogs-revive-offer");
     const engine::Vec2 ring = At("GameOverUI", "Root/continue/CountDown");
     // The ring sweeps clockwise from the top and shrinks back towards it: with more than half of the time
@@ -225,18 +233,20 @@ TEST_F(DialogsWindowTest, TheReviveOfferDrawsItsRingAndLaterTheSkipButton) {
     const engine::Vec2 rightOfTop{32, 88}, bottom{0, -94}, left{-94, 0};
     const Rgb start = Around(offer, ring + rightOfTop), startBottom = Around(offer, ring + bottom);
     EXPECT_GT(start[1], start[0] + 60) << "green just right of the top";
-    EXPECT_GT(startBottom[1], startBottom[0] + 60) << "green at the bottom";
+    if (share > 0.55f) EXPECT_GT(startBottom[1], startBottom[0] + 60) << "green at the bottom with " << share << " left";
     const Rgb button = Around(offer, At("GameOverUI", "Root/continue") + engine::Vec2{-270, 0});
     EXPECT_GT(button[1], button[0] + 60) << "the green revive button";
     // The window's clock is real time: wait for the last three seconds rather than count frames.
     engine::GameObject* skipButton = UIManager::Instance()->View("GameOverUI")->FindChild("Root/Skip");
     for (int frame = 0; frame < 400 && !skipButton->activeInHierarchy(); ++frame) Frames(1);
     ASSERT_TRUE(skipButton->activeInHierarchy());
-    Frames(10);
+    Frames(3);
+    const float late = RingShare();
     const Picture skip = Shot("dialogs-revive-skip");
     const Rgb emptied = Around(skip, ring + left), kept = Around(skip, ring + rightOfTop);
-    EXPECT_LT(emptied[1], emptied[0] + 30) << "the left half of the ring is empty with under three seconds left";
-    EXPECT_GT(kept[1], kept[0] + 60) << "the sweep's start is still green";
+    EXPECT_LT(late, 0.7f);
+    EXPECT_LT(emptied[1], emptied[0] + 30) << "the left side of the ring is empty with " << late << " left";
+    if (late > 0.1f) EXPECT_GT(kept[1], kept[0] + 60) << "the sweep's start is still green";
     const Rgb grey = Around(skip, At("GameOverUI", "Root/Skip") + engine::Vec2{-150, 0});
     EXPECT_LE(sdltest::Distance(grey, {grey[0], grey[0], grey[0]}), 30) << "the grey Skip button";
 }

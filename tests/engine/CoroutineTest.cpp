@@ -1,4 +1,5 @@
 #include <functional>
+#include <stdexcept>
 
 #include "engine/Component.h"
 #include "tests/engine/EngineFixture.h"
@@ -173,4 +174,28 @@ TEST_F(CoroutineTest, ASequenceMayDestroyItsOwnObject) {
     Frames(5);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(engine::Scene::Current().objectCount(), 0u);
+}
+
+namespace {
+// A screen whose sequence fails half-way, inside a nested step.
+class FailingScreen : public engine::Component {
+public:
+    static Coroutine Step() {
+        co_await engine::NextFrame();
+        throw std::runtime_error("no such child");
+    }
+    void Start() override {
+        StartCoroutine([]() -> Coroutine { co_await Step(); }());
+    }
+};
+}  // namespace
+
+TEST_F(CoroutineTest, AFailingSequenceIsLoggedWithTheComponentAndObjectItBelongsTo) {
+    LogLines failures(engine::LogType::Exception);
+    engine::GameObject* root = engine::GameObject::Create("UIRoot");
+    engine::GameObject::Create("GameOverUI", root)->AddComponent<FailingScreen>();
+    Frames(3);
+    ASSERT_EQ(failures.lines.size(), 1u);
+    EXPECT_EQ(failures.lines.front(), "coroutine of (anonymous namespace)::FailingScreen on /UIRoot/GameOverUI: no such child");
+    EXPECT_EQ(engine::CoroutineRunner::Instance().count(), 0u) << "the failed sequence is over";
 }

@@ -1,4 +1,5 @@
 #include "engine/Handle.h"
+#include "nlohmann/json.hpp"
 #include "tests/engine/EngineFixture.h"
 
 using engine::GameObject;
@@ -120,4 +121,40 @@ TEST_F(SceneTest, FindsByNameAndPathAndReparentsKeepingTheWorldPlace) {
     EXPECT_EQ(loose->localPosition(), (engine::Vec3{10, 10, 0}));
     EXPECT_EQ(loose->position(), (engine::Vec3{120, 70, 0}));
     EXPECT_EQ(loose->lossyScale(), engine::Vec3::One());
+}
+
+TEST_F(SceneTest, LoadingASceneReplacesEveryTreeButTheOnesKept) {
+    GameObject* kept = GameObject::Create("Main");
+    GameObject* manager = GameObject::Create("SoundManager", kept);
+    GameObject::DontDestroyOnLoad(kept);
+    GameObject* uiRoot = GameObject::Create("UIRoot");
+    GameObject* layer = GameObject::Create("TopCanvas", uiRoot);
+    GameObject::DontDestroyOnLoad(layer);  // a kept child keeps the tree it stands in
+    GameObject* level = GameObject::Create("Level");
+    AddJournal(GameObject::Create("Enemy", level), log, "enemy");
+    Handle<GameObject> gone(level);
+    Frames(1);
+    log.clear();
+
+    LogLines errors;
+    const auto made = engine::Scene::Current().Load(nlohmann::json::parse(R"({"objects": [
+        {"name": "Level2", "children": [{"name": "Door"}]}, {"name": "Sky"}, {"name": "Bad", "rotation": "fast"}]})"));
+    EXPECT_FALSE(gone) << "the old scene's objects read as gone at once";
+    EXPECT_EQ(log, (std::vector<std::string>{"enemy.OnDisable", "enemy.OnDestroy"}));
+    ASSERT_EQ(made.size(), 2u) << "a template that fails is left out";
+    EXPECT_TRUE(errors.Contains("template Bad"));
+    EXPECT_EQ(GameObject::Find("/Level2/Door"), made[0]->GetChild(0));
+    EXPECT_EQ(GameObject::Find("Main"), kept);
+    EXPECT_EQ(GameObject::Find("/Main/SoundManager"), manager);
+    EXPECT_EQ(GameObject::Find("/UIRoot/TopCanvas"), layer);
+    EXPECT_EQ(GameObject::Find("Level"), nullptr);
+    Frames(1);
+    EXPECT_EQ(engine::Scene::Current().roots().size(), 4u) << "Main, UIRoot, Level2 and Sky";
+
+    // A scene built in code loads the same way, and the kept trees survive every load.
+    engine::Scene::Current().Load([] { GameObject::Create("Level3"); });
+    Frames(1);
+    EXPECT_EQ(engine::Scene::Current().roots().size(), 3u);
+    EXPECT_NE(GameObject::Find("Level3"), nullptr);
+    EXPECT_EQ(GameObject::Find("Main"), kept);
 }

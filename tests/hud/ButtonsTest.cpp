@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "tests/hud/HudFixture.h"
+#include "ui/TutorialsUI/TutorialsData.h"
 #include "ui/TweenNumber.h"
 
 namespace {
@@ -39,12 +40,13 @@ TEST_F(ButtonsTest, ShareAndRateShowOnlyWhereTheSdkOffersThem) {
 TEST_F(ButtonsTest, ThePropButtonsAreHiddenDuringTheFirstGameTutorial) {
     Start();
     PlayerData::Instance()->SetmIsNewTutorials(true);
-    hud()->OnUpdateTutorials();
+    MessageCenter::Instance()->SendNotification(MessageID::UI_GAME_PLAYGAMESTART);
     EXPECT_FALSE(Shown("GameProp/CenterSize/PropBtn/Number/PropNumber"));
     EXPECT_FALSE(Shown("GameProp/CenterSize/PropBtn/Direction/PropDirection"));
     PlayerData::Instance()->SetmIsNewTutorials(false);
-    hud()->OnUpdateTutorials();
-    EXPECT_TRUE(Shown("GameProp/CenterSize/PropBtn/Number/PropNumber"));
+    TutorialsData::eventUpdateTutorials.Invoke();
+    EXPECT_TRUE(Shown("GameProp/CenterSize/PropBtn/Number/PropNumber")) << "back when the tutorial screen closes";
+    EXPECT_TRUE(Shown("GameProp/CenterSize/PropBtn/Direction/PropDirection"));
 }
 
 TEST_F(ButtonsTest, ANumberCountsFromWhatTheTextShowsAndIgnoresTheSameTargetTwice) {

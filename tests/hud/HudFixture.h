@@ -158,9 +158,16 @@ protected:
         return false;
     }
 
-    // The SDK reports the end of the rewarded video it was showing, as its callback message does.
-    static void VideoWatched() { GameADManager::instance()->ShowAwardVideoCallBack(); }
-    static void VideoFailed() { GameADManager::instance()->ShowAwardVideoFailedCallBack(); }
+    // The SDK reports the end of the rewarded video it was showing, as its callback message does; the ads manager
+    // passes it on by the next frame.
+    void VideoWatched() {
+        GameADManager::instance()->ShowAwardVideoCallBack();
+        Frames(1);
+    }
+    void VideoFailed() {
+        GameADManager::instance()->ShowAwardVideoFailedCallBack();
+        Frames(1);
+    }
 
     // The analytics events raised, as "event" or "event key".
     std::vector<std::string> Analytics() const {

@@ -137,7 +137,8 @@ TEST_F(DesktopTest, TheNativeAdFillsTheRectangleGivenInWindowPixels) {
     UseDesktop();
     InlandSdkTools* sdk = InlandSdkTools::instance();
     ASSERT_TRUE(sdk->isReadyNative());
-    engine::Camera::SetWindowSize(540, 960);  // half the canvas: two canvas units per pixel
+    pictures().window = {540, 960};  // half the canvas: two canvas units per pixel
+    Run(1);
     sdk->LoadAndShowNative("setting", 70, 230, 400, 200);
     engine::GameObject* frame = Overlay("SdkNative");
     ASSERT_NE(frame, nullptr);
@@ -148,7 +149,6 @@ TEST_F(DesktopTest, TheNativeAdFillsTheRectangleGivenInWindowPixels) {
     sdk->HideNativeAd();
     Run(1);
     EXPECT_EQ(Overlay("SdkNative"), nullptr);
-    engine::Camera::SetWindowSize(1080, 1920);
 }
 
 TEST_F(DesktopTest, TheBackKeyAsksWhetherToQuitAndQuitsOnYes) {

@@ -13,7 +13,8 @@
 #include "tests/core/CoreFixture.h"
 #include "ui/HintManager.h"
 
-// A headless back end whose frame reads as a small picture and whose clipboard keeps the last text.
+// A headless back end whose frame reads as a small picture, whose clipboard keeps the last text and whose
+// window size can be changed.
 class PictureBackend : public engine::HeadlessBackend {
 public:
     using HeadlessBackend::HeadlessBackend;
@@ -30,8 +31,10 @@ public:
         clipboard = text;
         return true;
     }
+    engine::Vec2 windowSize() const override { return window; }
     bool hasFrame = true;
     int reads = 0;
+    engine::Vec2 window{1080, 1920};
     std::string clipboard;
 };
 

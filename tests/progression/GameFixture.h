@@ -24,6 +24,7 @@
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/support/BoardDriver.h"
 
 // Every notification of the given identifiers, in order.
 class Notifications : public IObserver {
@@ -88,10 +89,8 @@ protected:
     // Quits as the application does (one save), then launches again on the same store file.
     void Relaunch() {
         loop->Shutdown();
-        engine::Tween::KillAll();
-        engine::Scene::Current().Clear();
+        // A new engine is a new world: the old scene, sequences and tweens go with the old one.
         loop.reset();
-        Reset();
         ResetSpine();
         GameDrawManager::OnAnimation = 0;
         engine::PlayerPrefs::Store().Close();
@@ -136,9 +135,7 @@ protected:
     // Presses a cell, drags and releases with the pressed block over the target, one frame per step.
     void DragTo(int from, int to) {
         const engine::Vec3 start = CellPosition(from);
-        const bool down = at(from) && at(from)->GetDirFlag(BlockDir::Back);
-        const engine::Vec3 lift = drag()->offsetPos + (down ? drag()->OneItem : engine::Vec3{});
-        const engine::Vec3 end = CellPosition(to) - lift;
+        const engine::Vec3 end = BoardDriver::ReleasePoint(from, to);
         backend->PointerDown(start.x, start.y);
         Frames(1);
         backend->PointerMove((start.x + end.x) / 2, (start.y + end.y) / 2 + 30);

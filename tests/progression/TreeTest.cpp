@@ -389,4 +389,19 @@ TEST_F(TreeTest, EveryTreeTheTableCanNameHasATemplateWithItsPicture) {
     }
 }
 
+TEST_F(TreeTest, ThePlanetsCrownRisesAboveTheBoardWhereTheVeilEnds) {
+    // The veil over the planet (PaintPlanetVeil) is painted for the board's top edge at canvas y 421, the
+    // cells' top at 415: a board moved up or down needs the veil moved with it.
+    const float pitch = CellPosition(1).x - CellPosition(0).x;
+    const float cellsTop = CellPosition(0).y + pitch * 0.5f;
+    EXPECT_NEAR(cellsTop, 415, 6);
+    for (const float growth : {0.0f, 1.0f}) {
+        SCOPED_TRACE(growth);
+        planet()->UpdateRadius(growth, 0, 1);
+        const float crown = planet()->transPlanet->position().y + planet()->curRadius * 0.5f;
+        EXPECT_GT(crown, cellsTop + 100) << "a band of planet shows above the board";
+        EXPECT_LT(crown + 110, 661) << "the tallest trees stay below the score plate (its lower edge at y 661)";
+    }
+}
+
 }  // namespace

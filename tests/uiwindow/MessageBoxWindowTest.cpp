@@ -91,8 +91,8 @@ protected:
 }  // namespace
 
 TEST_F(MessageBoxWindowTest, TheBoxDimsTheGameItsButtonAnswersAndTheToastReadsOnTheBoard) {
-    // Beside the board, on the screen background; the panel's face left of its text well.
-    const engine::Vec2 corner{-470, -880}, panelFace{-415, 0};
+    // Below the board right of the props, on the bare screen background; the panel's face left of its text well.
+    const engine::Vec2 corner{470, -700}, panelFace{-415, 0};
     const Picture before = Render();
     ASSERT_FALSE(before.empty());
 

@@ -116,13 +116,17 @@ TEST_F(HudWindowTest, AGameInProgressShowsTheHudAndPraisesAChainOverTheBoard) {
     // A 1 dropped between two 1s makes a 2 beside two 2s: a chain of two merges.
     Deal({{0, 1}, {1, 1}, {3, 2}, {4, 2}, {21, 1}, {8, 3}, {13, 4}, {17, 2}, {18, 5}, {24, 1}});
     Drag(21, 2);
-    // The flight, both merges, and the praise growing to full size.
-    Frames(70);
+    // The flight, both merges, and the praise growing to full size; the window's clock is real time, so the
+    // frames are counted by what they show.
+    engine::GameObject* view = UIManager::Instance()->View("EndlessGameUI");
+    engine::GameObject* praise = nullptr;
+    for (int frame = 0; frame < 600 && !(praise && praise->localScale().x > 0.98f); ++frame) {
+        Frames(1);
+        praise = view->FindChild("ComboItem/Root");
+    }
+    ASSERT_NE(praise, nullptr) << "a chain of merges brings the praise";
     const Picture shown = Render();
     ASSERT_FALSE(shown.empty());
-    engine::GameObject* view = UIManager::Instance()->View("EndlessGameUI");
-    engine::GameObject* praise = view->FindChild("ComboItem/Root");
-    ASSERT_NE(praise, nullptr) << "a chain of merges brings the praise";
     std::vector<std::pair<std::string, engine::Vec2>> places;
     for (const char* path : {"TopLeft/Record/Crown", "TopLeft/Record/RecordScore", "Center/CurScore/CurScore",
                              "TopRight/Setting", "TopRight/Share", "TopRight/Rate", "GameProp/CenterSize/Tree/Icon",

@@ -17,6 +17,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "platform/DesktopJavaBridge.h"
 #include "platform/GameADManager.h"
 #include "platform/NativeShare.h"
@@ -90,16 +91,17 @@ TEST_F(PlatformWindowTest, TheRewardedVideoCoversTheGameWithItsCountDown) {
     std::vector<std::string> watched;
     const Subscription sub = ads->eventAwardVideoCallBack.Add([&](const std::string& p) { watched.push_back(p); });
     ads->PlayAwardVideo(AwardAdType::propnumber);
-    Frames(70);  // a little over a second
+    const double asked = engine::Time::unscaledTime();
+    while (engine::Time::unscaledTime() - asked < 1.2) Frames(1);
     const Picture frame = Render();
     // Kept in the temporary folder for a look at what a player sees.
     std::filesystem::copy_file(mFolder / "frame1.png", std::filesystem::temp_directory_path() / "orvane-platform-video.png",
                                std::filesystem::copy_options::overwrite_existing);
     engine::GameObject* overlay = engine::GameObject::Find("/UIRoot/TopCanvas/SdkRewardVideo");
     ASSERT_NE(overlay, nullptr);
-    // Over a second of real time has gone (more on a busy machine): the count-down has moved on from 5.
+    // A little over a second of real time has gone: the count-down has moved on from 5.
     const int left = std::stoi(overlay->FindChild("CountDown/Txt_Seconds")->GetComponent<engine::Text>()->text);
-    EXPECT_GE(left, 1);
+    EXPECT_GE(left, 3);
     EXPECT_LE(left, 4);
 
     // The board's panel is covered by the dark overlay, the play button sits on the stage,
@@ -112,7 +114,9 @@ TEST_F(PlatformWindowTest, TheRewardedVideoCoversTheGameWithItsCountDown) {
     EXPECT_GT(ring[1], 150);
     EXPECT_LT(ring[2], 120);
 
-    Frames(260);  // past the five seconds
+    while (watched.empty() && engine::Time::unscaledTime() - asked < 15) Frames(1);
+    EXPECT_GE(engine::Time::unscaledTime() - asked, 5.0) << "not before the five seconds";
+    Frames(2);
     EXPECT_EQ(watched, std::vector<std::string>{"propnumber"});
     EXPECT_EQ(engine::GameObject::Find("/UIRoot/TopCanvas/SdkRewardVideo"), nullptr);
 }

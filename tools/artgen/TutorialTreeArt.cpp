@@ -174,7 +174,7 @@ Raster PaintPlanet() {
         {{180, 340, 34}, {210, 310, 22}},
     }};
     for (const auto& discs : lakes) {
-        const Shape lake = shape::Intersect(Blob(discs, 40), shape::Grow(body, -40));
+        const Shape lake = shape::Intersect(Blob(discs, 40), shape::Grow(body, -140));
         raster.Fill(shape::Grow(lake, 10), Rgba::Hex(0xD8F3A6, 0.7f), 6);
         raster.Fill(lake, paint::Vertical(250, Rgba::Hex(0x6CCBEA), 700, Rgba::Hex(0x3C8FCB)));
         raster.Fill(shape::Intersect(shape::Move(lake, {-14, -14}), shape::Grow(lake, -12)), Rgba::Hex(0xFFFFFF, 0.12f), 20);
@@ -210,11 +210,12 @@ Raster PaintPlanetGlow() {
     return raster;
 }
 
-// The screen background below the board's top edge, so a planet behind the glass board stays hidden and only
-// its crown rises above the board; transparent above canvas y 535 (picture row 425), opaque below y 505.
+// The screen background below the board's top edge (canvas y 421), so a planet behind the glass board stays
+// hidden and only its crown rises above the board: transparent above canvas y 429 (picture row 531), opaque
+// below y 405.
 Raster PaintPlanetVeil() {
     Raster raster = PaintBackground();
-    raster.FadeBy([](Vec p) { return (p.y - 425.0f) / 30.0f; });
+    raster.FadeBy([](Vec p) { return (p.y - 531.0f) / 24.0f; });
     return raster;
 }
 
@@ -265,12 +266,12 @@ Raster PaintTutorialRing() {
 
 // The bubble the tip text stands on.
 Raster PaintTutorialBubble() {
-    Raster raster(940, 230);
-    const Shape bubble = shape::RoundRect({470, 112}, {900, 190}, 56);
-    raster.Fill(shape::Move(bubble, {0, 10}), palette::kShadow.WithAlpha(0.18f), 18);
-    raster.Fill(bubble, paint::Vertical(18, palette::kPaper, 206, Rgba::Hex(0xF2F5FA)));
+    Raster raster(940, 200);
+    const Shape bubble = shape::RoundRect({470, 96}, {900, 164}, 52);
+    raster.Fill(shape::Move(bubble, {0, 8}), palette::kShadow.WithAlpha(0.18f), 14);
+    raster.Fill(bubble, paint::Vertical(14, palette::kPaper, 178, Rgba::Hex(0xF2F5FA)));
     raster.Fill(shape::Outline(shape::Grow(bubble, -4), 4), palette::kSpark.WithAlpha(0.9f));
-    PaintSparkle(raster, {60, 34}, 16, palette::kSpark);
+    PaintSparkle(raster, {58, 30}, 15, palette::kSpark);
     return raster;
 }
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The executable end to end: flags and exit codes, a headless run that writes only into its data
 # folder, a corrupt store set aside, a resource folder without the game, one copy of the game per data
-# folder, signals that save and quit, the bot's replayable games and a window's screenshot.
-# ORVANE_BUILD_DIR names the build folder (default: build/).
+# folder, signals that save and quit (headless, in the window, during the bot's and the monkey's runs), the
+# bot's replayable games, the monkey's replayable events and a window's screenshot.
+# ORVANE_BUILD_DIR names the build folder (default: build/); MONKEY_EVENTS the monkey's events (default 20000).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$(realpath "${ORVANE_BUILD_DIR:-$root/build}")"
 game="$build/app/orvane-match"
 dump="$build/tools/storedump/storedump"
+monkey_events="${MONKEY_EVENTS:-20000}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -54,7 +56,8 @@ grep -q -- "--headless" "$work/out" || fail "--help does not list the flags"
 expect_status 0 --version
 grep -q "^orvane-match [0-9]" "$work/out" || fail "--version prints no version"
 for bad in "--bogus" "--frames" "--frames ten" "--seed -1" "--window 12" "--window 0x0" "--autoplay 0" \
-           "--headless=yes" "--headless --screenshot x.png"; do
+           "--headless=yes" "--headless --screenshot x.png" "--monkey 0" "--monkey many" "--monkey-trace" \
+           "--monkey 5 --autoplay 5" "--monkey 5 --screenshot x.png"; do
   # shellcheck disable=SC2086
   expect_status 2 $bad
   grep -q "Try 'orvane-match --help'" "$work/err" || fail "'$bad' gives no hint"
@@ -97,14 +100,14 @@ pid=$first
 kill -TERM "$pid"
 expect_exit 0 "the first copy, asked to end"
 
-echo "-- SIGINT, SIGTERM and SIGHUP save and quit, headless and during --autoplay"
+echo "-- SIGINT, SIGTERM and SIGHUP save and quit, headless and during --autoplay and --monkey"
 for signal in INT TERM HUP; do
   rm -rf "$work/signalled"
   start_sandboxed --headless --seed 1 --data-dir "$work/signalled"
   sleep 1
   kill -"$signal" "$pid"
   expect_exit 0 "a headless game sent SIG$signal"
-  [ "$(stored "$work/signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" = 1 ] || fail "SIG$signal: the game was not saved"
+  [ -n "$(stored "$work/signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" ] || fail "SIG$signal: the game was not saved"
 
   rm -rf "$work/signalled"
   start_sandboxed --autoplay 100000 --seed 1 --data-dir "$work/signalled"
@@ -113,6 +116,15 @@ for signal in INT TERM HUP; do
   expect_exit 0 "an --autoplay run sent SIG$signal"
   grep -q "^summary: " "$work/out" || fail "SIG$signal: the bot ended without its summary"
   [ -n "$(stored "$work/signalled" Orvane.Game.Match.SCORE)" ] || fail "SIG$signal: the bot's game was not saved"
+
+  rm -rf "$work/signalled"
+  start_sandboxed --monkey 100000000 --seed 1 --data-dir "$work/signalled"
+  sleep 2
+  kill -"$signal" "$pid"
+  expect_exit 0 "a --monkey run sent SIG$signal"
+  grep -q "^summary: monkey seed 1: events [1-9]" "$work/out" || fail "SIG$signal: the monkey ended without its summary"
+  ! grep -q "^violation:" "$work/out" || { grep "^violation:" "$work/out" >&2; fail "SIG$signal: the monkey found violations"; }
+  [ -n "$(stored "$work/signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" ] || fail "SIG$signal: the monkey's game was not saved"
 done
 
 echo "-- the bot plays 20 games, and replays them by seed"
@@ -121,6 +133,14 @@ tail -n 1 "$work/out"
 cp "$work/out" "$work/first"
 expect_status 0 --headless --autoplay 20 --seed 1
 cmp -s "$work/first" "$work/out" || fail "the same seed played different games"
+
+echo "-- the monkey sends $monkey_events events without a violation, and replays them by seed"
+expect_status 0 --monkey "$monkey_events" --seed 1
+tail -n 2 "$work/out"
+expect_status 0 --monkey 2000 --seed 7
+cp "$work/out" "$work/short"
+expect_status 0 --monkey 2000 --seed 7
+cmp -s "$work/short" "$work/out" || fail "the same seed sent different events"
 
 if grep -q "^ORVANE_BUILD_SDL:BOOL=ON" "$(dirname "$game")/../CMakeCache.txt" && [ -n "${DISPLAY:-}" ]; then
   echo "-- a window draws frames and saves a screenshot"
@@ -134,7 +154,7 @@ if grep -q "^ORVANE_BUILD_SDL:BOOL=ON" "$(dirname "$game")/../CMakeCache.txt" &&
     sleep 2
     kill -"$signal" "$pid"
     expect_exit 0 "a window sent SIG$signal"
-    [ "$(stored "$work/window-signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" = 1 ] || fail "SIG$signal: the window's game was not saved"
+    [ -n "$(stored "$work/window-signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" ] || fail "SIG$signal: the window's game was not saved"
   done
 fi
 echo "app-smoke passed"

@@ -26,6 +26,7 @@
 #include "ui/ComboItem.h"
 #include "ui/EndlessGameUI/HudCalls.h"
 #include "ui/ScoreItem.h"
+#include "ui/TutorialsUI/TutorialsData.h"
 #include "ui/TweenNumber.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets/UIButton.h"
@@ -121,6 +122,7 @@ void EndlessGameUI::BindingBtnEvent() {
 void EndlessGameUI::OnShow(const MessageContent&) {
     if (PlayerData* profile = PlayerData::Instance())
         mScoreChanged = profile->eventUpdateScore.Add([this](int score) { OnUpdateCurScore(score); });
+    mTutorialsDone = TutorialsData::eventUpdateTutorials.Add([this] { OnUpdateTutorials(); });
     if (InlandSdkTools* sdk = InlandSdkTools::instance()) {
         hud::SetShown(Btn_Share, sdk->ShowState("share"));
         hud::SetShown(Btn_Rate, sdk->ShowMarket());
@@ -128,7 +130,10 @@ void EndlessGameUI::OnShow(const MessageContent&) {
     OnGameStart();
 }
 
-void EndlessGameUI::OnClose() { mScoreChanged.Reset(); }
+void EndlessGameUI::OnClose() {
+    mScoreChanged.Reset();
+    mTutorialsDone.Reset();
+}
 
 void EndlessGameUI::OnDestory() {
     if (GameTreeManager::HasInstance()) GameTreeManager::Instance()->UpdateTreeNum = nullptr;

@@ -82,9 +82,7 @@ public:
 
     // What the HUD shows and holds, for the screens that follow it and for tests.
     bool newRecord() const { return _newRecord; }
-    int curScore() const { return _curScore; }
     float boxNeedTime() const { return openBoxNeedTime; }
-    bool boxOffered() const { return isCanWatchAd; }
     bool adLock() const { return mAdLock; }
 
 private:
@@ -141,6 +139,7 @@ private:
     engine::CoroutineHandle _corBoxCountDown;
     engine::CoroutineHandle mBoxWait;
     Subscription mScoreChanged;
+    Subscription mTutorialsDone;
     Subscription mVideoDone;
     Subscription mVideoFailed;
 };

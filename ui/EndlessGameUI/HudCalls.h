@@ -34,15 +34,18 @@ inline void PlaySound(const std::string& name) {
 // The language the texts are shown in.
 inline EAppLanguage Language() { return PlayerData::Instance() ? PlayerData::Instance()->CurrentLanguage() : EAppLanguage::Chinese; }
 
+// Shows or hides an object that may be missing from the template.
 inline void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// Shows or hides the object of a component that may be missing from the template.
 template <typename T>
 void SetShown(T* component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
 }
 
+// Sets a text that may be missing from the template.
 inline void SetText(engine::Text* text, const std::string& value) {
     if (text) text->text = value;
 }

@@ -192,6 +192,7 @@ void GameOverUI::OnBtnContinue() {
 
 void GameOverUI::OnBtnPlay() {
     if (!Showing() || _offering) return;
+    // Settled (if not yet) before the reset, while the HUD still holds this game's score.
     GameOverData();
     GameLogic::Instance()->ResetGame(0, 0);
     UIManager::Instance()->CloseGameUI(NAME);

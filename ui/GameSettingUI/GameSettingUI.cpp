@@ -7,7 +7,6 @@
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
 #include "engine/Camera.h"
-#include "engine/Log.h"
 #include "platform/GameADManager.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/SoundManager.h"

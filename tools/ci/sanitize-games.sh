@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Whole games under AddressSanitizer and UndefinedBehaviorSanitizer: the headless test programs of the game
+# (the engine, spine, board, rules and table tests run in spine-hardening.sh and config-hardening.sh), then the
+# monkey and the bot on the game itself. It shares the spine hardening's build folder, build-spine-sanitize/,
+# configured alike, so the game is compiled with the sanitizers once for both.
+# MONKEY_EVENTS (default 3000) events for each of the SEEDS (default "1"), BOT_GAMES (default 2) games for
+# each seed, TESTS=0 to leave out the test programs, SANITIZE_BUILD_DIR (another folder configured alike) and
+# JOBS (default: all cores) tune it.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+jobs="${JOBS:-$(nproc)}"
+build="${SANITIZE_BUILD_DIR:-$root/build-spine-sanitize}"
+events="${MONKEY_EVENTS:-3000}"
+games="${BOT_GAMES:-2}"
+seeds="${SEEDS:-1}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "sanitize-games: $*" >&2; exit 1; }
+
+cmake -S "$root" -B "$build" -DORVANE_SANITIZE=ON -DORVANE_BUILD_SDL=OFF -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+mapfile -t tests < <(cmake --build "$build" --target help | grep -oE '(^|[ .])test_[a-z]+(:|$)' | tr -d ' .:' |
+  grep -v -x -e test_engine -e test_core -e test_board -e test_rules -e test_config | sort -u)
+targets=(orvane-match)
+[ "${TESTS:-1}" = 0 ] || targets+=("${tests[@]}")
+cmake --build "$build" --target "${targets[@]}" -j "$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
+
+# A sanitizer's report in a run's error output, or an exit by signal (the sanitizers abort on a report).
+clean() {
+  local what="$1" status="$2" err="$3"
+  if grep -E -q "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|UndefinedBehavior|Leak)Sanitizer" "$err"; then
+    grep -E -A30 "ERROR: (Address|Leak)Sanitizer|runtime error:" "$err" | head -n 60 >&2
+    fail "$what: the sanitizers reported"
+  fi
+  [ "$status" -lt 128 ] || { tail -n 20 "$err" >&2; fail "$what: ended by signal $((status - 128))"; }
+}
+
+if [ "${TESTS:-1}" != 0 ]; then
+  for test in "${tests[@]}"; do
+    echo "== $test under the sanitizers"
+    status=0
+    "$build/tests/$test" --gtest_brief=1 2>"$work/err" || status=$?
+    clean "$test" "$status" "$work/err"
+    [ "$status" -eq 0 ] || { tail -n 20 "$work/err" >&2; fail "$test failed"; }
+  done
+fi
+
+monkey_games=0
+bot_games=0
+for seed in $seeds; do
+  echo "== the monkey, $events events, seed $seed, under the sanitizers"
+  status=0
+  "$build/app/orvane-match" --monkey "$events" --seed "$seed" >"$work/out" 2>"$work/err" || status=$?
+  clean "the monkey of seed $seed" "$status" "$work/err"
+  grep "^violation:" "$work/out" | head -n 10 >&2 || true
+  [ "$status" -eq 0 ] || fail "the monkey of seed $seed exited $status"
+  tail -n 2 "$work/out"
+  monkey_games=$((monkey_games + $(sed -n 's/^summary: monkey .* games \([0-9]*\) .*/\1/p' "$work/out")))
+
+  echo "== the bot, $games games, seed $seed, under the sanitizers"
+  status=0
+  "$build/app/orvane-match" --autoplay "$games" --seed "$seed" >"$work/out" 2>"$work/err" || status=$?
+  clean "the bot of seed $seed" "$status" "$work/err"
+  # The bot's own verdict on its games is the app smoke test's business; here only the sanitizers judge.
+  grep -q "^summary: " "$work/out" || { tail -n 20 "$work/err" >&2; fail "the bot of seed $seed ended without its summary"; }
+  tail -n 1 "$work/out"
+  bot_games=$((bot_games + $(grep -c "^game [0-9]* seed" "$work/out" || true)))
+done
+echo "sanitize-games passed: $monkey_games monkey games and $bot_games bot games without a report"
