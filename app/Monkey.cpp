@@ -1,6 +1,7 @@
 #include "app/Monkey.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,7 +10,7 @@
 
 #include "app/MonkeyBackend.h"
 #include "app/MonkeyInvariants.h"
-#include "board/BoardHooks.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
@@ -137,8 +138,14 @@ public:
         Start();
         for (mEvent = 1; mEvent <= mOptions.events; ++mEvent) {
             if (mOptions.interrupted && mOptions.interrupted()) break;
-            Perform(Choose());
-            AfterEvent();
+            try {
+                Perform(Choose());
+                AfterEvent();
+            } catch (const std::exception& thrown) {
+                // The application would have ended here; the monkey notes it and starts the game again.
+                Violation(std::string("an exception left the frame loop: ") + thrown.what());
+                Relaunch("after the exception");
+            }
             mDone = mEvent;
         }
         MessageCenter::Instance()->RemoveObserver(this);
@@ -174,7 +181,6 @@ private:
 
     // Quits as the application does (the save at quit), checks what the store kept, and starts again on it.
     void Relaunch(const std::string& why) {
-        ++mRelaunches;
         Trace("relaunch: " + why);
         const GameLogic* rules = GameLogic::HasInstance() ? GameLogic::Instance() : nullptr;
         // A tutorial not yet done starts again from its first step instead.
@@ -210,7 +216,7 @@ private:
     static void ForgetProcessState() {
         Scheduler::Instance.Clear();
         MessageCenter::Instance()->Initialize();
-        BoardHooks::IsUsingProp = false;
+        EndlessGameUI::IsUsingProp = false;
     }
 
     // The resumed board is placed: it must be the board the game quit with, at the score it had.
@@ -516,7 +522,7 @@ private:
 
     // The board takes a player's input now: settled, the player's turn, nothing over it, no prop aimed, no tutorial.
     bool TakesInput() const {
-        if (!Settled() || !GameBlockOperation::Instance()->CanInput() || BoardHooks::IsUsingProp) return false;
+        if (!Settled() || !GameBlockOperation::Instance()->CanInput() || EndlessGameUI::IsUsingProp) return false;
         if (GameLogic::Instance()->mGameState() != GamePlayState::Playing) return false;
         if (UIManager::Instance()->IsTheUIShowing(TutorialsUI::NAME) || monkeycheck::ScreenHolds()) return false;
         return monkeycheck::BoardCover().empty();
@@ -714,7 +720,7 @@ private:
     std::map<std::string, int> mSeen;
     std::map<std::string, bool> mShowing;
     std::uint64_t mEvent = 0, mDone = 0, mFrames = 0, mChecks = 0;
-    int mLaunches = 0, mRelaunches = 0, mGames = 0, mViolations = 0;
+    int mLaunches = 0, mGames = 0, mViolations = 0;
     int mGame = -1, mScore = 0;
     // The cell the last dropped piece landed on.
     int mLastDrop = -1;

@@ -51,7 +51,6 @@ engine::Image* Picture(GameObject* parent, const std::string& sprite, float x, f
 // the background, the score, and (when swaying) a piece under the finger.
 void BuildBoard(bool sway) {
     engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);
-    engine::Scene::Current().Clear();
     GameObject* root = GameObject::Create("UIRoot");
     root->SetSize({1080, 1920});
     root->AddComponent<engine::Canvas>();
@@ -95,8 +94,9 @@ void BM_FullBoardFrame(benchmark::State& state) {
         state.SkipWithError(backend.error().c_str());
         return;
     }
-    BuildBoard(true);
+    // The board goes into the engine's own world.
     engine::Engine engine(backend);
+    BuildBoard(true);
     for (int i = 0; i < 10; ++i) engine.Frame();  // textures loaded, caches warm
     const std::uint64_t drawnBefore = backend.drawnFrames();
     const double cpuBefore = ProcessCpuSeconds();
@@ -104,7 +104,6 @@ void BM_FullBoardFrame(benchmark::State& state) {
     const double iterations = static_cast<double>(state.iterations());
     state.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpuBefore) * 1000.0 / iterations;
     state.counters["drawn_share"] = static_cast<double>(backend.drawnFrames() - drawnBefore) / iterations;
-    engine::Scene::Current().Clear();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "");
 }
@@ -118,9 +117,9 @@ void BM_IdleCpu(benchmark::State& state) {
         state.SkipWithError(backend.error().c_str());
         return;
     }
+    engine::Engine engine(backend);
     BuildBoard(false);
     for (auto _ : state) {
-        engine::Engine engine(backend);
         // The first frames decode the pictures; idling starts after them.
         for (int i = 0; i < 3; ++i) engine.Frame();
         const auto start = std::chrono::steady_clock::now();
@@ -134,7 +133,6 @@ void BM_IdleCpu(benchmark::State& state) {
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["drawn"] = static_cast<double>(backend.drawnFrames());
     }
-    engine::Scene::Current().Clear();
 }
 BENCHMARK(BM_IdleCpu)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -15,6 +15,8 @@ std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(
 
 SDL_Color ToSdl(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
 
+SDL_Rect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
+
 void Modulate(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(texture, Byte(color.a));
@@ -61,60 +63,76 @@ Color NearestColor(const Mesh& mesh, Vec2 point) {
     return nearest;
 }
 
+// Pixels beyond an item's exact outline that filtering and rounding may still touch.
+constexpr int kBoundsMargin = 2;
+
 }  // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : mRenderer(renderer), mTextures(renderer), mTexts(renderer) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, bool partial)
+    : mRenderer(renderer), mPartial(partial), mTextures(renderer, partial), mTexts(renderer), mLayer(renderer) {}
 
 void SceneDrawer::ResetTextures() {
     mTextures.Clear();
     mTexts.Clear();
+    mLayer.Reset();
     Invalidate();
 }
 
-bool SceneDrawer::Collect(Vec2 windowSize, int outputWidth, int outputHeight) {
+void SceneDrawer::SetGeometry(Vec2 windowSize, int outputWidth, int outputHeight) {
     mWindow = windowSize;
     mOutputWidth = outputWidth;
     mOutputHeight = outputHeight;
     mPixelRatio = float(outputWidth) / std::max(windowSize.x, 1.0f);
     mPixelsPerUnit = Camera::ScaleFor(windowSize) * mPixelRatio;
-    DrawList::Collect(mItems);
-    const std::uint64_t signature = Signature();
-    if (signature == mSignature) return false;
-    mSignature = signature;
-    return true;
+    const Camera::Viewport view = Camera::ViewportFor(mWindow);
+    mCanvas = {static_cast<int>(std::lround(view.x * mPixelRatio)), static_cast<int>(std::lround(view.y * mPixelRatio)),
+               static_cast<int>(std::lround(view.w * mPixelRatio)), static_cast<int>(std::lround(view.h * mPixelRatio))};
 }
 
-std::uint64_t SceneDrawer::Signature() const {
+bool SceneDrawer::Collect(Vec2 windowSize, int outputWidth, int outputHeight) {
+    const Vec2 window = mWindow;
+    const int width = mOutputWidth, height = mOutputHeight;
+    SetGeometry(windowSize, outputWidth, outputHeight);
+    // Another size moves every pixel.
+    if (window != windowSize || width != outputWidth || height != outputHeight) {
+        mChanges.Reset();
+        mLayer.Reset();
+    }
+    mChanges.SetOutput({0, 0, outputWidth, outputHeight});
+    DrawList::Collect(mItems);
+    mLooks.resize(mItems.size());
+    for (std::size_t i = 0; i < mItems.size(); ++i) mLooks[i] = LookOf(mItems[i]);
+    mChanges.Compare(mLooks, [this](std::size_t i) { return BoundsOf(mItems[i]); });
+    mBounds.resize(mItems.size());
+    for (std::size_t i = 0; i < mItems.size(); ++i) mBounds[i] = mChanges.bounds(i);
+    return !mChanges.changed().empty();
+}
+
+std::uint64_t SceneDrawer::LookOf(const DrawItem& item) const {
     Hasher hash;
-    hash.Add(mOutputWidth);
-    hash.Add(mOutputHeight);
-    hash.Add(mPixelsPerUnit);
-    hash.Add(mWindow);
-    for (const DrawItem& item : mItems) {
-        hash.Add(item.kind);
-        hash.Add(item.center);
-        hash.Add(item.size);
-        hash.Add(item.rotation);
-        hash.Add(item.color);
-        hash.Add(item.clipped);
-        if (item.clipped) hash.Add(item.clip);
-        hash.Add(item.mesh.vertices.size());
-        if (!item.mesh.vertices.empty()) {
-            hash.AddBytes(item.mesh.vertices.data(), item.mesh.vertices.size() * sizeof(UIVertex));
-            hash.AddBytes(item.mesh.indices.data(), item.mesh.indices.size() * sizeof(int));
-        }
-        if (item.kind == DrawItem::Kind::Image) {
-            hash.Add(item.sprite ? item.sprite->texture.get() : nullptr);
-        } else {
-            hash.AddBytes(item.text->data(), item.text->size());
-            hash.Add(item.font.get());
-            hash.Add(item.fontSize);
-            hash.Add(item.textScale);
-            hash.Add(item.alignment);
-            hash.Add(item.outline);
-            hash.Add(item.outlineColor);
-            hash.Add(item.outlineWidth);
-        }
+    hash.Add(item.kind);
+    hash.Add(item.center);
+    hash.Add(item.size);
+    hash.Add(item.rotation);
+    hash.Add(item.color);
+    hash.Add(item.clipped);
+    if (item.clipped) hash.Add(item.clip);
+    hash.Add(item.mesh.vertices.size());
+    if (!item.mesh.vertices.empty()) {
+        hash.AddBytes(item.mesh.vertices.data(), item.mesh.vertices.size() * sizeof(UIVertex));
+        hash.AddBytes(item.mesh.indices.data(), item.mesh.indices.size() * sizeof(int));
+    }
+    if (item.kind == DrawItem::Kind::Image) {
+        hash.Add(item.sprite ? item.sprite->texture.get() : nullptr);
+    } else {
+        hash.AddBytes(item.text->data(), item.text->size());
+        hash.Add(item.font.get());
+        hash.Add(item.fontSize);
+        hash.Add(item.textScale);
+        hash.Add(item.alignment);
+        hash.Add(item.outline);
+        hash.Add(item.outlineColor);
+        hash.Add(item.outlineWidth);
     }
     return hash.value();
 }
@@ -124,41 +142,111 @@ SceneDrawer::PixelPoint SceneDrawer::ToPixels(Vec2 canvas) const {
     return {window.x * mPixelRatio, window.y * mPixelRatio};
 }
 
-void SceneDrawer::Draw() {
-    SDL_SetRenderDrawColor(mRenderer, kBarGray, kBarGray, kBarGray, 255);
-    SDL_RenderClear(mRenderer);
-    // Plain rectangles blend with the renderer's draw mode; pictures carry their own.
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
-    const Camera::Viewport view = Camera::ViewportFor(mWindow);
-    mCanvasClip = {static_cast<int>(std::lround(view.x * mPixelRatio)), static_cast<int>(std::lround(view.y * mPixelRatio)),
-                   static_cast<int>(std::lround(view.w * mPixelRatio)), static_cast<int>(std::lround(view.h * mPixelRatio))};
-    SDL_RenderSetClipRect(mRenderer, &mCanvasClip);
-    mClipped = false;
-    for (const DrawItem& item : mItems) {
-        if (!Clip(item)) continue;
-        if (item.kind == DrawItem::Kind::Text) DrawText(item);
-        else if (item.sprite) DrawImage(item);
-        else DrawRectangle(item);
+PixelRect SceneDrawer::ClipOf(const DrawItem& item) const {
+    if (!item.clipped) return mCanvas;
+    const PixelPoint topLeft = ToPixels({item.clip.left, item.clip.top});
+    const PixelPoint bottomRight = ToPixels({item.clip.right, item.clip.bottom});
+    const PixelRect own{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                        static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                        static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+    return own.Intersect(mCanvas);
+}
+
+PixelRect SceneDrawer::BoundsOf(const DrawItem& item) {
+    // The item's corners in canvas units about its centre, before rotation.
+    std::vector<Vec2> corners;
+    float halfWidth = item.size.x * 0.5f, halfHeight = item.size.y * 0.5f;
+    Vec2 offset{};
+    if (item.kind == DrawItem::Kind::Text) {
+        const TextPlacement placed = PlaceText(item);
+        if (!placed.rendered) return {};
+        const int w = std::max(placed.rendered->width, placed.rendered->outline ? placed.rendered->outlineWidth : 0);
+        const int h = std::max(placed.rendered->height, placed.rendered->outline ? placed.rendered->outlineHeight : 0);
+        halfWidth = w * placed.shrink * 0.5f / mPixelsPerUnit;
+        halfHeight = h * placed.shrink * 0.5f / mPixelsPerUnit;
+        offset = {placed.shift / mPixelsPerUnit, 0};
     }
+    if (item.kind == DrawItem::Kind::Image && !item.mesh.vertices.empty()) {
+        for (const UIVertex& vertex : item.mesh.vertices) corners.push_back(vertex.position);
+    } else {
+        for (const Vec2 corner : {Vec2{-halfWidth, -halfHeight}, Vec2{halfWidth, -halfHeight}, Vec2{halfWidth, halfHeight},
+                                  Vec2{-halfWidth, halfHeight}})
+            corners.push_back(corner + offset);
+    }
+    const float cosine = std::cos(item.rotation * kDegToRad), sine = std::sin(item.rotation * kDegToRad);
+    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+    for (const Vec2 corner : corners) {
+        const PixelPoint p = ToPixels(item.center + Vec2{corner.x * cosine - corner.y * sine, corner.x * sine + corner.y * cosine});
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    if (corners.empty()) return {};
+    const PixelRect box{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                        static_cast<int>(std::ceil(right) - std::floor(left)), static_cast<int>(std::ceil(bottom) - std::floor(top))};
+    return box.Grown(kBoundsMargin).Intersect(ClipOf(item));
+}
+
+void SceneDrawer::Draw() {
+    const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+    mLayer.Follow(mLooks, now, mOutputWidth, mOutputHeight);
+    if (mLayer.stale()) DrawLayer();
+    mDrawnRects = mPartial ? mChanges.changed() : std::vector<PixelRect>{{0, 0, mOutputWidth, mOutputHeight}};
+    const bool layered = mLayer.count() > 0 && mLayer.texture();
+    for (const PixelRect& region : mDrawnRects)
+        DrawRegion(mItems, region, layered ? mLayer.count() : 0, mItems.size(), layered, &mBounds);
     SDL_RenderSetClipRect(mRenderer, nullptr);
 }
 
-bool SceneDrawer::Clip(const DrawItem& item) {
-    if (!item.clipped) {
-        if (mClipped) SDL_RenderSetClipRect(mRenderer, &mCanvasClip);
-        mClipped = false;
-        return true;
+void SceneDrawer::DrawWhole(Vec2 windowSize, int outputWidth, int outputHeight) {
+    const Vec2 window = mWindow;
+    const int width = mOutputWidth, height = mOutputHeight;
+    SetGeometry(windowSize, outputWidth, outputHeight);
+    std::vector<DrawItem> items;
+    DrawList::Collect(items);
+    DrawRegion(items, {0, 0, outputWidth, outputHeight}, 0, items.size(), false, nullptr);
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SetGeometry(window, width, height);
+}
+
+void SceneDrawer::DrawLayer() {
+    SDL_Texture* target = SDL_GetRenderTarget(mRenderer);
+    SDL_SetRenderTarget(mRenderer, mLayer.texture());
+    DrawRegion(mItems, {0, 0, mOutputWidth, mOutputHeight}, 0, mLayer.count(), false, nullptr);
+    SDL_SetRenderTarget(mRenderer, target);
+    mLayer.Drawn();
+}
+
+void SceneDrawer::DrawRegion(const std::vector<DrawItem>& items, const PixelRect& region, std::size_t from, std::size_t to,
+                             bool overLayer, const std::vector<PixelRect>* bounds) {
+    const SDL_Rect area = ToSdl(region);
+    SDL_RenderSetClipRect(mRenderer, &area);
+    if (overLayer) {
+        SDL_RenderCopy(mRenderer, mLayer.texture(), &area, &area);
+    } else {
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(mRenderer, kBarGray, kBarGray, kBarGray, 255);
+        SDL_RenderFillRect(mRenderer, &area);
     }
-    const PixelPoint topLeft = ToPixels({item.clip.left, item.clip.top});
-    const PixelPoint bottomRight = ToPixels({item.clip.right, item.clip.bottom});
-    const SDL_Rect own{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
-                       static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
-                       static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
-    SDL_Rect both;
-    if (!SDL_IntersectRect(&own, &mCanvasClip, &both)) return false;
-    SDL_RenderSetClipRect(mRenderer, &both);
-    mClipped = true;
-    return true;
+    // Plain rectangles blend with the renderer's draw mode; pictures carry their own.
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    const PixelRect canvas = region.Intersect(mCanvas);
+    if (canvas.empty()) return;
+    for (std::size_t i = from; i < to; ++i) {
+        if (bounds && !(*bounds)[i].Overlaps(canvas)) continue;
+        DrawItemClipped(items[i], canvas);
+    }
+}
+
+void SceneDrawer::DrawItemClipped(const DrawItem& item, const PixelRect& region) {
+    const PixelRect clip = ClipOf(item).Intersect(region);
+    if (clip.empty()) return;
+    const SDL_Rect area = ToSdl(clip);
+    SDL_RenderSetClipRect(mRenderer, &area);
+    if (item.kind == DrawItem::Kind::Text) DrawText(item);
+    else if (item.sprite) DrawImage(item);
+    else DrawRectangle(item);
 }
 
 void SceneDrawer::DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* texture) {
@@ -178,18 +266,18 @@ void SceneDrawer::DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* 
 }
 
 void SceneDrawer::DrawImage(const DrawItem& item) {
-    const TextureCache::Entry* entry = mTextures.Get(item.sprite->texture);
     const float width = item.size.x * mPixelsPerUnit, height = item.size.y * mPixelsPerUnit;
-    const TextureCache::Entry::Level* level = entry ? entry->Pick(width, height) : nullptr;
-    if (!level) return;
+    if (width < 1 || height < 1) return;
+    SDL_Texture* texture = mTextures.Fit(item.sprite->texture, width, height);
+    if (!texture) return;
     if (!item.mesh.vertices.empty()) {
-        DrawMesh(item, item.mesh, level->texture);
+        DrawMesh(item, item.mesh, texture);
         return;
     }
-    Modulate(level->texture, item.color);
+    Modulate(texture, item.color);
     const PixelPoint center = ToPixels(item.center);
     const SDL_FRect target{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
-    SDL_RenderCopyExF(mRenderer, level->texture, nullptr, &target, -item.rotation, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(mRenderer, texture, nullptr, &target, -item.rotation, nullptr, SDL_FLIP_NONE);
 }
 
 void SceneDrawer::DrawRectangle(const DrawItem& item) {
@@ -207,31 +295,38 @@ void SceneDrawer::DrawRectangle(const DrawItem& item) {
     DrawMesh(item, mQuad, nullptr);
 }
 
-void SceneDrawer::DrawText(const DrawItem& item) {
-    if (!item.font || item.font->file.empty() || item.fontSize <= 0) return;
+SceneDrawer::TextPlacement SceneDrawer::PlaceText(const DrawItem& item) {
+    TextPlacement placed;
+    if (!item.font || item.font->file.empty() || item.fontSize <= 0) return placed;
     const float pixels = item.fontSize * item.textScale * mPixelsPerUnit;
-    if (pixels < 2) return;
+    if (pixels < 2) return placed;
     // At rest a text renders at its exact size, so it is sharp; only scaled texts use the ladder.
     const int renderSize = std::abs(item.textScale - 1) < 0.01f ? static_cast<int>(std::lround(pixels)) : LadderSize(pixels);
     const int outline = item.outline && item.outlineWidth > 0
                             ? std::max(1, static_cast<int>(std::lround(float(item.outlineWidth) * renderSize / item.fontSize)))
                             : 0;
-    const TextCache::Rendered* rendered = mTexts.Get(*item.text, *item.font, renderSize, outline, item.alignment);
-    if (!rendered) return;
-
-    const float shrink = pixels / renderSize;
+    placed.rendered = mTexts.Get(*item.text, *item.font, renderSize, outline, item.alignment);
+    if (!placed.rendered) return placed;
+    placed.shrink = pixels / renderSize;
     const float boxWidth = item.size.x * mPixelsPerUnit;
-    const float width = rendered->width * shrink;
-    float shift = 0;  // along the text's own x axis, from the rectangle's centre
-    if (item.alignment == TextAlign::Left) shift = (width - boxWidth) * 0.5f;
-    else if (item.alignment == TextAlign::Right) shift = (boxWidth - width) * 0.5f;
+    const float width = placed.rendered->width * placed.shrink;
+    if (item.alignment == TextAlign::Left) placed.shift = (width - boxWidth) * 0.5f;
+    else if (item.alignment == TextAlign::Right) placed.shift = (boxWidth - width) * 0.5f;
     const float angle = item.rotation * kDegToRad;
-    PixelPoint center = ToPixels(item.center);
-    center.x += shift * std::cos(angle);
-    center.y -= shift * std::sin(angle);
+    placed.center = ToPixels(item.center);
+    placed.center.x += placed.shift * std::cos(angle);
+    placed.center.y -= placed.shift * std::sin(angle);
+    return placed;
+}
 
+void SceneDrawer::DrawText(const DrawItem& item) {
+    const TextPlacement placed = PlaceText(item);
+    const TextCache::Rendered* rendered = placed.rendered;
+    if (!rendered) return;
+    const float shrink = placed.shrink;
     auto blit = [&](SDL_Texture* texture, int w, int h, Color color) {
-        const SDL_FRect target{center.x - w * shrink * 0.5f, center.y - h * shrink * 0.5f, w * shrink, h * shrink};
+        const SDL_FRect target{placed.center.x - w * shrink * 0.5f, placed.center.y - h * shrink * 0.5f, w * shrink,
+                               h * shrink};
         Modulate(texture, color);
         SDL_RenderCopyExF(mRenderer, texture, nullptr, &target, -item.rotation, nullptr, SDL_FLIP_NONE);
     };
@@ -243,7 +338,7 @@ void SceneDrawer::DrawText(const DrawItem& item) {
     // A recoloured text: the glyphs' quad takes the colour of the mesh corner nearest each of its corners.
     const float halfWidth = rendered->width * shrink * 0.5f / mPixelsPerUnit;
     const float halfHeight = rendered->height * shrink * 0.5f / mPixelsPerUnit;
-    const Vec2 offset{shift / mPixelsPerUnit, 0};
+    const Vec2 offset{placed.shift / mPixelsPerUnit, 0};
     const Vec2 corners[4] = {{-halfWidth, halfHeight}, {halfWidth, halfHeight}, {halfWidth, -halfHeight}, {-halfWidth, -halfHeight}};
     const Vec2 boxCorners[4] = {{-item.size.x * 0.5f, item.size.y * 0.5f}, {item.size.x * 0.5f, item.size.y * 0.5f},
                                 {item.size.x * 0.5f, -item.size.y * 0.5f}, {-item.size.x * 0.5f, -item.size.y * 0.5f}};

@@ -6,6 +6,8 @@
 #include <SDL_render.h>
 
 #include "engine/DrawList.h"
+#include "engine/sdl/FrameChanges.h"
+#include "engine/sdl/SettledLayer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 
@@ -14,24 +16,32 @@ struct SDL_Texture;
 
 namespace engine {
 
-// Draws the scene into the renderer's target: the reference canvas letterboxed into the
-// output, each draw item as a picture, a plain rectangle or a text, back to front.
+// Draws the scene into the renderer's target: the reference canvas letterboxed into the output,
+// each draw item as a picture, a plain rectangle or a text, back to front, over the settled layer.
 class SceneDrawer {
 public:
-    explicit SceneDrawer(SDL_Renderer* renderer);
+    // partial: the output keeps its pixels from one frame to the next (software drawing straight into
+    // the window), so only the rectangles that changed are drawn again; otherwise every frame is whole.
+    SceneDrawer(SDL_Renderer* renderer, bool partial);
 
     // Gathers the scene of the engine in charge for a window of the given logical size drawn into
     // an output of the given pixel size. False when the frame would look exactly like the last one.
     bool Collect(Vec2 windowSize, int outputWidth, int outputHeight);
-    // Draws what Collect gathered: bars, then the canvas clipped to its rectangle.
+    // Draws what Collect gathered: the changed rectangles (all of the output unless partial).
     void Draw();
-    // Makes the next Collect report a change (the window lost its pixels).
-    void Invalidate() { mSignature = 0; }
+    // The rectangles the last Draw covered.
+    const std::vector<PixelRect>& drawnRects() const { return mDrawnRects; }
+    // Draws the whole of the current scene into the renderer's target, whatever changed (a picture
+    // of the frame), without touching what the next Collect compares with.
+    void DrawWhole(Vec2 windowSize, int outputWidth, int outputHeight);
+    // Makes the next Collect report the whole output as changed (the window lost its pixels).
+    void Invalidate() { mChanges.Reset(); }
     // Forgets every texture (the renderer's device was reset).
     void ResetTextures();
 
     TextCache& texts() { return mTexts; }
     TextureCache& textures() { return mTextures; }
+    bool partial() const { return mPartial; }
     // The colour of the bars beside the canvas and of canvas pixels nothing covers.
     static constexpr std::uint8_t kBarGray = 12;
 
@@ -39,26 +49,46 @@ private:
     struct PixelPoint {
         float x, y;
     };
+    // Where a text's textures land: the rendered text, its scale and its centre in pixels.
+    struct TextPlacement {
+        const TextCache::Rendered* rendered = nullptr;
+        float shrink = 1;
+        float shift = 0;  // along the text's own x axis, from the rectangle's centre
+        PixelPoint center{};
+    };
+
+    void SetGeometry(Vec2 windowSize, int outputWidth, int outputHeight);
     PixelPoint ToPixels(Vec2 canvas) const;
-    // Sets the clip for an item; false when nothing of it can show.
-    bool Clip(const DrawItem& item);
+    PixelRect ClipOf(const DrawItem& item) const;
+    PixelRect BoundsOf(const DrawItem& item);
+    std::uint64_t LookOf(const DrawItem& item) const;
+    // Draws items [from, to) that touch the region (all of them without bounds), over a copy of the
+    // settled layer or over the bars' grey.
+    void DrawRegion(const std::vector<DrawItem>& items, const PixelRect& region, std::size_t from, std::size_t to,
+                    bool overLayer, const std::vector<PixelRect>* bounds);
+    void DrawLayer();
+    void DrawItemClipped(const DrawItem& item, const PixelRect& region);
     void DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* texture);
     void DrawImage(const DrawItem& item);
     void DrawRectangle(const DrawItem& item);
     void DrawText(const DrawItem& item);
-    std::uint64_t Signature() const;
+    TextPlacement PlaceText(const DrawItem& item);
 
     SDL_Renderer* mRenderer;
+    bool mPartial;
     TextureCache mTextures;
     TextCache mTexts;
     std::vector<DrawItem> mItems;
+    std::vector<std::uint64_t> mLooks;
+    std::vector<PixelRect> mBounds;
+    FrameChanges mChanges;
+    SettledLayer mLayer;
+    std::vector<PixelRect> mDrawnRects;
     Vec2 mWindow{1, 1};
     int mOutputWidth = 0, mOutputHeight = 0;
     float mPixelRatio = 1;
     float mPixelsPerUnit = 1;  // output pixels per canvas unit
-    std::uint64_t mSignature = 0;
-    SDL_Rect mCanvasClip{};
-    bool mClipped = false;
+    PixelRect mCanvas;         // the canvas in output pixels
     std::vector<SDL_Vertex> mVertices;  // reused for every mesh
     Mesh mQuad;                          // reused for plain rectangles and texts
 };

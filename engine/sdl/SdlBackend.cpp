@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/sdl/PngImage.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudio.h"
 
@@ -32,7 +33,55 @@ void FitToUsableArea(int& width, int& height, int& x, int& y) {
     y = usable.y + kTitleRoom + (usable.h - kTitleRoom - height) / 2;
 }
 
+// True when the OpenGL drivers were told to render on the CPU.
+bool SoftwareGlRequested() {
+    const char* value = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+    return value && *value && std::strcmp(value, "0") != 0 && SDL_strcasecmp(value, "false") != 0;
+}
+
+// True when the renderer draws through an OpenGL that renders on the CPU: every frame would be
+// rasterised whole and copied to the window whole.
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */)) : nullptr;
+    if (!name) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, cpu)) return true;
+    return false;
+}
+
 }  // namespace
+
+bool SdlBackend::CreateRenderer(Options::Drawing drawing, bool vsync) {
+    using Drawing = Options::Drawing;
+    // SDL's own choice of driver, when set, is the player's.
+    const bool pinned = SDL_GetHint(SDL_HINT_RENDER_DRIVER) && *SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool software = drawing == Drawing::Software || (drawing == Drawing::Automatic && !pinned && SoftwareGlRequested());
+    if (!software) {
+        const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        mRenderer = SDL_CreateRenderer(mWindow, -1, flags);
+        if (mRenderer && drawing == Drawing::Automatic && !pinned && OnSoftwareGl(mRenderer)) {
+            SDL_DestroyRenderer(mRenderer);
+            mRenderer = nullptr;
+        }
+        software = !mRenderer;
+    }
+    if (software) {
+        // Straight into the window's own pixels, not through an OpenGL texture of them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!mRenderer) return false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(mRenderer, &info) == 0) {
+        mVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        mSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    return true;
+}
 
 SdlBackend::SdlBackend(Options options) {
     SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
@@ -46,8 +95,8 @@ SdlBackend::SdlBackend(Options options) {
         return;
     }
     mSdlStarted = true;
-    if (TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        mError = std::string("SDL_ttf or SDL_image could not start: ") + SDL_GetError();
+    if (TTF_Init() != 0) {
+        mError = std::string("SDL_ttf could not start: ") + SDL_GetError();
         return;
     }
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -61,16 +110,11 @@ SdlBackend::SdlBackend(Options options) {
         return;
     }
     if (options.fitToDisplay) SDL_SetWindowMinimumSize(mWindow, std::min(kMinWidth, width), std::min(kMinHeight, height));
-    const Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    mRenderer = SDL_CreateRenderer(mWindow, -1, rendererFlags);
-    if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!mRenderer) {
+    if (!CreateRenderer(options.drawing, options.vsync)) {
         mError = std::string("no renderer: ") + SDL_GetError();
         return;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(mRenderer, &info) == 0) mVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    mDrawer = std::make_unique<SceneDrawer>(mRenderer);
+    mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware);
 
     if (options.audio) {
         std::string audioError;
@@ -82,11 +126,9 @@ SdlBackend::SdlBackend(Options options) {
 SdlBackend::~SdlBackend() {
     mAudio.reset();
     mDrawer.reset();
-    if (mFrame) SDL_DestroyTexture(mFrame);
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     if (mWindow) SDL_DestroyWindow(mWindow);
     if (!mSdlStarted) return;
-    IMG_Quit();
     if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();
 }
@@ -118,37 +160,33 @@ void SdlBackend::ToggleFullscreen() {
 void SdlBackend::Present() {
     // Nobody sees a minimised window; restoring it asks for a redraw.
     if (!ok() || (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MINIMIZED)) return;
-    if (mEvents.TakeDeviceReset()) {
-        mDrawer->ResetTextures();
-        if (mFrame) SDL_DestroyTexture(mFrame);
-        mFrame = nullptr;
-    }
+    if (mEvents.TakeDeviceReset()) mDrawer->ResetTextures();
     if (mEvents.TakeRedrawRequest()) mDrawer->Invalidate();
     int width = 0, height = 0;
     OutputSize(width, height);
     if (width <= 0 || height <= 0) return;
     // An unchanged scene keeps the picture on screen, which is what makes idling cheap.
     if (!mDrawer->Collect(windowSize(), width, height)) return;
-
-    // Frames are drawn off screen first, so the last one can still be read for a screenshot.
-    if (mFrame && (mFrameWidth != width || mFrameHeight != height)) {
-        SDL_DestroyTexture(mFrame);
-        mFrame = nullptr;
-    }
-    if (!mFrame) {
-        mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        mFrameWidth = width;
-        mFrameHeight = height;
-    }
-    if (mFrame) SDL_SetRenderTarget(mRenderer, mFrame);
     mDrawer->Draw();
-    if (mFrame) {
-        SDL_SetRenderTarget(mRenderer, nullptr);
-        SDL_RenderCopy(mRenderer, mFrame, nullptr, nullptr);
-    }
     ++mDrawnFrames;
-    SDL_RenderPresent(mRenderer);
+    Show();
     mMarks.Mark();
+}
+
+const std::vector<PixelRect>& SdlBackend::drawnRects() const {
+    static const std::vector<PixelRect> none;
+    return mDrawer ? mDrawer->drawnRects() : none;
+}
+
+void SdlBackend::Show() {
+    if (!mSoftware) {
+        SDL_RenderPresent(mRenderer);
+        return;
+    }
+    SDL_RenderFlush(mRenderer);
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& rect : mDrawer->drawnRects()) rects.push_back({rect.x, rect.y, rect.w, rect.h});
+    SDL_UpdateWindowSurfaceRects(mWindow, rects.data(), static_cast<int>(rects.size()));
 }
 
 void SdlBackend::Pace(bool animating, double idleTimeoutSeconds) {
@@ -164,30 +202,40 @@ void SdlBackend::Pace(bool animating, double idleTimeoutSeconds) {
     mPacer.Restart();
 }
 
+bool SdlBackend::ReadPixels(Uint32 format, void* pixels, int pitch) {
+    int width = 0, height = 0;
+    OutputSize(width, height);
+    // Drawn in software, the window still holds the last frame; otherwise the frame is drawn again,
+    // into the back buffer that the next frame draws over whole.
+    if (!mSoftware) mDrawer->DrawWhole(windowSize(), width, height);
+    return SDL_RenderReadPixels(mRenderer, nullptr, format, pixels, pitch) == 0;
+}
+
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
-    if (!ok() || !mFrame || mDrawnFrames == 0) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, mFrameWidth, mFrameHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!ok() || mDrawnFrames == 0) return false;
+    int width = 0, height = 0;
+    OutputSize(width, height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
-    SDL_SetRenderTarget(mRenderer, mFrame);
-    const bool read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
-    SDL_SetRenderTarget(mRenderer, nullptr);
+    const bool read = ReadPixels(SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    const bool saved = read && IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!saved) Debug::LogError("cannot write the screenshot " + file.string() + ": " + SDL_GetError());
+    std::string error = read ? "" : SDL_GetError();
+    const bool saved = read && PngImage::Save(surface, file, error);
+    if (!saved) Debug::LogError("cannot write the screenshot " + file.string() + ": " + error);
     SDL_FreeSurface(surface);
     return saved;
 }
 
 bool SdlBackend::ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgb) {
-    if (!ok() || !mFrame || mDrawnFrames == 0) return false;
-    rgb.assign(static_cast<std::size_t>(mFrameWidth) * mFrameHeight * 3, 0);
-    SDL_SetRenderTarget(mRenderer, mFrame);
-    const bool read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), mFrameWidth * 3) == 0;
-    SDL_SetRenderTarget(mRenderer, nullptr);
-    if (!read) return false;
-    width = mFrameWidth;
-    height = mFrameHeight;
+    if (!ok() || mDrawnFrames == 0) return false;
+    int outputWidth = 0, outputHeight = 0;
+    OutputSize(outputWidth, outputHeight);
+    if (outputWidth <= 0 || outputHeight <= 0) return false;
+    rgb.assign(static_cast<std::size_t>(outputWidth) * outputHeight * 3, 0);
+    if (!ReadPixels(SDL_PIXELFORMAT_RGB24, rgb.data(), outputWidth * 3)) return false;
+    width = outputWidth;
+    height = outputHeight;
     return true;
 }
 

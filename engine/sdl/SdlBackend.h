@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
+#include <SDL_stdinc.h>
+
 #include "engine/Backend.h"
 #include "engine/sdl/EventTranslator.h"
 #include "engine/sdl/FramePacer.h"
+#include "engine/sdl/PixelRect.h"
 #include "engine/sdl/PresentMarks.h"
 
 struct SDL_Window;
@@ -29,6 +32,9 @@ public:
         bool audio = true;   // false: silent, without trying a device
         bool hidden = false; // no visible window (tests that only draw off screen)
         bool fitToDisplay = false; // the player's window: fits the display's usable area, keeps a minimum size
+        // How frames are drawn: Automatic draws in software, straight into the window and only where the
+        // frame changed, when the only OpenGL there is renders on the CPU (no GPU); otherwise accelerated.
+        enum class Drawing { Automatic, Software, Accelerated } drawing = Drawing::Automatic;
     };
 
     explicit SdlBackend(Options options);
@@ -60,15 +66,24 @@ public:
     SDL_Window* window() const { return mWindow; }
     // Frames actually drawn; a Present that finds the scene unchanged draws nothing.
     std::uint64_t drawnFrames() const { return mDrawnFrames; }
+    // True when frames are drawn in software straight into the window, only where they changed.
+    bool drawsInSoftware() const { return mSoftware; }
+    // The rectangles of the window the last drawn frame covered.
+    const std::vector<PixelRect>& drawnRects() const;
 
 private:
     std::string mError;
     bool mSdlStarted = false;
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
+    bool CreateRenderer(Options::Drawing drawing, bool vsync);
+    // Pushes the drawn rectangles (software) or the whole frame to the screen.
+    void Show();
+    // Reads the last frame at the output's size.
+    bool ReadPixels(Uint32 format, void* pixels, int pitch);
+
     std::unique_ptr<SceneDrawer> mDrawer;
-    SDL_Texture* mFrame = nullptr;  // the last frame, drawn off screen
-    int mFrameWidth = 0, mFrameHeight = 0;
+    bool mSoftware = false;
     std::uint64_t mDrawnFrames = 0;
     std::unique_ptr<AudioBackend> mAudio = std::make_unique<SilentAudio>();
     EventTranslator mEvents;

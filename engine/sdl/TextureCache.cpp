@@ -1,9 +1,11 @@
 #include "engine/sdl/TextureCache.h"
 
+#include <algorithm>
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/Log.h"
+#include "engine/sdl/PngImage.h"
 
 namespace engine {
 namespace {
@@ -32,49 +34,107 @@ SDL_Surface* Halve(SDL_Surface* source) {
     return half;
 }
 
-}  // namespace
-
-TextureCache::~TextureCache() { Clear(); }
-
-const TextureCache::Entry::Level* TextureCache::Entry::Pick(float width, float height) const {
-    if (levels.empty()) return nullptr;
-    const Level* best = &levels.front();
-    for (const Level& level : levels)
-        if (level.width >= width && level.height >= height) best = &level;
+// The smallest level at least width x height, else the largest.
+TextureCache::Entry::Level* Cover(std::vector<TextureCache::Entry::Level>& levels, int width, int height) {
+    TextureCache::Entry::Level* best = nullptr;
+    for (auto& level : levels) {
+        if (level.exact) continue;
+        if (!best || (level.width >= width && level.height >= height)) best = &level;
+    }
     return best;
 }
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes) : mRenderer(renderer), mExactSizes(exactSizes) {}
+
+TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::AddLevel(Entry& entry, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    entry.levels.push_back({texture, surface->w, surface->h});
+    entry.levels.push_back({texture, surface->w, surface->h, false, mUses});
 }
 
-const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<Texture2D>& picture) {
-    if (!picture) return nullptr;
-    if (picture->backendTexture) return static_cast<const Entry*>(picture->backendTexture);
-    Prune();
-    Entry& entry = mEntries.emplace_back();
-    entry.picture = picture;
-    picture->backendTexture = &entry;
-
-    SDL_Surface* loaded = IMG_Load(picture->file.string().c_str());
-    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+void TextureCache::Load(Entry& entry, const Texture2D& picture, float width, float height) {
+    std::string error;
+    SDL_Surface* surface = PngImage::Load(picture.file, error);
     if (!surface) {
-        Debug::LogError("cannot load picture " + picture->file.string() + ": " + IMG_GetError());
-        return &entry;
+        Debug::LogError("cannot load picture " + picture.file.string() + ": " + error);
+        return;
     }
     AddLevel(entry, surface);
-    while (surface && surface->w >= 32 && surface->h >= 32) {
+    // Halves only as far as this draw shrinks the picture: most are never drawn much smaller.
+    while (surface && surface->w >= 32 && surface->h >= 32 && surface->w >= 2 * width && surface->h >= 2 * height) {
         SDL_Surface* half = Halve(surface);
         SDL_FreeSurface(surface);
         surface = half;
         if (surface) AddLevel(entry, surface);
     }
     if (surface) SDL_FreeSurface(surface);
+}
+
+const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<Texture2D>& picture, float width, float height) {
+    if (!picture) return nullptr;
+    if (picture->backendTexture) return static_cast<const Entry*>(picture->backendTexture);
+    Prune();
+    Entry& entry = mEntries.emplace_back();
+    entry.picture = picture;
+    picture->backendTexture = &entry;
+    Load(entry, *picture, width, height);
     return &entry;
+}
+
+SDL_Texture* TextureCache::Fit(const std::shared_ptr<Texture2D>& picture, float width, float height) {
+    auto* entry = const_cast<Entry*>(Get(picture, width, height));
+    if (!entry || entry->levels.empty()) return nullptr;
+    ++mUses;
+    // The renderer draws a rectangle of whole pixels, its size cut down to whole pixels.
+    const int w = std::max(1, static_cast<int>(width)), h = std::max(1, static_cast<int>(height));
+    if (mExactSizes) return Exact(*entry, w, h);
+    Entry::Level* level = Cover(entry->levels, w, h);
+    level->lastUse = mUses;
+    return level->texture;
+}
+
+SDL_Texture* TextureCache::Exact(Entry& entry, int width, int height) {
+    for (auto& level : entry.levels)
+        if (level.width == width && level.height == height) {
+            level.lastUse = mUses;
+            return level.texture;
+        }
+    Entry::Level* source = Cover(entry.levels, width, height);
+    // In the source's own format, so that the renderer's plain stretch applies.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(source->texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* copy = SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return source->texture;
+    SDL_Texture* target = SDL_GetRenderTarget(mRenderer);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(mRenderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(mRenderer);
+    SDL_SetRenderTarget(mRenderer, copy);
+    SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source->texture, 255);
+    SDL_RenderCopy(mRenderer, source->texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(mRenderer, target);
+    SDL_RenderSetClipRect(mRenderer, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    // Only a few sizes are kept: a picture whose size is animated passes through many.
+    std::size_t exact = 0;
+    for (const auto& level : entry.levels) exact += level.exact ? 1 : 0;
+    if (exact >= kExactCopies) {
+        auto oldest = entry.levels.end();
+        for (auto it = entry.levels.begin(); it != entry.levels.end(); ++it)
+            if (it->exact && (oldest == entry.levels.end() || it->lastUse < oldest->lastUse)) oldest = it;
+        SDL_DestroyTexture(oldest->texture);
+        entry.levels.erase(oldest);
+    }
+    entry.levels.push_back({copy, width, height, true, mUses});
+    return copy;
 }
 
 void TextureCache::Free(Entry& entry) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <vector>
@@ -12,40 +13,55 @@ struct SDL_Texture;
 
 namespace engine {
 
-// Textures of the pictures drawn so far: each file is decoded once, on its first draw, and
-// freed when its picture is gone. A picture's backendTexture points at its entry here.
+// Textures of the pictures drawn so far: each file is decoded once, on its first draw, and freed
+// when its picture is gone. A picture's backendTexture points at its entry here.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    // exactSizes: every picture is drawn from a copy of exactly the size it is drawn at (software
+    // drawing, where scaling is dear and a partly redrawn picture must land on the same pixels);
+    // otherwise from the smallest copy at least that large, which the renderer scales.
+    TextureCache(SDL_Renderer* renderer, bool exactSizes);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // A picture's textures: the full size and successive halves, since the renderer filters
-    // between neighbouring pixels only and a picture drawn at a quarter of its size would shimmer.
+    // A picture's textures: its own size first, then the halves its first draw needed (the renderer
+    // filters between neighbouring pixels only, so a picture drawn at a quarter of its size would
+    // shimmer), then the exact sizes it was drawn at.
     struct Entry {
         struct Level {
             SDL_Texture* texture;
             int width, height;
+            bool exact;
+            std::uint64_t lastUse;
         };
         std::weak_ptr<Texture2D> picture;
         std::vector<Level> levels;  // empty when the file would not load
-        // The smallest level at least as large as the drawn size in pixels.
-        const Level* Pick(float width, float height) const;
     };
 
-    // The picture's entry, loading its file the first time; null for no picture.
-    const Entry* Get(const std::shared_ptr<Texture2D>& picture);
+    // The texture to draw the picture with at width x height pixels, loading its file the first
+    // time; null for no picture or one that does not load. May switch the renderer's target while
+    // it makes a copy, and puts it back.
+    SDL_Texture* Fit(const std::shared_ptr<Texture2D>& picture, float width, float height);
+    // The picture's entry, loading it for a first draw at width x height pixels; null for no picture.
+    const Entry* Get(const std::shared_ptr<Texture2D>& picture, float width, float height);
     // Frees every texture (the renderer lost them, or it is going away).
     void Clear();
     std::size_t size() const { return mEntries.size(); }
 
+    // Exact-size copies kept per picture; the least recently drawn goes first.
+    static constexpr std::size_t kExactCopies = 3;
+
 private:
     void Prune();
     static void Free(Entry& entry);
+    void Load(Entry& entry, const Texture2D& picture, float width, float height);
     void AddLevel(Entry& entry, SDL_Surface* surface);
+    SDL_Texture* Exact(Entry& entry, int width, int height);
 
     SDL_Renderer* mRenderer;
+    bool mExactSizes;
+    std::uint64_t mUses = 0;
     std::list<Entry> mEntries;  // a list, so the entries' addresses stay put
 };
 

@@ -61,26 +61,41 @@ TEST_F(SdlBackendTest, IdlePacingWakesForAnEvent) {
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(5)) << "the wait ignored a queued event";
 }
 
-TEST_F(SdlBackendTest, APictureIsDecodedOnceWithHalvedCopiesAndFreedWithItsPicture) {
+std::vector<int> LevelWidths(const engine::TextureCache::Entry* entry) {
+    std::vector<int> widths;
+    for (const auto& level : entry->levels) widths.push_back(level.width);
+    return widths;
+}
+
+int WidthOf(SDL_Texture* texture) {
+    int width = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+    return width;
+}
+
+TEST_F(SdlBackendTest, APictureIsDecodedOnceHalvedOnlyAsFarAsItsFirstDrawNeedsAndFreedWithItsPicture) {
     engine::SdlBackend& backend = Open(270, 480);
     SDL_Renderer* renderer = SDL_GetRenderer(backend.window());
     auto picture = std::make_shared<engine::Texture2D>();
     picture->file = std::filesystem::path(ORVANE_RESOURCES_DIR) / "Image" / "number_1.png";
+    auto small = std::make_shared<engine::Texture2D>();
+    small->file = std::filesystem::path(ORVANE_RESOURCES_DIR) / "Image" / "number_2.png";
     {
-        engine::TextureCache cache(renderer);
-        const engine::TextureCache::Entry* entry = cache.Get(picture);
-        ASSERT_TRUE(entry);
-        EXPECT_EQ(cache.Get(picture), entry);
-        std::vector<int> widths;
-        for (const auto& level : entry->levels) widths.push_back(level.width);
-        EXPECT_EQ(widths, (std::vector<int>{180, 90, 45, 22}));
+        engine::TextureCache cache(renderer, false);
+        SDL_Texture* full = cache.Fit(picture, 180, 180);
+        ASSERT_TRUE(full);
+        const engine::TextureCache::Entry* entry = cache.Get(picture, 180, 180);
+        EXPECT_EQ(LevelWidths(entry), (std::vector<int>{180})) << "drawn at its own size, it needs no halves";
+        EXPECT_EQ(cache.Fit(picture, 400, 400), full);
+        EXPECT_EQ(cache.Fit(picture, 50, 50), full) << "the halves are made with the first draw only";
+
         // The smallest copy that still covers the drawn size.
-        EXPECT_EQ(entry->Pick(180, 180)->width, 180);
-        EXPECT_EQ(entry->Pick(100, 100)->width, 180);
-        EXPECT_EQ(entry->Pick(90, 90)->width, 90);
-        EXPECT_EQ(entry->Pick(50, 50)->width, 90);
-        EXPECT_EQ(entry->Pick(8, 8)->width, 22);
-        EXPECT_EQ(entry->Pick(400, 400)->width, 180);
+        cache.Fit(small, 40, 40);
+        EXPECT_EQ(LevelWidths(cache.Get(small, 40, 40)), (std::vector<int>{180, 90, 45}));
+        EXPECT_EQ(WidthOf(cache.Fit(small, 100, 100)), 180);
+        EXPECT_EQ(WidthOf(cache.Fit(small, 90, 90)), 90);
+        EXPECT_EQ(WidthOf(cache.Fit(small, 50, 50)), 90);
+        EXPECT_EQ(WidthOf(cache.Fit(small, 8, 8)), 45);
 
         // A picture nobody holds is let go when the next one loads.
         auto other = std::make_shared<engine::Texture2D>();
@@ -88,12 +103,32 @@ TEST_F(SdlBackendTest, APictureIsDecodedOnceWithHalvedCopiesAndFreedWithItsPictu
         std::weak_ptr<engine::Texture2D> weak = picture;
         picture.reset();
         ASSERT_TRUE(weak.expired());
-        cache.Get(other);
-        EXPECT_EQ(cache.size(), 1u);
+        cache.Fit(other, 8, 8);
+        EXPECT_EQ(cache.size(), 2u);
         picture = other;
     }
     // The cache is gone; the picture no longer points into it.
     EXPECT_EQ(picture->backendTexture, nullptr);
+}
+
+TEST_F(SdlBackendTest, DrawnInSoftwareAPictureIsCopiedAtTheSizesItIsDrawnAtAndKeepsAFewOfThem) {
+    engine::SdlBackend& backend = Open(270, 480);
+    auto picture = std::make_shared<engine::Texture2D>();
+    picture->file = std::filesystem::path(ORVANE_RESOURCES_DIR) / "Image" / "number_1.png";
+    engine::TextureCache cache(SDL_GetRenderer(backend.window()), true);
+    SDL_Texture* drawn = cache.Fit(picture, 50.7f, 50.2f);
+    ASSERT_TRUE(drawn);
+    int width = 0, height = 0;
+    SDL_QueryTexture(drawn, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 50) << "the renderer cuts a drawn rectangle down to whole pixels";
+    EXPECT_EQ(height, 50);
+    EXPECT_EQ(cache.Fit(picture, 50.9f, 50.0f), drawn);
+    for (float size : {180.0f, 60.0f, 70.0f, 80.0f, 90.0f}) EXPECT_EQ(WidthOf(cache.Fit(picture, size, size)), static_cast<int>(size));
+    std::vector<int> copies;
+    for (const auto& level : cache.Get(picture, 90, 90)->levels)
+        if (level.exact) copies.push_back(level.width);
+    // 180 and 90 are the picture and its half; of the other sizes only the last few are kept.
+    EXPECT_EQ(copies, (std::vector<int>{60, 70, 80}));
 }
 
 TEST_F(SdlBackendTest, TheTextCacheKeepsTheMostRecentlyDrawnTexts) {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
@@ -22,6 +21,7 @@
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/sdl/PngImage.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlBackend.h"
 
@@ -36,10 +36,9 @@ class Picture {
 public:
     static Picture Load(const std::filesystem::path& file) {
         Picture picture;
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        if (!loaded) return picture;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+        std::string error;
+        SDL_Surface* rgba = engine::PngImage::Load(file, error);
+        if (!rgba) return picture;
         picture.width = rgba->w;
         picture.height = rgba->h;
         picture.bytes.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);

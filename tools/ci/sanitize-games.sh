@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Whole games under AddressSanitizer and UndefinedBehaviorSanitizer: every headless test program, then the
-# monkey and the bot on the game itself. It shares the spine hardening's unoptimised build folder,
-# build-spine-sanitize/, so the game is compiled with the sanitizers once for both.
+# Whole games under AddressSanitizer and UndefinedBehaviorSanitizer: the headless test programs of the game
+# (the engine, spine, board, rules and table tests run in spine-hardening.sh and config-hardening.sh), then the
+# monkey and the bot on the game itself. It shares the spine hardening's build folder, build-spine-sanitize/,
+# configured alike, so the game is compiled with the sanitizers once for both.
 # MONKEY_EVENTS (default 3000) events for each of the SEEDS (default "1"), BOT_GAMES (default 2) games for
-# each seed, TESTS=0 to leave out the test programs, and JOBS (default: all cores) tune it.
+# each seed, TESTS=0 to leave out the test programs, SANITIZE_BUILD_DIR (another folder configured alike) and
+# JOBS (default: all cores) tune it.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
-build="$root/build-spine-sanitize"
+build="${SANITIZE_BUILD_DIR:-$root/build-spine-sanitize}"
 events="${MONKEY_EVENTS:-3000}"
 games="${BOT_GAMES:-2}"
 seeds="${SEEDS:-1}"
@@ -17,8 +19,10 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "sanitize-games: $*" >&2; exit 1; }
 
-cmake -S "$root" -B "$build" -DORVANE_SANITIZE=ON -DORVANE_BUILD_SDL=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
-mapfile -t tests < <(cmake --build "$build" --target help | grep -oE '(^|[ .])test_[a-z]+(:|$)' | tr -d ' .:' | sort -u)
+cmake -S "$root" -B "$build" -DORVANE_SANITIZE=ON -DORVANE_BUILD_SDL=OFF -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+mapfile -t tests < <(cmake --build "$build" --target help | grep -oE '(^|[ .])test_[a-z]+(:|$)' | tr -d ' .:' |
+  grep -v -x -e test_engine -e test_core -e test_board -e test_rules -e test_config | sort -u)
 targets=(orvane-match)
 [ "${TESTS:-1}" = 0 ] || targets+=("${tests[@]}")
 cmake --build "$build" --target "${targets[@]}" -j "$jobs"

@@ -2,15 +2,16 @@
 # The engine, the application spine, the board and the rules under AddressSanitizer and
 # UndefinedBehaviorSanitizer: the engine tests (sequences, tweens, handles, store, events), the spine
 # tests (start-up, profile, pools, logging), and the board and rules tests, whose sequences and tween
-# completions hold pointers to the objects they animate. Unoptimised, which builds fastest.
-# Build folder: build-spine-sanitize/.
+# completions hold pointers to the objects they animate. Built at -O1: quick to build, and fast enough
+# for sanitize-games.sh to run whole games from the same build folder, build-spine-sanitize/.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
 build="$root/build-spine-sanitize"
 
-cmake -S "$root" -B "$build" -DORVANE_SANITIZE=ON -DORVANE_BUILD_SDL=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S "$root" -B "$build" -DORVANE_SANITIZE=ON -DORVANE_BUILD_SDL=OFF -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
 suites=(test_engine test_core test_board test_rules)
 targets=("${suites[@]}")
 # The tests use the generated sounds and pictures (the game builds its tables); make them here only when no build has yet.

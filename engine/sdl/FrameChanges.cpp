@@ -1,0 +1,99 @@
+#include "engine/sdl/FrameChanges.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+void FrameChanges::Reset() { mWhole = true; }
+
+void FrameChanges::SetOutput(PixelRect output) {
+    if (output == mOutput) return;
+    mOutput = output;
+    mWhole = true;
+}
+
+void FrameChanges::Compare(const std::vector<std::uint64_t>& looks, const std::function<PixelRect(std::size_t)>& boundsOf) {
+    // The last frame's items by look, each index taken at most once, in order.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> before;
+    before.reserve(mDrawn.size());
+    for (std::size_t i = mDrawn.size(); i-- > 0;) before[mDrawn[i].look].push_back(i);
+    std::vector<bool> kept(mDrawn.size(), false);
+    std::vector<Drawn> now;
+    now.reserve(looks.size());
+    std::vector<PixelRect> rects;
+    std::size_t latest = 0;
+    bool anyKept = false;
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        auto found = before.find(looks[i]);
+        if (found == before.end() || found->second.empty()) {
+            now.push_back({looks[i], boundsOf(i)});
+            rects.push_back(now.back().bounds);
+            continue;
+        }
+        const std::size_t old = found->second.back();
+        found->second.pop_back();
+        kept[old] = true;
+        now.push_back({looks[i], mDrawn[old].bounds});
+        // An item now drawn after one it used to be drawn before changes where the two overlap.
+        if (anyKept && old < latest) rects.push_back(now.back().bounds);
+        latest = std::max(latest, old);
+        anyKept = true;
+    }
+    for (std::size_t i = 0; i < mDrawn.size(); ++i)
+        if (!kept[i]) rects.push_back(mDrawn[i].bounds);
+    mDrawn = std::move(now);
+    if (mWhole) {
+        mWhole = false;
+        mChanged.assign(1, mOutput);
+        return;
+    }
+    Merge(std::move(rects));
+}
+
+void FrameChanges::Merge(std::vector<PixelRect> rects) {
+    mChanged.clear();
+    PixelRect all;
+    for (PixelRect& rect : rects) {
+        rect = rect.Intersect(mOutput);
+        if (rect.empty()) continue;
+        mChanged.push_back(rect);
+        all = all.Union(rect);
+    }
+    // Many small changes (a turning crowd of pictures) are drawn as the one rectangle around them.
+    if (mChanged.size() > kManyRects) mChanged.assign(1, all);
+    // Rectangles that overlap, or nearly fill their union, become one: pixels drawn twice cost twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t a = 0; a < mChanged.size() && !merged; ++a)
+            for (std::size_t b = a + 1; b < mChanged.size() && !merged; ++b) {
+                const PixelRect both = mChanged[a].Union(mChanged[b]);
+                if (!mChanged[a].Overlaps(mChanged[b]) && both.area() * 4 > (mChanged[a].area() + mChanged[b].area()) * 5)
+                    continue;
+                mChanged[a] = both;
+                mChanged.erase(mChanged.begin() + static_cast<std::ptrdiff_t>(b));
+                merged = true;
+            }
+    }
+    // Beyond a few rectangles, the two whose union adds the fewest pixels become one.
+    while (mChanged.size() > kMaxRects) {
+        std::size_t bestA = 0, bestB = 1;
+        long long bestGrowth = -1;
+        for (std::size_t a = 0; a < mChanged.size(); ++a)
+            for (std::size_t b = a + 1; b < mChanged.size(); ++b) {
+                const long long growth = mChanged[a].Union(mChanged[b]).area() - mChanged[a].area() - mChanged[b].area();
+                if (bestGrowth < 0 || growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        mChanged[bestA] = mChanged[bestA].Union(mChanged[bestB]);
+        mChanged.erase(mChanged.begin() + static_cast<std::ptrdiff_t>(bestB));
+    }
+    // Past half of the output, one rectangle over all of it costs little more than the pieces.
+    long long total = 0;
+    for (const PixelRect& rect : mChanged) total += rect.area();
+    if (total * 2 > mOutput.area()) mChanged.assign(1, mOutput);
+}
+
+}  // namespace engine
