@@ -96,8 +96,10 @@ void GameTreeManager::Init() {
     mScore = profile->eventUpdateScore.Add([this](int score) { OnUpdateCurScore(score); });
     mPlant = GameDrawManager::eventCreatePlant.Add([this](BlcokType type) { CreatePlant(type); });
     NextTree = ConfigManager::Instance()->PropScoreData.GetNextTree(nTreeNum);
-    // The planet turns on from where the last run left it, also when no game sets it up (the tutorial).
+    // The planet turns on from where the last run left it, also when no game sets it up (the tutorial),
+    // by one planting's share before it rests.
     PlayRotation(PlayerPrefs::GetFloat(planetRotateKey, 0));
+    TurnPlanet();
 }
 
 void GameTreeManager::Start() { SetNewRecordState(false); }
