@@ -34,6 +34,8 @@ public:
     // A planting sets the rotation going at this speed, slowing to rest over kTurnSeconds: a turn of
     // kTurnSpeed * kTurnSeconds / 2 seconds of the clip (12 degrees), so the new tree moves off the top.
     static constexpr float kTurnSpeed = 4, kTurnSeconds = 1.5f;
+    // The glide at start-up, from the saved phase.
+    static constexpr float kStartTurnSeconds = 0.5f;
 
     // Planted trees, oldest first.
     std::vector<engine::Handle<TreeItem>> AllTreeList;
@@ -127,8 +129,8 @@ private:
     void PostReward(const PropScoreData& reward);
     void RemoveOldestCommonTree();
     void PlayRotation(float normalizedTime);
-    // Turns the planet on by one planting's share, gliding to rest.
-    void TurnPlanet();
+    // Sets the planet turning, gliding to rest over the seconds given.
+    void TurnPlanet(float seconds);
     // In front of the board and unveiled at game over, behind it and veiled during play.
     void SetGameOverLook(bool gameOver);
     void TellTreeNum() const;
