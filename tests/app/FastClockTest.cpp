@@ -30,7 +30,7 @@ protected:
     };
 
     // Plays whole games on an empty profile, with the clock jumping or stepping.
-    Played Play(bool jumping, int games, BotStrength strength) {
+    Played Play(bool jumping, int games, BotStrength strength, std::uint64_t seed) {
         loop.reset();
         ResetSpine();
         engine::PlayerPrefs::Store().Close();
@@ -42,7 +42,7 @@ protected:
         backend->SetJumping(jumping);
         GameScene::Build({});
         std::FILE* out = std::tmpfile();
-        RunAutoplay(*loop, *backend, {games, 3, strength, std::nullopt, out});
+        RunAutoplay(*loop, *backend, {games, seed, strength, std::nullopt, out});
         Played played;
         played.frames = engine::Time::frameCount();
         std::rewind(out);
@@ -54,10 +54,15 @@ protected:
 };
 
 TEST_F(FastClockTest, JumpingToWhatIsDuePlaysTheSameGamesAsSteppingInFewerFrames) {
-    for (BotStrength strength : {BotStrength::Novice, BotStrength::Expert}) {
-        SCOPED_TRACE(BotSearch::StrengthName(strength));
-        const Played stepped = Play(false, 2, strength);
-        const Played jumped = Play(true, 2, strength);
+    struct Case {
+        BotStrength strength;
+        std::uint64_t seed;
+    };
+    for (const Case c : {Case{BotStrength::Novice, 3}, Case{BotStrength::Novice, 11}, Case{BotStrength::Casual, 29},
+                         Case{BotStrength::Expert, 3}}) {
+        SCOPED_TRACE(std::string(BotSearch::StrengthName(c.strength)) + " seed " + std::to_string(c.seed));
+        const Played stepped = Play(false, 2, c.strength, c.seed);
+        const Played jumped = Play(true, 2, c.strength, c.seed);
         ASSERT_NE(stepped.lines.find("summary: 2 games"), std::string::npos) << stepped.lines;
         EXPECT_EQ(jumped.lines, stepped.lines);
         EXPECT_LT(jumped.frames, stepped.frames * 3 / 4) << "stepped " << stepped.frames << " frames, jumped " << jumped.frames;
