@@ -27,6 +27,7 @@
 #include "rules/GameLogic.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/support/BoardDriver.h"
+#include "tests/support/GameComponents.h"
 
 // Every notification of the given identifiers, in order.
 class Notifications : public IObserver {
@@ -59,11 +60,7 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
-        static const bool registered = [] {
-            GameScene::RegisterComponents();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameComponents();
         backend->SetStep(kFrame);
         GameDrawManager::OnAnimation = 0;
     }

@@ -27,6 +27,7 @@
 #include "rules/GlobalConst.h"
 #include "tests/sdl/SdlTestSupport.h"
 #include "tests/support/BoardDriver.h"
+#include "tests/support/GameComponents.h"
 #include "ui/UIManager.h"
 
 // A window of 540 x 960, a store and a seeded game random; the game itself starts with StartGame.
@@ -38,11 +39,7 @@ protected:
     void SetUp() override {
         SdlTest::SetUp();
         if (IsSkipped()) return;
-        static const bool registered = [] {
-            GameScene::RegisterComponents();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameComponents();
         engine::Debug::SetEchoToStderr(false, false);
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         mData = std::filesystem::temp_directory_path() /
