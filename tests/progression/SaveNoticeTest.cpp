@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/core/FaultyDisk.h"
-#include "tests/progression/GameFixture.h"
+#include "tests/support/GameFixture.h"
 #include "engine/Text.h"
 #include "ui/GameLanguage.h"
 #include "ui/HintUI/HintItem.h"

@@ -5,7 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
-#include "tests/progression/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
