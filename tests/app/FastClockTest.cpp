@@ -10,6 +10,7 @@
 #include "core/GameScene.h"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/support/GameComponents.h"
 
 namespace {
 
@@ -17,11 +18,7 @@ class FastClockTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        static const bool registered = [] {
-            GameScene::RegisterComponents();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameComponents();
     }
 
     struct Played {
