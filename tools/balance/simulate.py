@@ -11,6 +11,7 @@ between its two balance markers. Uses Debian's python3-matplotlib; needs a built
 """
 import argparse
 import concurrent.futures
+import importlib.util
 import json
 import math
 import os
@@ -218,6 +219,9 @@ def main():
     args.jobs = max(1, min(args.jobs, MAX_JOBS))
     if not args.game.exists():
         sys.exit(f"balance: no game at {args.game}; build it first (cmake --build build)")
+    if set(args.strengths) == set(STRENGTHS) and importlib.util.find_spec("matplotlib") is None:
+        # Checked before the games: they take minutes, and the picture is drawn at the end.
+        sys.exit("balance: the picture needs matplotlib (apt-get install python3-matplotlib)")
 
     with tempfile.TemporaryDirectory(prefix="orvane-balance-") as temporary:
         work = args.keep or Path(temporary)
