@@ -10,7 +10,7 @@
 
 #include "app/MonkeyBackend.h"
 #include "app/MonkeyInvariants.h"
-#include "board/BoardHooks.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
@@ -216,7 +216,7 @@ private:
     static void ForgetProcessState() {
         Scheduler::Instance.Clear();
         MessageCenter::Instance()->Initialize();
-        BoardHooks::IsUsingProp = false;
+        EndlessGameUI::IsUsingProp = false;
     }
 
     // The resumed board is placed: it must be the board the game quit with, at the score it had.
@@ -522,7 +522,7 @@ private:
 
     // The board takes a player's input now: settled, the player's turn, nothing over it, no prop aimed, no tutorial.
     bool TakesInput() const {
-        if (!Settled() || !GameBlockOperation::Instance()->CanInput() || BoardHooks::IsUsingProp) return false;
+        if (!Settled() || !GameBlockOperation::Instance()->CanInput() || EndlessGameUI::IsUsingProp) return false;
         if (GameLogic::Instance()->mGameState() != GamePlayState::Playing) return false;
         if (UIManager::Instance()->IsTheUIShowing(TutorialsUI::NAME) || monkeycheck::ScreenHolds()) return false;
         return monkeycheck::BoardCover().empty();

@@ -1,7 +1,6 @@
 #include "board/GameDrawManager.h"
 
 #include "board/BlockTile.h"
-#include "board/BoardHooks.h"
 #include "board/BoardMessages.h"
 #include "board/ChangeBGColor.h"
 #include "board/MapBGItem.h"

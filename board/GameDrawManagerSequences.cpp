@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/BlockTile.h"
-#include "board/BoardHooks.h"
 #include "board/BoardMessages.h"
 #include "board/ChangeBGColor.h"
 #include "board/EffectBoom.h"

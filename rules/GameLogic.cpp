@@ -4,7 +4,7 @@
 #include <any>
 #include <string>
 
-#include "board/BoardHooks.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
@@ -291,7 +291,7 @@ void GameLogic::Update() {
     const float now = static_cast<float>(engine::Time::time());
     if (engine::Input::pointerHeld()) currentTime = now;
     if (now - currentTime > kHintIdleSeconds) {
-        if (!isOpenHint && !BoardHooks::IsUsingProp) HintOperation();
+        if (!isOpenHint && !EndlessGameUI::IsUsingProp) HintOperation();
         currentTime = now;
     }
 }

@@ -12,7 +12,7 @@
 
 #include "board/BlockTile.h"
 #include "board/BoardComponents.h"
-#include "board/BoardHooks.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "board/BoardScene.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
@@ -106,8 +106,8 @@ protected:
         driver.reset();
         engine_.reset();
         MessageCenter::Instance()->Initialize();
-        BoardHooks::IsUsingProp = false;
-        BoardHooks::ChoosePropType = GamePropType::Count;
+        EndlessGameUI::IsUsingProp = false;
+        EndlessGameUI::ChoosePropType = GamePropType::Count;
     }
 
     // A launch: scene, tables, profile, board view, rules, as the application starts them.

@@ -11,13 +11,13 @@ class PropTest : public BoardTest {
 protected:
     // The HUD's part: the player aims a prop, and the tapped cell it reports is handed to the rules.
     void Aim(GamePropType type) {
-        BoardHooks::IsUsingProp = true;
-        BoardHooks::ChoosePropType = type;
+        EndlessGameUI::IsUsingProp = true;
+        EndlessGameUI::ChoosePropType = type;
         log.onNotification = [this](std::uint32_t id, const MessageContent& content) {
             if (id != MessageID::UI_PROP_USE) return;
-            const GamePropType aimed = BoardHooks::ChoosePropType;
-            BoardHooks::IsUsingProp = false;
-            BoardHooks::ChoosePropType = GamePropType::Count;
+            const GamePropType aimed = EndlessGameUI::ChoosePropType;
+            EndlessGameUI::IsUsingProp = false;
+            EndlessGameUI::ChoosePropType = GamePropType::Count;
             rules()->OnUseProp(aimed, std::any_cast<int>(content[0]));
         };
     }

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "board/BoardHooks.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "tests/rules/GameHarness.h"
 
 namespace {
@@ -325,9 +325,9 @@ TEST_F(GameFlow, NoHintWhileAPropIsAimedOrTheScreenIsTouched) {
     game.Launch();
     game.SetBoard("2 . . . .   . . . . .   . . . 2 2   . . . . .   . . . . .");
     GameHarness::Logic()->InitHint();
-    BoardHooks::IsUsingProp = true;
+    EndlessGameUI::IsUsingProp = true;
     game.RunFor(12);
-    BoardHooks::IsUsingProp = false;
+    EndlessGameUI::IsUsingProp = false;
     EXPECT_EQ(game.recorder.Count(MessageID::GAME_HINT__BLOCK), 0u) << "prop-use mode";
 
     // The timer started over when it ran out; a finger held on the screen keeps restarting it.
