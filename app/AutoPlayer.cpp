@@ -14,7 +14,6 @@
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
-#include "core/CommonFunction.h"
 #include "core/GameRandom.h"
 #include "core/IObserver.h"
 #include "core/MessageCenter.h"
@@ -31,6 +30,8 @@
 #include "rules/ComposeData.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "rules/Grid.h"
+#include "tests/support/BoardDriver.h"
 #include "tests/support/BoardViewCheck.h"
 #include "ui/TutorialsUI/TutorialsUI.h"
 
@@ -51,16 +52,6 @@ std::uint64_t GameSeed(std::uint64_t seed, int game) { return seed + 0x9E3779B97
 
 // The bot's own choices draw from a stream of their own, seeded apart from the game's.
 std::uint64_t ChoiceSeed(std::uint64_t seed, int game) { return GameSeed(seed, game) ^ 0xB0775EEDB0775EEDull; }
-
-int Opposite(int bit) {
-    switch (bit) {
-        case 1: return 2;
-        case 2: return 1;
-        case 4: return 8;
-        case 8: return 4;
-    }
-    return 0;
-}
 
 GameLogic* rules() { return GameLogic::Instance(); }
 GameDrawManager* board() { return GameDrawManager::Instance(); }
@@ -458,17 +449,12 @@ private:
         if (GameDrawManager::OnAnimation != 0) Error("OnAnimation is " + std::to_string(GameDrawManager::OnAnimation));
         if (drag()->FingerItem && !drag()->FingerItem->curBlockTile.empty()) Error("copies left under the finger");
         for (const std::string& fault : boardcheck::ViewFaults()) Error(fault);
-        const auto& cells = board()->mapList;
-        for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-            const BlockInfo* info = cells[i]->info();
-            if (!info) continue;
-            if (info->mType == BlcokType::Common) mRecord.highest = std::max<int>(mRecord.highest, info->mLevel);
-            if (info->mDir == 0) continue;
-            const int bit = info->mDir;
-            const int partner = Opposite(bit) ? CommonFunction::FindDirIndex(i, info->GetBlockDir()) : -1;
-            const BlockInfo* other = partner >= 0 ? cells[partner]->info() : nullptr;
-            if (!other || other->mDir != Opposite(bit))
-                Error("link bits " + std::to_string(bit) + " of cell " + std::to_string(i) + " have no partner");
+        const MapsInfo cells = BoardDriver::Read();
+        for (int i = 0; i < BoardRules::kCellCount; ++i) {
+            if (!cells[i]) continue;
+            if (cells[i]->mType == BlcokType::Common) mRecord.highest = std::max<int>(mRecord.highest, cells[i]->mLevel);
+            if (cells[i]->mDir != 0 && !Grid::LinkStands(cells, i))
+                Error("link bits " + std::to_string(cells[i]->mDir) + " of cell " + std::to_string(i) + " have no partner");
         }
     }
 

@@ -121,8 +121,9 @@ LevelTile* GameBlockOperation::CellAt(engine::Vec3 pos) {
 bool GameBlockOperation::GetHintItem(engine::Vec3 pos) {
     if (!levelTileMove) return false;
     // While the finger stays on the pressed cell the piece is only held up, whatever cell its lifted copy is over.
-    levelTileChoose = CellAt(globalMousePos) == levelTileMove ? levelTileMove : CellAt(pos);
-    if (!levelTileMove->mBlockTile) engine::Debug::LogError("数据错误" + std::to_string(levelTileMove->mIndex()));
+    LevelTile* candidate = CellAt(globalMousePos) == levelTileMove ? levelTileMove : CellAt(pos);
+    if (candidate != levelTileChoose && !levelTileMove->mBlockTile) engine::Debug::LogError("数据错误" + std::to_string(levelTileMove->mIndex()));
+    levelTileChoose = candidate;
     // The highlight shows where a release would drop the piece, and nothing where it would fly back.
     GameDrawManager* board = GameDrawManager::Instance();
     if (LevelTile* landing = LandingCell())

@@ -96,6 +96,8 @@ void GameTreeManager::Init() {
     mScore = profile->eventUpdateScore.Add([this](int score) { OnUpdateCurScore(score); });
     mPlant = GameDrawManager::eventCreatePlant.Add([this](BlcokType type) { CreatePlant(type); });
     NextTree = ConfigManager::Instance()->PropScoreData.GetNextTree(nTreeNum);
+    // The planet turns on from where the last run left it, also when no game sets it up (the tutorial).
+    PlayRotation(PlayerPrefs::GetFloat(planetRotateKey, 0));
 }
 
 void GameTreeManager::Start() { SetNewRecordState(false); }

@@ -206,6 +206,17 @@ TEST_F(TreeTest, QuitAndResumeRestoreTheTreesTheirAnglesAndTheRotationPhase) {
     EXPECT_EQ(planet()->nTreeNum, count);
 }
 
+// The tutorial sets up no game of the planet's own; the phase it saves at quitting is still where the next run goes on.
+TEST_F(GameTest, APlanetTurnsOnFromItsSavedPhaseAlsoDuringTheTutorial) {
+    Launch();
+    RunFor(5);
+    loop->Shutdown();
+    const float phase = engine::PlayerPrefs::GetFloat("PlanetRotate", -1);
+    ASSERT_GT(phase, 0);
+    Relaunch();
+    EXPECT_GE(planet()->curPlanetAnim->normalizedTime(), phase);
+}
+
 TEST_F(TreeTest, AScoreThatLeavesTheGrowthUnchangedStartsNoTween) {
     RunFor(3);
     const float growth = planet()->AddSize;

@@ -36,11 +36,13 @@ def band_of(play_count):
     return BANDS[1] if play_count <= 5 else BANDS[2]
 
 
-def play(game, strength, seed, career, report):
+def play(game, resources, strength, seed, career, report):
     """One career of one strength from a new profile; returns its report lines and its error lines."""
     report.unlink(missing_ok=True)
-    done = subprocess.run([str(game), "--autoplay", str(career), "--seed", str(seed), "--bot", strength,
-                           "--report", str(report)], capture_output=True, text=True)
+    command = [str(game), "--autoplay", str(career), "--seed", str(seed), "--bot", strength, "--report", str(report)]
+    if resources:
+        command += ["--resources", str(resources)]
+    done = subprocess.run(command, capture_output=True, text=True)
     errors = [line for line in done.stdout.splitlines() if line.startswith("error:")]
     if done.returncode != 0 and not errors:
         errors = [f"exit {done.returncode}: {done.stderr.strip()[-300:]}"]
@@ -54,7 +56,8 @@ def simulate(args, work):
     games, errors = [], []
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = [pool.submit(play, args.game, s, seed, args.career, work / f"{s}-{seed}.jsonl") for s, seed in jobs]
+        futures = [pool.submit(play, args.game, args.resources, s, seed, args.career, work / f"{s}-{seed}.jsonl")
+                   for s, seed in jobs]
         for n, future in enumerate(concurrent.futures.as_completed(futures), 1):
             lines, faults = future.result()
             games += lines
@@ -199,6 +202,8 @@ def draw(games, path):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", type=Path, default=ROOT / "build/app/orvane-match", help="the built game")
+    parser.add_argument("--resources", type=Path,
+                        help="play with another resource folder (tables compiled by tablec into its Config/)")
     parser.add_argument("--games", type=int, default=1000, help="games per strength (default 1000)")
     parser.add_argument("--career", type=int, default=6, help="games per seed, from a new profile (default 6)")
     parser.add_argument("--seed", type=int, default=1, help="the first seed (default 1)")

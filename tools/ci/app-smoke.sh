@@ -127,12 +127,16 @@ for signal in INT TERM HUP; do
   [ -n "$(stored "$work/signalled" Orvane.Game.Match.GAMEPLAYCOUNT)" ] || fail "SIG$signal: the monkey's game was not saved"
 done
 
-echo "-- the bot plays 20 games, and replays them by seed"
-expect_status 0 --headless --autoplay 20 --seed 1
-tail -n 1 "$work/out"
-cp "$work/out" "$work/first"
-expect_status 0 --headless --autoplay 20 --seed 1
-cmp -s "$work/first" "$work/out" || fail "the same seed played different games"
+for bot in novice casual expert; do
+  echo "-- the $bot bot plays 20 games through the screens, and replays them by seed"
+  expect_status 0 --headless --autoplay 20 --seed 1 --bot "$bot" --report "$work/report"
+  tail -n 1 "$work/out"
+  [ "$(wc -l <"$work/report")" -eq 20 ] || fail "the $bot bot reported $(wc -l <"$work/report") games, not 20"
+  cp "$work/out" "$work/first"
+  rm -f "$work/report"
+  expect_status 0 --headless --autoplay 20 --seed 1 --bot "$bot"
+  cmp -s "$work/first" "$work/out" || fail "the same seed played different games for the $bot bot"
+done
 
 echo "-- the monkey sends $monkey_events events without a violation, and replays them by seed"
 expect_status 0 --monkey "$monkey_events" --seed 1

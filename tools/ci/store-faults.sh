@@ -147,7 +147,9 @@ if tmpfs 512k "$work/full"; then
   play "$work/full" --frames 300
   [ "$status" -eq 0 ] || { cat "$work/err" >&2; fail "with room again, the game exited $status"; }
   ! grep -q "without saving\|save failed" "$work/err" || { cat "$work/err" >&2; fail "with room again, the game still does not save"; }
-  "$dump" "$work/full/prefs.sqlite" | cmp -s - "$work/before" || fail "with room again, the resumed game was saved otherwise"
+  # The planet turns on while the game runs, so its phase is the one entry that may differ.
+  "$dump" "$work/full/prefs.sqlite" | grep -v '^PlanetRotate' | cmp -s - <(grep -v '^PlanetRotate' "$work/before") ||
+    fail "with room again, the resumed game was saved otherwise"
 else
   echo "-- a full disk: skipped (mounting a tmpfs needs root)"
 fi
