@@ -37,8 +37,10 @@
 
 namespace {
 
-// The bot's clock step: timed sequences finish in few frames and still see every wait.
-constexpr double kFastStep = 0.05;
+// The bot's clock step: timed sequences finish in few frames and still see every wait. A power of two, so
+// that the clock, the tweens and the clips add it up exactly and a jump over several steps lands on the
+// same sums as the steps one by one.
+constexpr double kFastStep = 1.0 / 16;
 // Frames the game may take to come back to the bot after one action or screen (a full break-link sweep is
 // 250 frames, a rewarded video of the default five seconds 100).
 constexpr int kSettleFrames = 4000;
@@ -65,7 +67,7 @@ bool InTutorial() { return PlayerData::Instance()->mIsNewTutorials(); }
 class AutoPlayer : public IObserver {
 public:
     AutoPlayer(engine::Engine& engine, engine::HeadlessBackend& backend, const AutoplayOptions& options)
-        : mEngine(engine), mFinger(engine, backend), mOptions(options) {}
+        : mEngine(engine), mBackend(backend), mFinger(engine, backend), mOptions(options) {}
 
     int Run() {
         std::ofstream report;
@@ -279,6 +281,8 @@ private:
         for (int i = 0; i < kCoverFrames && button; ++i) {
             const engine::Vec3 before = button->position();
             const float scale = button->lossyScale().x;
+            // The press follows the frame that shows the button still, as soon as a step would.
+            mBackend.StepNext();
             mEngine.Frame();
             cover = BotFinger::Cover(button.get());
             if (cover.empty() && button->position() == before && button->lossyScale().x == scale) break;
@@ -459,6 +463,7 @@ private:
     }
 
     engine::Engine& mEngine;
+    engine::HeadlessBackend& mBackend;
     BotFinger mFinger;
     AutoplayOptions mOptions;
     BotSearch::Random mRandom;

@@ -22,7 +22,7 @@ struct AutoplayOptions {
     std::FILE* out = stdout;
 };
 
-// Plays whole games headless through the real screens and the real input path, on a fast clock of 0.05 s a
+// Plays whole games headless through the real screens and the real input path, on a fast clock of 1/16 s a
 // frame: it follows the tutorial's hand on a new profile, drags and taps on the cells, uses props through the
 // HUD's buttons, answers the game-over screen (revive once when offered, then Play), closes the ads and
 // dialogs in its way, and checks the board after every action. Prints one line per game and a summary, an

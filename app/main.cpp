@@ -2,13 +2,18 @@
 // builds the scene and runs the frame loop in a window or headless.
 #include <unistd.h>
 
+#include <pthread.h>
+
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
@@ -131,38 +136,81 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     return run;
 }
 
-volatile std::sig_atomic_t gInterrupted = 0;
-
 // Ctrl+C, a termination request and a closed terminal quit through the frame loop, which saves the game.
-// A second signal while quitting ends the process at once. A signal the caller set to be ignored (nohup,
-// a background job) stays ignored.
-void CatchQuitSignals() {
-    struct sigaction action {};
-    action.sa_handler = [](int) { gInterrupted = 1; };
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction before {};
-        sigaction(signal, nullptr, &before);
-        if (before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+// The signals are blocked in every thread and taken by a thread of their own, which wakes the frame loop
+// from its idle wait; a second signal while quitting ends the process at once. A signal the caller set to
+// be ignored (nohup, a background job) stays ignored.
+class QuitSignals {
+public:
+    // Blocks the signals; called first thing, so that every thread started later inherits the block.
+    QuitSignals() {
+        sigemptyset(&mSignals);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction before {};
+            sigaction(signal, nullptr, &before);
+            if (before.sa_handler != SIG_IGN) sigaddset(&mSignals, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &mSignals, nullptr);
+        std::thread([this] { Watch(); }).detach();
     }
+
+    // True once a signal came.
+    bool interrupted() const { return mInterrupted; }
+
+    // The frame loop that the first signal quits; null while there is none.
+    void Serve(engine::Engine* engine) {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mEngine = engine;
+        if (engine) engine->beforeFrame = [this] {
+            if (mInterrupted) engine::Application::Quit();
+        };
+    }
+
+private:
+    void Watch() {
+        int signal = 0;
+        if (sigwait(&mSignals, &signal) != 0) return;
+        mInterrupted = true;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            if (mEngine) mEngine->Wake();
+        }
+        if (sigwait(&mSignals, &signal) != 0) return;
+        std::signal(signal, SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        raise(signal);
+    }
+
+    sigset_t mSignals;
+    std::atomic<bool> mInterrupted{false};
+    std::mutex mMutex;
+    engine::Engine* mEngine = nullptr;
+};
+
+QuitSignals& Signals() {
+    static QuitSignals signals;
+    return signals;
 }
 
-void QuitOnSignals(engine::Engine& engine) {
-    CatchQuitSignals();
-    engine.beforeFrame = [] {
-        if (gInterrupted) engine::Application::Quit();
-    };
-}
+// Hands the engine to the signal thread while it runs.
+class ServedEngine {
+public:
+    explicit ServedEngine(engine::Engine& engine) { Signals().Serve(&engine); }
+    ~ServedEngine() { Signals().Serve(nullptr); }
+    ServedEngine(const ServedEngine&) = delete;
+    ServedEngine& operator=(const ServedEngine&) = delete;
+};
 
 // The monkey makes a frame loop of its own for every start of the scene, and asks before every event.
 int RunMonkeyHeadless(const CommandLine& line, const Run& run) {
-    CatchQuitSignals();
     MonkeyOptions options;
     options.events = line.monkey;
     options.seed = run.seed;
     options.trace = line.monkeyTrace;
-    options.interrupted = [] { return gInterrupted != 0; };
+    options.interrupted = [] { return Signals().interrupted(); };
     return RunMonkey(options);
 }
 
@@ -170,9 +218,11 @@ int RunHeadless(const CommandLine& line, const Run& run) {
     if (line.monkey > 0) return RunMonkeyHeadless(line, run);
     engine::HeadlessBackend backend;
     engine::Engine engine(backend);
-    QuitOnSignals(engine);
+    const ServedEngine served(engine);
     GameScene::Build({line.debugOverlay});
     if (line.autoplay > 0) {
+        // The bot's clock passes over the frames in which nothing is due.
+        backend.SetJumping(true);
         const int status = RunAutoplay(engine, backend, {line.autoplay, run.seed, line.bot.value_or(BotStrength::Expert), line.report});
         engine.Shutdown();
         return status;
@@ -193,8 +243,7 @@ int RunWindowed(const CommandLine& line) {
         return 1;
     }
     engine::Engine engine(backend);
-    // After the window's own set-up, which installs handlers of its own for two of the signals.
-    QuitOnSignals(engine);
+    const ServedEngine served(engine);
     GameScene::Build({line.debugOverlay});
     // A picture is taken after N drawn frames, without waiting for input between them.
     if (line.screenshot) engine.RequestFrames(static_cast<int>(line.frames));
@@ -213,6 +262,7 @@ int RunWindowed(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Signals();
     std::string error;
     const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/AutoPlayer.h"
 #include "app/BotSearch.h"
@@ -41,14 +42,22 @@ struct HeadlessGame {
     }
 };
 
+// Arg 0: the strength (novice, expert); arg 1: 1 when the clock jumps to what is due, 0 when it steps.
 void BM_WholeGames(benchmark::State& state) {
     HeadlessGame& game = HeadlessGame::Get();
+    const auto strength = static_cast<BotStrength>(state.range(0));
+    game.backend.SetJumping(state.range(1) != 0);
     std::uint64_t seed = 1;
-    for (auto _ : state) RunAutoplay(*game.engine, game.backend, {1, seed++, BotStrength::Expert, std::nullopt, game.sink});
+    for (auto _ : state) RunAutoplay(*game.engine, game.backend, {1, seed++, strength, std::nullopt, game.sink});
+    game.backend.SetJumping(false);
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel("games (each stopped at the bot's move cap at the latest)");
+    state.SetLabel(std::string(BotSearch::StrengthName(strength)) + " games, " + (state.range(1) ? "jumping" : "stepping"));
 }
-BENCHMARK(BM_WholeGames)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK(BM_WholeGames)
+    ->ArgsProduct({{static_cast<int>(BotStrength::Novice), static_cast<int>(BotStrength::Expert)}, {0, 1}})
+    ->ArgNames({"strength", "jumping"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0);
 
 void BM_BotSearchOnACrowdedBoard(benchmark::State& state) {
     BotSearch::Board board;

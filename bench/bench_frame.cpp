@@ -123,8 +123,11 @@ void BM_IdleCpu(benchmark::State& state) {
         // The first frames decode the pictures; idling starts after them.
         for (int i = 0; i < 3; ++i) engine.Frame();
         const auto start = std::chrono::steady_clock::now();
+        const double end = engine::Time::unscaledTime() + 10;
         engine.beforeFrame = [&] {
-            if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(10)) engine::Application::Quit();
+            if (engine::Time::unscaledTime() >= end) engine::Application::Quit();
+            // A still board asks for no frame: the loop wakes only for the end of the run.
+            engine::Time::WakeAtRealTime(end);
         };
         const double cpuBefore = ProcessCpuSeconds();
         const std::uint64_t frames = engine.Run();

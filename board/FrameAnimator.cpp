@@ -43,6 +43,10 @@ void FrameAnimator::Update() {
     const float rate = a * framerate;
     if (rate == 0) return;
     if (Clock() - timer > std::abs(1.0f / rate)) Step();
+    // An idle frame loop wakes for the next picture.
+    const double due = timer + std::abs(1.0f / rate);
+    if (ignoreTimeScale) engine::Time::WakeAtRealTime(due);
+    else engine::Time::WakeAt(due);
 }
 
 void FrameAnimator::Step() {

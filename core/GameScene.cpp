@@ -97,6 +97,7 @@ engine::GameObject* GameScene::Build(const Options& options) {
     BuildBoardScene(uiRoot);
     BuildTutorialTreeScene(uiRoot);
     BuildDialogScene(uiRoot);
+    BuildFrameworkScene(main);
     if (options.debugOverlay) {
         engine::GameObject* overlay = engine::GameObject::Create("DebugOverlay", main);
         overlay->AddComponent<FPS>();

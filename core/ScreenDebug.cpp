@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/ScrollRect.h"
 
 void ScreenDebug::Awake() {
     MonoSingleton<ScreenDebug>::Awake();
@@ -15,6 +16,7 @@ void ScreenDebug::Awake() {
     layout.width = engine::Camera::kCanvasWidth - 20;
     layout.height = 34.0f * layout.lines + 16;
     layout.top = engine::Camera::kCanvasHeight - layout.height - 10;
+    layout.scrolls = true;
     mPanel = std::make_unique<DebugPanel>(gameObject(), "ScreenDebugPanel", layout);
     Refresh();
 }
@@ -55,16 +57,25 @@ void ScreenDebug::Update() {
 void ScreenDebug::Refresh() {
     mDirty = false;
     if (!mPanel) return;
-    // Each record shows every line of its text, the oldest record at the top.
-    int slot = 0;
+    // Every line of every record's text, the oldest record at the top.
+    std::vector<std::pair<std::string, engine::Color>> rows;
     for (const LogLine& line : mLines) {
         std::size_t start = 0;
-        while (slot < mPanel->lineCount() && start < line.message.size()) {
+        while (start < line.message.size()) {
             const std::size_t end = std::min(line.message.find('\n', start), line.message.size());
-            mPanel->SetLine(slot++, line.message.substr(start, end - start), ColorOf(line.type));
+            rows.emplace_back(line.message.substr(start, end - start), ColorOf(line.type));
             start = end + 1;
         }
     }
-    while (slot < mPanel->lineCount()) mPanel->SetLine(slot++, {});
+    engine::ScrollRect* view = mPanel->scrollView();
+    // A column scrolled to its end follows the newest lines; one scrolled back stays where it was.
+    const bool following = !view || view->contentOffset().y >= view->scrollRange().y - 1;
+    mPanel->SetLineCount(static_cast<int>(std::max(rows.size(), kMaxLines)));
+    for (int slot = 0; slot < mPanel->lineCount(); ++slot) {
+        const auto index = static_cast<std::size_t>(slot);
+        if (index < rows.size()) mPanel->SetLine(slot, rows[index].first, rows[index].second);
+        else mPanel->SetLine(slot, {});
+    }
+    if (view && following) view->SetContentOffset({0, view->scrollRange().y});
     mPanel->SetVisible(visible && !mLines.empty());
 }

@@ -1,9 +1,11 @@
 #include "engine/Animator.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -23,7 +25,9 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     mNextEvent = 0;
     while (mNextEvent < clip->events.size() && clip->events[mNextEvent].time < mTime) ++mNextEvent;
     mPlaying = true;
+    mResting = false;
     Sample(mTime);
+    AskForFrames();
 }
 
 float Animator::normalizedTime() const {
@@ -37,10 +41,15 @@ void Animator::Start() {
     if (!mClip && controller && !controller->defaultState.empty()) Play(controller->defaultState);
 }
 
+bool Animator::Resting() const {
+    return mClip && mClip->loop && mClip->events.empty() && Input::secondsSinceInput() >= kRestAfterSeconds;
+}
+
 void Animator::Update() {
-    if (!mPlaying || !mClip) return;
-    // A clip that plays needs the frames that carry it on.
-    gameObject()->world().scene.RequestFrames(1);
+    // A clip held at speed 0 moves nothing and needs no frame.
+    if (!mPlaying || !mClip || speed == 0) return;
+    mResting = mResting && Resting();
+    if (mResting) return;
     const std::string state = mState;
     mTime += Time::deltaTime() * speed;
     const float length = mClip->length;
@@ -51,11 +60,25 @@ void Animator::Update() {
         if (mState != state || !mPlaying) return;
     }
     if (mClip->loop && length > 0 && mTime >= length) {
-        mTime = std::fmod(mTime, length);
+        // Left alone, the loop ends its pass where it began and rests there.
+        mResting = Resting();
+        mTime = mResting ? 0 : std::fmod(mTime, length);
         mNextEvent = 0;
     }
     Sample(mClip->loop ? mTime : std::min(mTime, length));
     if (!mClip->loop && mTime >= length) mPlaying = false;
+    AskForFrames();
+}
+
+void Animator::AskForFrames() const {
+    if (!mPlaying || !mClip || speed == 0 || mResting) return;
+    // A clip that plays needs the frames that carry it on; its next event or its end is due by the clock.
+    gameObject()->world().scene.RequestFrames(1);
+    std::optional<float> next;
+    if (mNextEvent < mClip->events.size()) next = mClip->events[mNextEvent].time;
+    else if (mClip->loop && !mClip->events.empty()) next = mClip->length;
+    if (!mClip->loop) next = std::min(next.value_or(mClip->length), mClip->length);
+    if (next && speed > 0 && *next > mTime) Time::WakeAt(Time::time() + (*next - mTime) / speed);
 }
 
 void Animator::Sample(float time) {

@@ -8,11 +8,15 @@
 namespace engine {
 
 // Plays the clip of a named state on its object and children; clip events are sent to the
-// object as messages (SendMessage with the event's function name and argument).
+// object as messages (SendMessage with the event's function name and argument). A looping clip
+// without events (a pulse, a glow) rests at the end of a pass once no input has come for
+// kRestAfterSeconds, and goes on with the next input, so a window left alone costs nothing.
 class Animator : public Component {
 public:
     std::shared_ptr<AnimatorController> controller;
     float speed = 1;
+    // Seconds without input after which a decorative loop rests.
+    static constexpr double kRestAfterSeconds = 5;
 
     // Starts a state from its beginning (or at normalizedTime); unknown states are logged and ignored.
     void Play(const std::string& state, float normalizedTime = 0);
@@ -29,11 +33,17 @@ public:
     void Sample(float time);
 
 private:
+    // Keeps frames coming while the clip plays, and asks for a frame when its next event or its end is due.
+    void AskForFrames() const;
+    // True for a loop without events while the window is left alone.
+    bool Resting() const;
+
     std::string mState;
     std::shared_ptr<AnimationClip> mClip;
     float mTime = 0;
     std::size_t mNextEvent = 0;
     bool mPlaying = false;
+    bool mResting = false;  // held at the end of a pass
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/AudioBackend.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
+#include "engine/Upcoming.h"
 
 namespace engine {
 
@@ -16,13 +18,18 @@ public:
     virtual ~Backend() = default;
     // Appends what happened since the last call.
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;
-    // Seconds to advance the game clock by for the coming frame.
-    virtual double FrameSeconds() = 0;
+    // Seconds to advance the game clock by for the coming frame; `next` is what the world waits for.
+    virtual double FrameSeconds(const Upcoming& next) = 0;
+    // True when FrameSeconds may pass over more time than a frame at once (a clock that jumps to
+    // what is due), which the game clock then takes whole.
+    virtual bool jumps() const { return false; }
     // Draws the scene.
     virtual void Present() = 0;
-    // Waits before the next frame: a frame's remaining time while something moves,
-    // or until an event (or the timeout) when nothing does.
-    virtual void Pace(bool animating, double idleTimeoutSeconds) = 0;
+    // Waits before the next frame: a frame's remaining time while something moves; otherwise until
+    // an event, or until wakeAfterSeconds have passed when something is due then.
+    virtual void Pace(bool animating, std::optional<double> wakeAfterSeconds) = 0;
+    // Ends a Pace wait early; may be called from any thread.
+    virtual void Wake() {}
     virtual AudioBackend& Audio() = 0;
     // The window's size in logical pixels; the one place the frame loop learns it from.
     virtual Vec2 windowSize() const = 0;

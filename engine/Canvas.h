@@ -7,6 +7,7 @@ namespace engine {
 // overrideSorting starts a sub-layer of its own order (the dragged piece above the board).
 class Canvas : public Component {
 public:
+    Canvas() : Component(kCanvas) {}
     int sortingOrder = 0;
     bool overrideSorting = false;
     void Deserialize(const nlohmann::json& data) override;

@@ -39,14 +39,24 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Called every frame; a component that does not override it is no longer called.
+    virtual void Update() { mNoUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
 
+    // The engine's own kinds of component, which its passes over the whole scene (drawing, pointer
+    // hits) find by these bits rather than by a cast per component.
+    enum Kind : unsigned {
+        kCanvas = 1, kCanvasGroup = 2, kScrollRect = 4, kGraphic = 8, kImage = 16, kText = 32, kCollider = 64, kMeshEffect = 128
+    };
+    // Whether the component is of that engine kind.
+    bool Is(Kind kind) const { return (mKinds & kind) != 0; }
+
 protected:
     Component() = default;
+    explicit Component(unsigned kinds) : mKinds(kinds) {}
 
 private:
     friend class GameObject;
@@ -56,6 +66,8 @@ private:
     bool mAwoken = false;
     bool mStarted = false;
     bool mEnableCalled = false;
+    bool mNoUpdate = false;
+    unsigned mKinds = 0;
 };
 
 }  // namespace engine

@@ -124,6 +124,19 @@ void CoroutineRunner::Clear() {
         for (auto& entry : mEntries) entry->stopped = true;
 }
 
+void CoroutineRunner::AddUpcoming(Upcoming& upcoming) const {
+    using Kind = CoroutineWait::Kind;
+    for (const auto& entry : mEntries) {
+        if (entry->stopped) continue;
+        const Coroutine::Handle leaf = entry->Leaf();
+        if (!leaf) continue;
+        const CoroutineWait& wait = leaf.promise().wait;
+        if (wait.kind == Kind::Seconds) upcoming.Due(wait.until);
+        else if (wait.kind == Kind::RealSeconds) upcoming.DueReal(wait.until);
+        else upcoming.nextFrame = true;
+    }
+}
+
 std::size_t CoroutineRunner::count() const {
     std::size_t live = 0;
     for (const auto& entry : mEntries) live += entry->stopped ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Coroutine.h"
+#include "engine/Upcoming.h"
 
 namespace engine {
 
@@ -35,8 +36,10 @@ public:
     static const Component* RunningOwner();
 
     std::size_t count() const;
-    // True when some sequence waits on a clock or a condition (the frame loop must keep ticking).
+    // True when some sequence is running or waiting.
     bool busy() const { return count() > 0; }
+    // Adds what the waiting sequences wait for: a clock time, or the next frame.
+    void AddUpcoming(Upcoming& upcoming) const;
 
 private:
     struct Entry;

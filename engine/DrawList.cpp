@@ -13,10 +13,10 @@ namespace {
 // The graphic's triangles with every effect of its object applied; false when the plain
 // rectangle in the item's colour says it all.
 bool BuildMesh(const GameObject& object, const Graphic& graphic, float groupAlpha, DrawItem& item) {
-    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const auto* image = graphic.Is(Component::kImage) ? static_cast<const Image*>(&graphic) : nullptr;
     std::vector<MeshEffect*> effects;
     for (const auto& component : object.components())
-        if (auto* effect = dynamic_cast<MeshEffect*>(component.get()); effect && effect->enabled()) effects.push_back(effect);
+        if (component->Is(Component::kMeshEffect) && component->enabled()) effects.push_back(static_cast<MeshEffect*>(component.get()));
     if (effects.empty() && !(image && image->partial())) return false;
     graphic.PopulateMesh(item.mesh, item.size);
     for (MeshEffect* effect : effects) effect->ModifyMesh(item.mesh);
@@ -37,8 +37,8 @@ void DrawList::Collect(const Scene& scene, std::vector<DrawItem>& out) {
         const Vec3 scale = object.lossyScale();
         const Vec3 position = object.position();
         for (const auto& component : object.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->enabled()) continue;
+            if (!component->Is(Component::kGraphic) || !component->enabled()) continue;
+            auto* graphic = static_cast<Graphic*>(component.get());
             DrawItem item;
             item.graphic = graphic;
             item.center = {position.x, position.y};
@@ -50,10 +50,11 @@ void DrawList::Collect(const Scene& scene, std::vector<DrawItem>& out) {
             item.clipped = entry.clipped;
             item.clip = entry.clip;
             if (item.color.a <= 0.001f) continue;
-            if (auto* image = dynamic_cast<Image*>(graphic)) {
+            if (graphic->Is(Component::kImage)) {
                 item.kind = DrawItem::Kind::Image;
-                item.sprite = image->sprite;
-            } else if (auto* text = dynamic_cast<Text*>(graphic)) {
+                item.sprite = static_cast<Image*>(graphic)->sprite;
+            } else if (graphic->Is(Component::kText)) {
+                auto* text = static_cast<Text*>(graphic);
                 if (text->text.empty()) continue;
                 item.kind = DrawItem::Kind::Text;
                 item.text = &text->text;

@@ -1,7 +1,6 @@
 #include "engine/DrawOrder.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -21,6 +20,34 @@ CanvasRect WorldRect(const GameObject& object) {
     return {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight};
 }
 
+// Adds the object and its live descendants, in hierarchy order, under what the parents set.
+void Walk(GameObject& object, DrawOrder::Entry frame, std::vector<DrawOrder::Entry>& out) {
+    if (object.destroyed() || !object.activeSelf()) return;
+    frame.object = &object;
+    bool clips = false;
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (component->Is(Component::kCanvas)) {
+            const auto* canvas = static_cast<const Canvas*>(component.get());
+            if (canvas->overrideSorting || !object.parent()) frame.order = canvas->sortingOrder;
+        } else if (component->Is(Component::kCanvasGroup)) {
+            const auto* group = static_cast<const CanvasGroup*>(component.get());
+            frame.alpha *= group->alpha;
+            frame.blocks = frame.blocks && group->blocksRaycasts;
+        } else if (component->Is(Component::kScrollRect)) {
+            clips = clips || static_cast<const ScrollRect*>(component.get())->clipContent;
+        }
+    }
+    out.push_back(frame);
+    // A scroll view shows its content only inside its own rectangle.
+    if (clips) {
+        const CanvasRect rect = WorldRect(object);
+        frame.clip = frame.clipped ? frame.clip.Intersect(rect) : rect;
+        frame.clipped = true;
+    }
+    for (int i = 0; i < object.childCount(); ++i) Walk(*object.GetChild(i), frame, out);
+}
+
 }  // namespace
 
 CanvasRect CanvasRect::Intersect(const CanvasRect& other) const {
@@ -33,25 +60,7 @@ CanvasRect CanvasRect::Intersect(const CanvasRect& other) const {
 }
 
 void DrawOrder::Collect(const Scene& scene, std::vector<Entry>& out) {
-    std::function<void(GameObject&, Entry)> walk = [&](GameObject& object, Entry frame) {
-        if (object.destroyed() || !object.activeSelf()) return;
-        frame.object = &object;
-        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled())
-            if (canvas->overrideSorting || !object.parent()) frame.order = canvas->sortingOrder;
-        if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
-            frame.alpha *= group->alpha;
-            frame.blocks = frame.blocks && group->blocksRaycasts;
-        }
-        out.push_back(frame);
-        // A scroll view shows its content only inside its own rectangle.
-        if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->enabled() && scroll->clipContent) {
-            const CanvasRect rect = WorldRect(object);
-            frame.clip = frame.clipped ? frame.clip.Intersect(rect) : rect;
-            frame.clipped = true;
-        }
-        for (int i = 0; i < object.childCount(); ++i) walk(*object.GetChild(i), frame);
-    };
-    for (const auto& root : scene.roots()) walk(*root, {nullptr, 0, 1, true, false, {}});
+    for (const auto& root : scene.roots()) Walk(*root, {nullptr, 0, 1, true, false, {}}, out);
     std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
 }
 

@@ -75,7 +75,8 @@ void Engine::HandleEvent(const InputEvent& event) {
 
 void Engine::Frame() {
     TakeCharge();
-    Time::Advance(mBackend.FrameSeconds(), std::exchange(mIdled, false));
+    const double seconds = mBackend.FrameSeconds(upcoming());
+    Time::Advance(seconds, std::exchange(mIdled, false) || mBackend.jumps());
     mWorld->scene.CountFrame();
     Input::BeginFrame();
     mEvents.clear();
@@ -95,10 +96,26 @@ void Engine::Frame() {
 
 void Engine::RequestFrames(int frames) { mWorld->scene.RequestFrames(frames); }
 
-bool Engine::Animating() const {
+Upcoming Engine::upcoming() const {
     const World& world = *mWorld;
-    return world.scene.framesRequested() || world.tweens.ActiveCount() > 0 || world.coroutines.busy() ||
-           world.input.pointerHeldNow() || !world.loads.empty();
+    Upcoming next;
+    next.moving = world.scene.framesRequested() || world.input.pointerHeldNow();
+    next.nextFrame = !world.loads.empty();
+    world.coroutines.AddUpcoming(next);
+    world.tweens.AddUpcoming(next, Time::time(), Time::unscaledTime());
+    if (const auto wake = Time::wakeAt()) next.Due(*wake);
+    if (const auto wake = Time::wakeAtRealTime()) next.DueReal(*wake);
+    // The game's own timers; one due now (a callback every frame) wants the next frame.
+    if (const auto timer = Time::NextWakeUp()) {
+        if (*timer <= Time::time()) next.nextFrame = true;
+        else next.Due(*timer);
+    }
+    return next;
+}
+
+bool Engine::Animating() const {
+    const Upcoming next = upcoming();
+    return next.nextFrame || next.moving;
 }
 
 std::uint64_t Engine::Run(std::uint64_t maxFrames) {
@@ -114,10 +131,13 @@ std::uint64_t Engine::Run(std::uint64_t maxFrames) {
 }
 
 void Engine::Pace() {
-    const bool animating = Animating();
-    double timeout = kIdleTimeout;
-    if (const auto wakeUp = Time::SecondsToWakeUp()) timeout = std::min(timeout, *wakeUp);
-    mBackend.Pace(animating, timeout);
+    const Upcoming next = upcoming();
+    const bool animating = next.nextFrame || next.moving;
+    std::optional<double> wake;
+    // A stopped game clock never reaches a game time.
+    if (next.due && Time::timeScale() > 0) wake = std::max(0.0, (*next.due - Time::time()) / Time::timeScale());
+    if (next.dueReal) wake = std::min(wake.value_or(*next.dueReal), std::max(0.0, *next.dueReal - Time::unscaledTime()));
+    mBackend.Pace(animating, wake);
     mIdled = !animating;
 }
 

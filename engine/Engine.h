@@ -32,13 +32,17 @@ public:
     void Frame();
     // Runs frames until the application quits, or maxFrames (0 = no limit) have run;
     // then sends the quit event. Returns the number of frames run. While nothing moves it
-    // waits for input, at most kIdleTimeout, and no longer than until the game's next timer.
+    // sleeps until input comes or the next timed thing is due, whichever is first.
     std::uint64_t Run(std::uint64_t maxFrames = 0);
     // Sends the quit event to every component (once).
     void Shutdown();
 
-    // True while something moves or waits on a clock, so frames must keep coming.
+    // True while something moves, or waits for frames rather than a clock, so frames must keep coming.
     bool Animating() const;
+    // What the world waits for now: frames, movement, and the clock times of what is due next.
+    Upcoming upcoming() const;
+    // Ends the frame loop's idle wait early; may be called from any thread (a signal's own thread).
+    void Wake() { mBackend.Wake(); }
     // Keeps frames coming for a while even when nothing seems to move (e.g. after a resize).
     void RequestFrames(int frames);
 
@@ -47,14 +51,12 @@ public:
 
     bool paused() const { return mPaused; }
 
-    // Longest idle wait: the frame loop looks round at least this often while nothing moves.
-    static constexpr double kIdleTimeout = 0.5;
-
 private:
     void HandleEvent(const InputEvent& event);
     // Gives the camera the back end's window size when it changed.
     void SyncWindow();
-    // Waits before the next frame: a frame's time while something moves, otherwise for input.
+    // Waits before the next frame: a frame's time while something moves, otherwise for input or
+    // for the next thing due.
     void Pace();
 
     Backend& mBackend;

@@ -48,9 +48,9 @@ Graphic* EventSystem::Raycast(Vec2 world) const {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (!it->blocks || !it->Shows(world)) continue;
         for (const auto& component : it->object->components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->ContainsWorldPoint(world))
-                return graphic;
+            if (!component->Is(Component::kGraphic)) continue;
+            auto* graphic = static_cast<Graphic*>(component.get());
+            if (graphic->enabled() && graphic->raycastTarget && graphic->ContainsWorldPoint(world)) return graphic;
         }
     }
     return nullptr;

@@ -8,6 +8,7 @@ namespace engine {
 // Base of the drawn UI elements: a colour and whether pointer events stop on it.
 class Graphic : public Component {
 public:
+    Graphic() : Component(kGraphic) {}
     Color color = Color::White();
     bool raycastTarget = true;
 
@@ -19,6 +20,10 @@ public:
     // whole rectangle in this graphic's colour.
     virtual void PopulateMesh(Mesh& mesh, Vec2 size) const;
     void Deserialize(const nlohmann::json& data) override;
+
+protected:
+    // For the engine's own graphics, with their kind.
+    explicit Graphic(unsigned kinds) : Component(kGraphic | kinds) {}
 };
 
 // A colour from a template: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1; otherwise the fallback.

@@ -9,6 +9,7 @@ namespace engine {
 // Draws a sprite (or a plain colour without one) over the object's UI rectangle.
 class Image : public Graphic {
 public:
+    Image() : Graphic(kImage) {}
     // How a partial fillAmount shows the picture.
     enum class FillMethod {
         Horizontal,  // the left part, as a progress bar

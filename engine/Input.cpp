@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/EventSystem.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ void Input::Handle(const InputEvent& event) {
         return;
     Input& input = State();
     EventSystem& events = EventSystem::Instance();
+    if (event.type == Type::PointerDown || event.type == Type::PointerMove || event.type == Type::PointerUp ||
+        event.type == Type::KeyDown || event.type == Type::KeyUp)
+        input.mLastInput = Time::unscaledTime();
     switch (event.type) {
         case Type::PointerDown:
             input.mPointer = event.position;
@@ -59,6 +63,11 @@ void Input::BeginFrame() {
     input.mPointerDown = input.mPointerUp = false;
 }
 
-void Input::Reset() { State() = Input(); }
+double Input::secondsSinceInput() { return Time::unscaledTime() - State().mLastInput; }
+
+void Input::Reset() {
+    State() = Input();
+    State().mLastInput = Time::unscaledTime();
+}
 
 }  // namespace engine

@@ -40,6 +40,8 @@ public:
 
     // Whether this world's primary pointer is down (the frame loop asks its own world).
     bool pointerHeldNow() const { return mPointerHeld; }
+    // Unscaled seconds since the last pointer or key event (since the start when there was none yet).
+    static double secondsSinceInput();
 
 private:
     static Input& State();
@@ -48,6 +50,7 @@ private:
     Vec2 mPointer;
     bool mPointerHeld = false;
     bool mPointerDown = false, mPointerUp = false;
+    double mLastInput = 0;  // unscaled time of the last pointer or key event
 };
 
 }  // namespace engine

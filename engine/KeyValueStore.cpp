@@ -304,18 +304,19 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
 
 bool KeyValueStore::HasKey(const std::string& key) const { return mValues.count(key) > 0; }
 
-void KeyValueStore::SetInt(const std::string& key, int value) {
-    mValues[key] = value;
-    mDirty.insert(key);
-}
+void KeyValueStore::SetInt(const std::string& key, int value) { Put(key, value); }
 
-void KeyValueStore::SetFloat(const std::string& key, float value) {
-    mValues[key] = value;
-    mDirty.insert(key);
-}
+void KeyValueStore::SetFloat(const std::string& key, float value) { Put(key, value); }
 
-void KeyValueStore::SetString(const std::string& key, const std::string& value) {
-    mValues[key] = value;
+void KeyValueStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+
+void KeyValueStore::Put(const std::string& key, Value value) {
+    // A save rewrites the whole state each time; a key that keeps its value has nothing to write.
+    auto [held, added] = mValues.try_emplace(key, value);
+    if (!added) {
+        if (held->second == value) return;
+        held->second = std::move(value);
+    }
     mDirty.insert(key);
 }
 

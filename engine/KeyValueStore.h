@@ -76,6 +76,7 @@ private:
     Failure Check();
     Failure LoadAll();
     Failure Fail(int rc) const;
+    void Put(const std::string& key, Value value);
     int WriteChanges();
     std::string Describe(int rc) const;
     std::string Reason(int rc) const;

@@ -8,6 +8,7 @@ namespace engine {
 // (a gradient recolours the vertices, for instance). Effects run in component order.
 class MeshEffect : public Component {
 public:
+    MeshEffect() : Component(kMeshEffect) {}
     // Rewrites the graphic's mesh in place.
     virtual void ModifyMesh(Mesh& mesh) = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/Physics2D.h"
 
+#include "engine/BoxCollider2D.h"
 #include "engine/DrawOrder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -12,10 +13,11 @@ std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vec2 world, const std::st
     std::vector<BoxCollider2D*> hits;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (it->object->layer() != layer || !it->Shows(world)) continue;
-        for (const auto& component : it->object->components())
-            if (auto* collider = dynamic_cast<BoxCollider2D*>(component.get());
-                collider && collider->enabled() && collider->OverlapPoint(world))
-                hits.push_back(collider);
+        for (const auto& component : it->object->components()) {
+            if (!component->Is(Component::kCollider)) continue;
+            auto* collider = static_cast<BoxCollider2D*>(component.get());
+            if (collider->enabled() && collider->OverlapPoint(world)) hits.push_back(collider);
+        }
     }
     return hits;
 }

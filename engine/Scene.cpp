@@ -34,7 +34,8 @@ void Scene::Update() {
     mFrameList.clear();
     Visit([&](GameObject& object) {
         for (const auto& component : object.components())
-            if (component->mEnabled && component->mAwoken) mFrameList.push_back({component.get(), object.weak()});
+            if (component->mEnabled && component->mAwoken && !(component->mStarted && component->mNoUpdate))
+                mFrameList.push_back({component.get(), object.weak()});
         return true;
     });
     // Start runs for every new component before any Update of the frame.

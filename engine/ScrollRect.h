@@ -14,6 +14,7 @@ namespace engine {
 // The view clips its content to its rectangle, for drawing and for pointer events.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
+    ScrollRect() : Component(kScrollRect) {}
     // What happens at the ends of the range.
     enum class MovementType {
         Elastic,  // the content can be pulled past an end and springs back when let go

@@ -12,7 +12,7 @@ enum class TextAlign { Left, Center, Right };
 // Draws a UTF-8 text in the object's UI rectangle, with an optional outline.
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() : Graphic(kText) { raycastTarget = false; }
     std::string text;
     std::shared_ptr<Font> font;
     int fontSize = 40;

@@ -18,9 +18,27 @@ void Time::SetTimeScale(float scale) { Clock().mTimeScale = scale < 0 ? 0 : scal
 
 void Time::SetWakeUp(std::function<std::optional<double>()> nextDue) { Clock().mWakeUp = std::move(nextDue); }
 
+std::optional<double> Time::NextWakeUp() {
+    Time& clock = Clock();
+    return clock.mWakeUp ? clock.mWakeUp() : std::nullopt;
+}
+
+void Time::WakeAt(double gameTime) {
+    Time& clock = Clock();
+    clock.mWakeAt = clock.mWakeAt ? std::min(*clock.mWakeAt, gameTime) : gameTime;
+}
+
+void Time::WakeAtRealTime(double unscaledTime) {
+    Time& clock = Clock();
+    clock.mWakeAtReal = clock.mWakeAtReal ? std::min(*clock.mWakeAtReal, unscaledTime) : unscaledTime;
+}
+
+std::optional<double> Time::wakeAt() { return Clock().mWakeAt; }
+std::optional<double> Time::wakeAtRealTime() { return Clock().mWakeAtReal; }
+
 std::optional<double> Time::SecondsToWakeUp() {
     Time& clock = Clock();
-    const std::optional<double> due = clock.mWakeUp ? clock.mWakeUp() : std::nullopt;
+    const std::optional<double> due = NextWakeUp();
     // A stopped game clock never reaches a timer.
     if (!due || clock.mTimeScale <= 0) return std::nullopt;
     return std::max(0.0, (*due - clock.mTime) / clock.mTimeScale);
@@ -31,6 +49,8 @@ void Time::Advance(double realSeconds, bool afterIdle) {
     const double real = std::max(realSeconds, 0.0);
     const double step = afterIdle ? real : std::min(real, static_cast<double>(kMaximumDeltaTime));
     ++clock.mFrame;
+    clock.mWakeAt.reset();
+    clock.mWakeAtReal.reset();
     clock.mUnscaledDelta = static_cast<float>(step);
     clock.mUnscaledTime += clock.mUnscaledDelta;
     clock.mDelta = clock.mUnscaledDelta * clock.mTimeScale;

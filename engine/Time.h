@@ -25,6 +25,16 @@ public:
     static void SetWakeUp(std::function<std::optional<double>()> nextDue);
     // Real seconds from now until the wake-up query's next due time, or nothing.
     static std::optional<double> SecondsToWakeUp();
+    // The game time of the wake-up query's next due time, or nothing.
+    static std::optional<double> NextWakeUp();
+    // Asks the frame loop to run a frame by the given game time at the latest: for a component that
+    // checks the clock each frame. Holds until the next frame starts, so it is asked again each frame.
+    static void WakeAt(double gameTime);
+    // The same for a time on the unscaled clock.
+    static void WakeAtRealTime(double unscaledTime);
+    // The earliest times asked for with WakeAt and WakeAtRealTime since this frame started, or nothing.
+    static std::optional<double> wakeAt();
+    static std::optional<double> wakeAtRealTime();
 
     // Called by the engine at the start of a frame with the real seconds since the last one;
     // afterIdle: the frame loop waited on purpose since then, so the whole time counts.
@@ -39,6 +49,7 @@ private:
     double mTime = 0, mUnscaledTime = 0;
     std::uint64_t mFrame = 0;
     std::function<std::optional<double>()> mWakeUp;
+    std::optional<double> mWakeAt, mWakeAtReal;
 };
 
 }  // namespace engine

@@ -120,7 +120,9 @@ Tween& Tween::Shake(GameObject* target, float duration, float strength, int vibr
 }
 
 Tween& Tween::Delay(GameObject* owner, float seconds) {
-    return Add(std::make_shared<Tween>(OwnerOf(owner), 1, [] { return V(0); }, [](const Values&) {}, V(1), seconds));
+    Tween& tween = Add(std::make_shared<Tween>(OwnerOf(owner), 1, [] { return V(0); }, [](const Values&) {}, V(1), seconds));
+    tween.mMoves = false;
+    return tween;
 }
 
 Tween& Tween::SetDelay(float seconds) {

@@ -90,6 +90,7 @@ private:
     bool mUnscaled = false;
     int mLoops = 1;
     bool mDead = false;
+    bool mMoves = true;  // false for a pause that only calls its completion
     std::function<void()> mOnComplete;
 };
 

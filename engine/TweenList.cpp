@@ -46,6 +46,17 @@ void TweenList::Clear() {
     if (mStepping == 0) mTweens.clear();
 }
 
+void TweenList::AddUpcoming(Upcoming& upcoming, double time, double unscaledTime) const {
+    for (const auto& tween : mTweens) {
+        if (tween->mDead) continue;
+        const double now = tween->mUnscaled ? unscaledTime : time;
+        const double due = now + (tween->mDelay > 0 ? tween->mDelay : std::max(0.0f, tween->mDuration - tween->mElapsed));
+        if (tween->mUnscaled) upcoming.DueReal(due);
+        else upcoming.Due(due);
+        if (tween->mDelay <= 0 && tween->mMoves) upcoming.moving = true;
+    }
+}
+
 std::size_t TweenList::ActiveCount() const {
     std::size_t count = 0;
     for (const auto& tween : mTweens) count += tween->mDead ? 0 : 1;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Upcoming.h"
+
 namespace engine {
 
 class GameObject;
@@ -27,6 +29,9 @@ public:
     // Frees every tween at once (the world is emptied).
     void Clear();
     std::size_t ActiveCount() const;
+    // Adds what the running tweens wait for: the end of a delay or of a pass; a tween past its
+    // delay also moves something.
+    void AddUpcoming(Upcoming& upcoming, double time, double unscaledTime) const;
 
 private:
     std::vector<std::shared_ptr<Tween>> mTweens;

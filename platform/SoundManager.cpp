@@ -203,6 +203,8 @@ void SoundManager::Update() {
                 continue;
             }
         } else if (state.isFadingIn) {
+            // A fade needs the frames that carry it.
+            gameObject()->world().scene.RequestFrames(1);
             if (elapsed >= state.fadeTime) {
                 state.audio->volume = state.item.volume;
                 state.isFadingIn = false;
@@ -211,6 +213,7 @@ void SoundManager::Update() {
             }
             state.audio->Refresh();
         } else if (state.isFadingOut) {
+            gameObject()->world().scene.RequestFrames(1);
             if (elapsed >= state.fadeTime) {
                 state.audio->volume = 0;
                 Recycle(i);

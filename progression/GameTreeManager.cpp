@@ -96,8 +96,10 @@ void GameTreeManager::Init() {
     mScore = profile->eventUpdateScore.Add([this](int score) { OnUpdateCurScore(score); });
     mPlant = GameDrawManager::eventCreatePlant.Add([this](BlcokType type) { CreatePlant(type); });
     NextTree = ConfigManager::Instance()->PropScoreData.GetNextTree(nTreeNum);
-    // The planet turns on from where the last run left it, also when no game sets it up (the tutorial).
+    // The planet turns on from where the last run left it, also when no game sets it up (the tutorial),
+    // in a short glide that ends with the screens' own entrance.
     PlayRotation(PlayerPrefs::GetFloat(planetRotateKey, 0));
+    TurnPlanet(kStartTurnSeconds);
 }
 
 void GameTreeManager::Start() { SetNewRecordState(false); }
@@ -114,6 +116,7 @@ void GameTreeManager::OnDestroy() {
 void GameTreeManager::CreatePlant(BlcokType type) {
     const int index = ConfigManager::Instance()->TreeData.GetTreeIdxByBlockType(type);
     if (TreeItem* tree = SpawnTree(index, PlanetAngle())) AllTreeList.emplace_back(tree);
+    TurnPlanet(kTurnSeconds);
     // The count goes on even without a tree to show, so the rewards still come.
     ++nTreeNum;
     if (static_cast<int>(AllTreeList.size()) > GameData::Instance()->TreeNumMax) RemoveOldestCommonTree();
@@ -273,6 +276,18 @@ void GameTreeManager::PlayRotation(float normalizedTime) {
     if (!curPlanetAnim) return;
     const float phase = std::isfinite(normalizedTime) ? normalizedTime - std::floor(normalizedTime) : 0.0f;
     curPlanetAnim->Play(kRotateState, phase);
+}
+
+void GameTreeManager::TurnPlanet(float seconds) {
+    engine::Animator* planet = curPlanetAnim.get();
+    if (!planet) return;
+    // A planting during a turn starts it again: the planet rests only when no tree comes for a while,
+    // so a left window costs nothing.
+    if (auto turn = mTurn.lock()) turn->Kill();
+    planet->speed = kTurnSpeed;
+    mTurn = engine::Tween::Number(kTurnSpeed, 0, seconds, [planet](float speed) { planet->speed = speed; }, gameObject())
+                .SetEase(engine::Ease::Linear)
+                .weak();
 }
 
 // ---- game set-up ----

@@ -11,6 +11,7 @@
 #include "engine/Canvas.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Tween.h"
 #include "progression/TreeItem.h"
 #include "rules/BlockTypes.h"
 
@@ -28,12 +29,17 @@ public:
     static constexpr const char* planetRotateKey = "PlanetRotate";
     static constexpr const char* addSizeKey = "AddSize";
     static constexpr const char* treeNumKey = "treeNumKey";
-    // The planet's endless rotation state.
+    // The planet's rotation state; it rests (speed 0) and each tree planted turns it on a little.
     static constexpr const char* kRotateState = "PlanetRotate";
+    // A planting sets the rotation going at this speed, slowing to rest over kTurnSeconds: a turn of
+    // kTurnSpeed * kTurnSeconds / 2 seconds of the clip (12 degrees), so the new tree moves off the top.
+    static constexpr float kTurnSpeed = 4, kTurnSeconds = 1.5f;
+    // The glide at start-up, from the saved phase.
+    static constexpr float kStartTurnSeconds = 0.5f;
 
     // Planted trees, oldest first.
     std::vector<engine::Handle<TreeItem>> AllTreeList;
-    // Plays the endless rotation of the planet.
+    // Plays the rotation of the planet.
     engine::Handle<engine::Animator> curPlanetAnim;
     // The planet: its size, local position and rotation carry the growth and the turning.
     engine::Handle<engine::GameObject> transPlanet;
@@ -123,6 +129,8 @@ private:
     void PostReward(const PropScoreData& reward);
     void RemoveOldestCommonTree();
     void PlayRotation(float normalizedTime);
+    // Sets the planet turning, gliding to rest over the seconds given.
+    void TurnPlanet(float seconds);
     // In front of the board and unveiled at game over, behind it and veiled during play.
     void SetGameOverLook(bool gameOver);
     void TellTreeNum() const;
@@ -133,4 +141,5 @@ private:
         std::string planet, light, treeParent, gameOverCenter, newRecord, veil;
     } mPaths;
     Subscription mSave, mPlant, mScore;
+    std::weak_ptr<engine::Tween> mTurn;
 };

@@ -294,6 +294,8 @@ void GameLogic::Update() {
         if (!isOpenHint && !EndlessGameUI::IsUsingProp) HintOperation();
         currentTime = now;
     }
+    // An idle frame loop wakes for the hint.
+    engine::Time::WakeAt(currentTime + kHintIdleSeconds);
 }
 
 void GameLogic::HintOperation() {

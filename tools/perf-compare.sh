@@ -45,8 +45,8 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")" LIBGL_ALWAYS_SOFTWARE=1
 
-# The game resumes the same board every run: a profile past the tutorial with a game in progress, as the bot
-# leaves it. The drag presses on a lone block of that board.
+# The game starts from the same profile every run, past the tutorial as the bot leaves it, and with the same
+# seed the same new game: the drag presses on its lone block in the middle column.
 "$game" --headless --autoplay 1 --seed 1 --data-dir "$work/template" >/dev/null 2>&1 || true
 
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
@@ -55,15 +55,15 @@ measure() {  # name window probe-options...
   local command=("$floor" --window "$window")
   if [ "$name" = game ]; then
     rm -rf "$work/data" && cp -r "$work/template" "$work/data"
-    command=("$game" --data-dir "$work/data" --window "$window")
+    command=("$game" --data-dir "$work/data" --seed 1 --window "$window")
   fi
   "$probe" "$@" -- "${command[@]}" 2>/dev/null | sed "s/^/$window /" >>"$work/$name.txt"
 }
 for run in $(seq "$runs"); do
   echo "perf-compare: run $run of $runs" >&2
   for name in game floor; do
-    measure "$name" 540x960 --settle 1 --idle "$idle" --drag 365,600 --radius 40 --drag-seconds "$drag"
-    measure "$name" 1080x1920 --settle 2 --drag 730,1200 --radius 80 --drag-seconds "$drag"
+    measure "$name" 540x960 --settle 1 --idle "$idle" --drag 270,508 --radius 40 --drag-seconds "$drag"
+    measure "$name" 1080x1920 --settle 2 --drag 540,1016 --radius 80 --drag-seconds "$drag"
   done
 done
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"

@@ -18,9 +18,13 @@ cmake --build "$build" -j "$jobs"
 echo "== tests"
 (cd "$build" && xvfb-run -a ctest --output-on-failure -j2)
 
+echo "   ($(( $(date +%s) - started )) s so far)"
+
 for script in "$root"/tools/ci/*.sh; do
   echo "== $(basename "$script")"
+  step=$(date +%s)
   ORVANE_BUILD_DIR="$build" JOBS="$jobs" xvfb-run -a bash "$script"
+  echo "   ($(basename "$script"): $(( $(date +%s) - step )) s)"
 done
 
 echo "all tests passed in $(( $(date +%s) - started )) s"

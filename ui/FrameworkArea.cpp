@@ -1,7 +1,9 @@
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "ui/HintMessageBoxUI/HintMessageBoxUI.h"
 #include "ui/HintUI/HintItem.h"
 #include "ui/HintUI/HintUI.h"
+#include "ui/SaveNotice/SaveNotice.h"
 #include "ui/ScreenAreas.h"
 #include "ui/UIManager_GetUIClass.h"
 #include "ui/Widgets/Gradient.h"
@@ -20,4 +22,9 @@ void RegisterFrameworkArea() {
     engine::ComponentRegistry::Register<UIDynamic>("UIDynamic");
     engine::ComponentRegistry::Register<UIDynamicItem>("UIDynamicItem");
     engine::ComponentRegistry::Register<HintItem>("HintItem");
+}
+
+void BuildFrameworkScene(engine::GameObject* main) {
+    // A child of Main, so it starts after Main has readied the screens its toasts need.
+    engine::GameObject::Create("SaveNotice", main)->AddComponent<SaveNotice>();
 }

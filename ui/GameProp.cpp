@@ -12,13 +12,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-// The store key of a prop: the key pattern with its {0} replaced by the prop's number.
-std::string KeyOf(const std::string& pattern, int prop) {
-    std::string key = pattern;
-    if (const auto at = key.find("{0}"); at != std::string::npos) key.replace(at, 3, std::to_string(prop));
-    return key;
-}
-
 std::size_t Slot(GamePropType type) { return static_cast<std::size_t>(type); }
 
 bool IsProp(GamePropType type) { return type == GamePropType::Number || type == GamePropType::Direction; }
@@ -37,16 +30,16 @@ void GameProp::ResetProp() {
 
 void GameProp::SaveData() {
     for (int prop = 0; prop < static_cast<int>(PropNum.size()); ++prop) {
-        PlayerPrefs::SetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_ITEM, prop), PropNum[prop]);
-        PlayerPrefs::SetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_AD_ITEM, prop), PropAdNum[prop]);
+        PlayerPrefs::SetInt(GlobalConst::FillIn(GlobalConst::PLAERPREFS_KEY_ITEM, prop), PropNum[prop]);
+        PlayerPrefs::SetInt(GlobalConst::FillIn(GlobalConst::PLAERPREFS_KEY_AD_ITEM, prop), PropAdNum[prop]);
     }
 }
 
 void GameProp::LoadData() {
     const int base = GameData::Instance()->PropBaseNum;
     for (int prop = 0; prop < static_cast<int>(PropNum.size()); ++prop) {
-        PropNum[prop] = Held(PlayerPrefs::GetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_ITEM, prop), base));
-        PropAdNum[prop] = Held(PlayerPrefs::GetInt(KeyOf(GlobalConst::PLAERPREFS_KEY_AD_ITEM, prop), base));
+        PropNum[prop] = Held(PlayerPrefs::GetInt(GlobalConst::FillIn(GlobalConst::PLAERPREFS_KEY_ITEM, prop), base));
+        PropAdNum[prop] = Held(PlayerPrefs::GetInt(GlobalConst::FillIn(GlobalConst::PLAERPREFS_KEY_AD_ITEM, prop), base));
     }
 }
 

@@ -13,5 +13,6 @@ void RegisterTutorialTreeArea(); // "TutorialsUI", the planet and its trees
 void RegisterPlatformArea();     // the SDK's stand-ins, ads, sound, screenshot and share
 
 // Areas that add objects of their own to the scene, after the board is built.
+void BuildFrameworkScene(engine::GameObject* main);       // the notice of a store that does not save
 void BuildDialogScene(engine::GameObject* uiRoot);        // the age-tip badge
 void BuildTutorialTreeScene(engine::GameObject* uiRoot);  // the planet, its glow and the tree parent

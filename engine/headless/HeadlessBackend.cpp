@@ -1,6 +1,10 @@
 #include "engine/headless/HeadlessBackend.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/Camera.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -24,6 +28,17 @@ void HeadlessBackend::Key(KeyCode key) {
     up.key = key;
     Push(down);
     Push(up);
+}
+
+double HeadlessBackend::FrameSeconds(const Upcoming& next) {
+    if (!mJumping || std::exchange(mStepNext, false) || next.nextFrame || !mQueue.empty() || mStep <= 0) return mStep;
+    // Real seconds until the earliest due time, on either clock.
+    std::optional<double> wait;
+    if (next.due && Time::timeScale() > 0) wait = (*next.due - Time::time()) / Time::timeScale();
+    if (next.dueReal) wait = std::min(wait.value_or(*next.dueReal), *next.dueReal - Time::unscaledTime());
+    if (!wait || *wait <= mStep) return mStep;
+    // Whole steps, the last one reaching the due time; a hair of slack for the clock's rounding.
+    return std::ceil(*wait / mStep - 1e-6) * mStep;
 }
 
 void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {

@@ -20,11 +20,20 @@ public:
 
     void SetStep(double seconds) { mStep = seconds; }
     double step() const { return mStep; }
+    // With jumping on, a frame that no sequence needs at once and that no queued input waits for
+    // advances the clock in whole steps straight to the first step at which something is due, so
+    // the same frames happen at the same clock times as with plain stepping, without those between.
+    void SetJumping(bool jumping) { mJumping = jumping; }
+    bool jumping() const { return mJumping; }
+    // The next frame advances by one step even when jumping: for a caller that acts on what the very
+    // next frame shows, as it would with plain stepping.
+    void StepNext() { mStepNext = true; }
 
     void PollEvents(std::vector<InputEvent>& out) override;
-    double FrameSeconds() override { return mStep; }
+    double FrameSeconds(const Upcoming& next) override;
+    bool jumps() const override { return mJumping; }
     void Present() override {}
-    void Pace(bool, double) override {}
+    void Pace(bool, std::optional<double>) override {}
     AudioBackend& Audio() override { return mAudio; }
     Vec2 windowSize() const override { return mWindow; }
 
@@ -32,6 +41,8 @@ private:
     InputEvent Pointer(InputEvent::Type type, float worldX, float worldY) const;
 
     double mStep;
+    bool mJumping = false;
+    bool mStepNext = false;
     Vec2 mWindow;
     std::deque<InputEvent> mQueue;
     SilentAudio mAudio;

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/sdl/MixerLibrary.h"
+
 #include "engine/Log.h"
 
 namespace engine {
@@ -13,40 +15,49 @@ namespace {
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 
+// The mixer, once Open found it.
+const MixerLibrary* gMix = nullptr;
+
 }  // namespace
 
 SdlAudio::SdlAudio() : mVoiceOnChannel(kChannels, 0) {}
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
+    // Without an audio driver the mixer is not even loaded.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
-        Mix_Quit();
+    gMix = MixerLibrary::Get(error);
+    if (!gMix) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
+    gMix->Init(MIX_INIT_OGG);
+    if (gMix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = SDL_GetError();
+        gMix->Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    gMix->AllocateChannels(kChannels);
     return std::unique_ptr<SdlAudio>(new SdlAudio());
 }
 
 SdlAudio::~SdlAudio() {
-    Mix_HaltChannel(-1);
+    gMix->HaltChannel(-1);
     for (auto& [file, chunk] : mChunks)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (chunk) gMix->FreeChunk(chunk);
+    gMix->CloseAudio();
+    gMix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
     const std::string file = clip.file.string();
     if (auto it = mChunks.find(file); it != mChunks.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) Debug::LogError("cannot load sound " + file + ": " + Mix_GetError());
+    Mix_Chunk* chunk = gMix->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+    if (!chunk) Debug::LogError("cannot load sound " + file + ": " + SDL_GetError());
     mChunks[file] = chunk;
     return chunk;
 }
@@ -54,7 +65,7 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
 Mix_Chunk* SdlAudio::Resample(const Mix_Chunk* source, float pitch) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (!source || !Mix_QuerySpec(&rate, &format, &channels)) return nullptr;
+    if (!source || !gMix->QuerySpec(&rate, &format, &channels)) return nullptr;
     // Samples taken as recorded `pitch` times faster and converted to the device's rate play that much faster.
     const int from = static_cast<int>(std::lround(rate * pitch));
     SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), from, format, static_cast<Uint8>(channels), rate);
@@ -94,9 +105,9 @@ std::shared_ptr<AudioClip> SdlAudio::Pitched(const std::shared_ptr<AudioClip>& c
 int SdlAudio::Play(const AudioClip& clip, bool loop, float volume) {
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = gMix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 || channel >= kChannels) return 0;
-    Mix_Volume(channel, MixerVolume(volume));
+    gMix->Volume(channel, MixerVolume(volume));
     // Voice ids are never reused, so stopping a voice that ended leaves the channel's next sound alone.
     const int voice = mNextVoice++;
     mVoiceOnChannel[channel] = voice;
@@ -112,25 +123,25 @@ int SdlAudio::ChannelOf(int voice) const {
 
 void SdlAudio::Stop(int voice) {
     if (const int channel = ChannelOf(voice); channel >= 0) {
-        Mix_HaltChannel(channel);
+        gMix->HaltChannel(channel);
         mVoiceOnChannel[channel] = 0;
     }
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    if (const int channel = ChannelOf(voice); channel >= 0) gMix->Volume(channel, MixerVolume(volume));
 }
 
 bool SdlAudio::IsPlaying(int voice) {
     const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel);
+    return channel >= 0 && gMix->Playing(channel);
 }
 
-void SdlAudio::SetMasterVolume(float volume) { Mix_MasterVolume(MixerVolume(volume)); }
+void SdlAudio::SetMasterVolume(float volume) { gMix->MasterVolume(MixerVolume(volume)); }
 
 void SdlAudio::PauseAll(bool paused) {
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused) gMix->Pause(-1);
+    else gMix->Resume(-1);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/sdl/DeferredAudio.h"
 #include "engine/sdl/PngImage.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudio.h"
@@ -117,9 +118,12 @@ SdlBackend::SdlBackend(Options options) {
     mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware);
 
     if (options.audio) {
-        std::string audioError;
-        if (auto audio = SdlAudio::Open(audioError)) mAudio = std::move(audio);
-        else Debug::LogWarning("no sound device, playing silently: " + audioError);
+        mAudio = std::make_unique<DeferredAudio>([] {
+            std::string error;
+            std::unique_ptr<AudioBackend> audio = SdlAudio::Open(error);
+            if (!audio) Debug::LogWarning("no sound device, playing silently: " + error);
+            return audio;
+        });
     }
 }
 
@@ -171,6 +175,8 @@ void SdlBackend::Present() {
     ++mDrawnFrames;
     Show();
     mMarks.Mark();
+    // The sound starts once the first frame shows.
+    mAudio->Open();
 }
 
 const std::vector<PixelRect>& SdlBackend::drawnRects() const {
@@ -189,7 +195,7 @@ void SdlBackend::Show() {
     SDL_UpdateWindowSurfaceRects(mWindow, rects.data(), static_cast<int>(rects.size()));
 }
 
-void SdlBackend::Pace(bool animating, double idleTimeoutSeconds) {
+void SdlBackend::Pace(bool animating, std::optional<double> wakeAfterSeconds) {
     if (!ok()) return;
     if (animating) {
         // With vsync the present already waited for the display; the sleep only guards against
@@ -197,9 +203,21 @@ void SdlBackend::Pace(bool animating, double idleTimeoutSeconds) {
         mPacer.WaitNextFrame(Application::targetFrameRate, mVsync ? 0.002 : 0.0);
         return;
     }
-    const int milliseconds = static_cast<int>(std::lround(std::max(idleTimeoutSeconds, 0.0) * 1000.0));
-    SDL_WaitEventTimeout(nullptr, milliseconds);
+    if (wakeAfterSeconds) {
+        // Rounded up, so the frame never comes before what it wakes for.
+        const double milliseconds = std::ceil(std::max(*wakeAfterSeconds, 0.0) * 1000.0);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(milliseconds, 1e9)));
+    } else {
+        SDL_WaitEvent(nullptr);
+    }
     mPacer.Restart();
+}
+
+void SdlBackend::Wake() {
+    // Pushing an event is safe from any thread and ends a wait for one.
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
 }
 
 bool SdlBackend::ReadPixels(Uint32 format, void* pixels, int pitch) {

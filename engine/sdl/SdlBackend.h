@@ -6,6 +6,7 @@
 #include <SDL_stdinc.h>
 
 #include "engine/Backend.h"
+#include "engine/sdl/DeferredAudio.h"
 #include "engine/sdl/EventTranslator.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/PixelRect.h"
@@ -21,7 +22,7 @@ class SceneDrawer;
 
 // The desktop (and Android) platform: a resizable SDL window that shows the reference canvas
 // letterboxed, mouse and touch as one pointer, frame pacing that sleeps when nothing moves,
-// and sound through SDL_mixer when a device opens.
+// and sound through SDL_mixer once the first frame shows, when a device opens.
 class SdlBackend : public Backend {
 public:
     // How the window starts.
@@ -48,9 +49,10 @@ public:
     const std::string& error() const { return mError; }
 
     void PollEvents(std::vector<InputEvent>& out) override;
-    double FrameSeconds() override { return mPacer.FrameSeconds(); }
+    double FrameSeconds(const Upcoming&) override { return mPacer.FrameSeconds(); }
     void Present() override;
-    void Pace(bool animating, double idleTimeoutSeconds) override;
+    void Pace(bool animating, std::optional<double> wakeAfterSeconds) override;
+    void Wake() override;
     AudioBackend& Audio() override { return *mAudio; }
     Vec2 windowSize() const override;
     // Writes the frame that Present drew last (window pixels, bars included) as a PNG.
@@ -85,7 +87,7 @@ private:
     std::unique_ptr<SceneDrawer> mDrawer;
     bool mSoftware = false;
     std::uint64_t mDrawnFrames = 0;
-    std::unique_ptr<AudioBackend> mAudio = std::make_unique<SilentAudio>();
+    std::unique_ptr<DeferredAudio> mAudio = std::make_unique<DeferredAudio>(nullptr);
     EventTranslator mEvents;
     FramePacer mPacer;
     PresentMarks mMarks;

@@ -13,6 +13,7 @@
 #include "nlohmann/json.hpp"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/support/GameComponents.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ class AutoPlayerTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        static const bool registered = [] {
-            GameScene::RegisterComponents();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameComponents();
         report = folder / "report.jsonl";
         UseDesktopSdk();
     }

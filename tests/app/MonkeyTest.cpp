@@ -27,6 +27,7 @@
 #include "engine/Resources.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "tests/support/GameComponents.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ int CommonCell() {
 class MonkeyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            GameScene::RegisterComponents();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameComponents();
         mFolder = std::filesystem::temp_directory_path() /
                   ("orvane-monkey-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                    std::to_string(::getpid()));

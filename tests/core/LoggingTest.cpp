@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "core/LogWriter.h"
 #include "core/MDebug.h"
 #include "core/ScreenDebug.h"
+#include "engine/ScrollRect.h"
 #include "tests/core/CoreFixture.h"
 
 namespace {
@@ -91,6 +93,44 @@ TEST_F(LoggingTest, TheScreenKeepsTheLast21ErrorsWithTheirStacksAndTheBackKeyHid
     backend->Key(engine::KeyCode::Escape);
     Frames(2);
     EXPECT_TRUE(screen->panel()->visible());
+}
+
+TEST_F(LoggingTest, TheScreensColumnHoldsEveryLineOfItsRecordsAndScrollsByItsStripOnly) {
+    LogLines quiet;
+    for (int i = 1; i <= 21; ++i) MDebug::Error("error " + std::to_string(i));
+    Frames(1);
+    ScreenDebug* screen = ScreenDebug::Instance();
+    const DebugPanel* panel = screen->panel();
+    std::size_t rows = 0;
+    for (const auto& record : screen->mLines) {
+        const std::string& text = record.message;
+        rows += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + (text.back() == '\n' ? 0 : 1);
+    }
+    ASSERT_GT(rows, ScreenDebug::kMaxLines) << "stacks make more lines than the box shows";
+    EXPECT_EQ(panel->lineCount(), static_cast<int>(rows)) << "no line of a stack is dropped";
+    EXPECT_EQ(panel->line(panel->lineCount() - 1).empty(), false);
+    engine::ScrollRect* view = panel->scrollView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->scrollRange().y, 0);
+    EXPECT_FLOAT_EQ(view->contentOffset().y, view->scrollRange().y) << "the newest lines show";
+
+    // Only the strip takes touches: a drag on the rest of the box scrolls nothing.
+    const engine::Vec3 strip = panel->scrollStrip()->position();
+    const engine::Vec3 middle = panel->root()->position();
+    const auto dragDown = [&](engine::Vec3 at) {
+        backend->PointerDown(at.x, at.y);
+        backend->PointerMove(at.x, at.y - 100);
+        backend->PointerMove(at.x, at.y - 300);
+        backend->PointerUp(at.x, at.y - 300);
+        Frames(30);
+        return view->contentOffset().y;
+    };
+    EXPECT_FLOAT_EQ(dragDown(middle), view->scrollRange().y) << "the game under the box keeps its touches";
+    const float back = dragDown(strip);
+    EXPECT_LT(back, view->scrollRange().y - 100) << "dragged down, the column shows older lines";
+    MDebug::Error("one more");
+    Frames(2);
+    EXPECT_FLOAT_EQ(view->contentOffset().y, back) << "a column scrolled back stays where the reader put it";
 }
 
 TEST_F(LoggingTest, WithWritingOnAnErrorIsOneStampedLineInTodaysFile) {

@@ -7,6 +7,7 @@
 #include "nlohmann/json.hpp"
 #include "rules/GameLogic.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/support/GameComponents.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -15,11 +16,7 @@ class SceneLoadTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        static const bool registered = [] {
-            GameScene::RegisterComponents();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameComponents();
         engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
     }
 };

@@ -9,6 +9,7 @@
 #include "core/PlayerData.h"
 #include "platform/SoundManager.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/support/GameComponents.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ class StartupTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        static const bool registered = [] {
-            GameScene::RegisterComponents();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameComponents();
         // The tutorial is behind this player, so start-up begins a new game.
         engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
         engine::PlayerPrefs::Save();

@@ -3,6 +3,7 @@
 #include "core/PlayerData.h"
 #include "core/Scheduler.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/support/GameComponents.h"
 
 namespace {
 
@@ -14,11 +15,7 @@ class WakeUpTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        static const bool registered = [] {
-            GameScene::RegisterComponents();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameComponents();
         engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
         GameScene::Build({});
         Frames(1);

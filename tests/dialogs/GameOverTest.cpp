@@ -1,12 +1,15 @@
 // The game-over screen over a real game: what it offers, the revive count-down, the revive and the
 // replays, the one settle record per game over, and the share.
+#include <cmath>
 #include <set>
 
 #include "board/GameDrawManager.h"
 #include "core/PlayerData.h"
+#include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/KeyValueStore.h"
 #include "platform/GameADManager.h"
+#include "progression/GameTreeManager.h"
 #include "rules/GameData.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "ui/GameLanguage.h"
@@ -297,6 +300,32 @@ TEST_F(GameOverScreen, TheResultShowsTreesTheDistanceToTheRecordAndTheShareOfPla
     EXPECT_EQ(TextOf(kScreen, "Root/CenterPosition/Other/RecordNeed"), "");
     EXPECT_EQ(TextOf(kScreen, "Root/GridPlay/playAd/PlayScoreAd"), GameLanguage::Text(21, "3000"));
     EXPECT_EQ(GameOverUI::ReplayScore(), 3000);
+}
+
+TEST_F(GameOverScreen, ThePlanetAndItsTreesShowInTheResultsTreeCellInFrontOfTheScreenAndUnderToasts) {
+    GameTreeManager* planet = GameTreeManager::Instance();
+    for (int i = 0; i < 6; ++i) {
+        planet->CreatePlant(BlcokType::Common);
+        game.RunFor(2);
+    }
+    GameOver();
+    game.RunFor(1);
+    const engine::GameObject* cell = Find(kScreen, "Root/CenterPosition/Other/tree");
+    const engine::GameObject* panel = Find(kScreen, "Root/CenterPosition/Other");
+    const auto inside = [](const engine::GameObject* box, engine::Vec3 at, float margin) {
+        const engine::Vec3 centre = box->position();
+        const engine::Vec2 half{box->size().x / 2 - margin, box->size().y / 2 - margin};
+        return std::abs(at.x - centre.x) <= half.x && std::abs(at.y - centre.y) <= half.y;
+    };
+    const float radius = planet->transPlanet->size().x / 2;
+    EXPECT_TRUE(inside(cell, planet->transPlanet->position(), radius)) << "the whole planet stands in the tree cell";
+    for (const auto& tree : planet->AllTreeList)
+        EXPECT_TRUE(inside(panel, tree->gameObject()->position(), 0)) << "each tree stays on the result card";
+    const int order = planet->PlanetLayer->sortingOrder;
+    EXPECT_GT(order, UIManager::Instance()->MiddleCanvas()->GetComponent<engine::Canvas>()->sortingOrder)
+        << "in front of the game-over screen";
+    EXPECT_LT(order, UIManager::Instance()->TopCanvas()->GetComponent<engine::Canvas>()->sortingOrder)
+        << "toasts and message boxes stay in front of it";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The frame loop's clock: game time follows real time across idle waits, which end when the
-// game's next timer is due; input of a frame sees that frame's clock.
+// The frame loop's clock: game time follows real time across idle waits, which last until input
+// comes or the next timed thing is due; input of a frame sees that frame's clock.
 #include <optional>
 
+#include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "tests/engine/EngineFixture.h"
@@ -12,21 +13,23 @@ using engine::Time;
 
 namespace {
 
-// A headless back end on a pretend wall clock: a frame that moves takes 1/60 s (or `stall`),
-// an idle wait takes its whole timeout, and each wait is written down.
+// A headless back end on a pretend wall clock: a frame that moves takes 1/60 s (or `stall`), an
+// idle wait lasts until what it wakes for, or `input` seconds when it waits for input alone; each
+// wait is written down (none: until input).
 class PretendClock : public engine::HeadlessBackend {
 public:
     double now = 0, last = 0;
     double stall = 1.0 / 60;
-    std::vector<double> idleWaits;
-    double FrameSeconds() override { return now - std::exchange(last, now); }
-    void Pace(bool animating, double idleTimeoutSeconds) override {
+    double input = 0.5;
+    std::vector<std::optional<double>> idleWaits;
+    double FrameSeconds(const engine::Upcoming&) override { return now - std::exchange(last, now); }
+    void Pace(bool animating, std::optional<double> wakeAfterSeconds) override {
         if (animating) {
             now += stall;
             return;
         }
-        idleWaits.push_back(idleTimeoutSeconds);
-        now += idleTimeoutSeconds;
+        idleWaits.push_back(wakeAfterSeconds);
+        now += wakeAfterSeconds.value_or(input);
     }
 };
 
@@ -35,6 +38,13 @@ class ClockReader : public engine::Component {
 public:
     std::vector<double> times;
     void Update() override { times.push_back(Time::time()); }
+};
+
+// Checks the clock each frame for something due at a game time, as the game's own timers do.
+class WakesAt : public engine::Component {
+public:
+    double at = 0;
+    void Update() override { Time::WakeAt(at); }
 };
 
 // Starts the given sequence when pressed.
@@ -66,7 +76,8 @@ protected:
 TEST_F(FrameLoopTest, GameTimeFollowsRealTimeAcrossIdleWaits) {
     loop->Run(10);
     ASSERT_EQ(clock->idleWaits.size(), 10u);
-    // Nine waits of half a second came between the ten frames.
+    for (const auto& wait : clock->idleWaits) EXPECT_FALSE(wait) << "with nothing due, only input ends a wait";
+    // Nine waits of half a second for input came between the ten frames.
     EXPECT_NEAR(Time::unscaledTime(), 9 * 0.5, 1e-9);
     EXPECT_NEAR(Time::time(), Time::unscaledTime(), 1e-9);
 }
@@ -97,7 +108,8 @@ TEST_F(FrameLoopTest, AnIdleWaitEndsWhenTheGamesNextTimerIsDue) {
         bool ranWhenDue = false;
         for (double t : reader->times) ranWhenDue = ranWhenDue || std::abs(t - c.due) < 1e-6;
         EXPECT_TRUE(ranWhenDue) << "a frame runs at the moment the timer is due";
-        for (double wait : clock->idleWaits) EXPECT_LE(wait, 0.5 + 1e-9) << "no wait is longer than the idle timeout";
+        ASSERT_FALSE(clock->idleWaits.empty());
+        EXPECT_NEAR(clock->idleWaits.front().value_or(-1), c.due / c.timeScale, 1e-9) << "the first wait lasts until the timer";
         EXPECT_NEAR(Time::time(), Time::unscaledTime() * c.timeScale, 1e-6);
     }
 }
@@ -134,4 +146,65 @@ TEST_F(FrameLoopTest, AWaitStartedFromAPointerHandlerWaitsFromThatFrame) {
         ASSERT_NE(pressed, 0u);
         EXPECT_EQ(resumed - pressed, static_cast<std::uint64_t>(c.frames));
     }
+}
+
+// Waits on a clock that no frame needs to see let the loop sleep; what needs frames keeps them coming.
+TEST_F(FrameLoopTest, TheLoopSleepsUntilTheNextTimedThingIsDue) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> start;
+        std::optional<double> firstWait;  // none: the loop keeps drawing frames first
+    };
+    const std::vector<Case> cases = {
+        {"a sequence waiting two seconds",
+         [](GameObject* host) {
+             host->AddComponent<PressStarter>()->StartCoroutine([]() -> Coroutine { co_await engine::WaitForSeconds(2); }());
+         },
+         2.0},
+        {"a sequence waiting two real seconds at half speed",
+         [](GameObject* host) {
+             Time::SetTimeScale(0.5f);
+             host->AddComponent<PressStarter>()->StartCoroutine([]() -> Coroutine { co_await engine::WaitForSecondsRealtime(2); }());
+         },
+         2.0},
+        {"a tween in its delay", [](GameObject* host) { engine::Tween::Scale(host, 2.0f, 1).SetDelay(3); }, 3.0},
+        {"a timer tween", [](GameObject* host) { engine::Tween::Delay(host, 1.5f); }, 1.5},
+        {"a component that checks the clock", [](GameObject* host) { host->AddComponent<WakesAt>()->at = 4; }, 4.0},
+        {"a moving tween", [](GameObject* host) { engine::Tween::Scale(host, 2.0f, 1); }, std::nullopt},
+        {"a sequence waiting a frame",
+         [](GameObject* host) {
+             host->AddComponent<PressStarter>()->StartCoroutine([]() -> Coroutine { co_await engine::WaitForFrames(3); }());
+         },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.start(GameObject::Create("host"));
+        loop->Run(1);
+        if (c.firstWait) {
+            ASSERT_EQ(clock->idleWaits.size(), 1u);
+            EXPECT_NEAR(clock->idleWaits[0].value_or(-1), *c.firstWait, 1e-6);
+        } else {
+            EXPECT_TRUE(clock->idleWaits.empty()) << "the next frame came at the frame rate";
+        }
+    }
+}
+
+TEST_F(FrameLoopTest, AClipHeldAtSpeedZeroNeedsNoFrames) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->loop = true;
+    clip->length = 1;
+    clip->curves.push_back({"", engine::AnimationClip::Property::Rotation, {{0, 0}, {1, 90}}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->states.emplace_back("Turn", clip);
+    auto* animator = GameObject::Create("turner")->AddComponent<engine::Animator>();
+    animator->controller = controller;
+    animator->Play("Turn");
+    loop->Run(3);
+    EXPECT_TRUE(clock->idleWaits.empty()) << "a playing loop draws every frame";
+    animator->speed = 0;
+    loop->Run(3);
+    EXPECT_EQ(clock->idleWaits.size(), 3u) << "held still, it lets the loop wait for input";
 }

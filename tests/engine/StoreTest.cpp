@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/KeyValueStore.h"
 #include "tests/engine/EngineFixture.h"
@@ -72,6 +73,44 @@ TEST_F(StoreTest, EachSaveIsOneTransactionAndUnsavedChangesAreLostWithTheProcess
     ASSERT_TRUE(store.Open(file));
     EXPECT_EQ(store.GetInt("key0", -1), 0);
     EXPECT_EQ(store.GetInt("key49", -1), 49);
+}
+
+// A save that writes back the values already held has nothing to commit; a changed value, a value of
+// another type, or a value set again after its key was deleted does.
+TEST_F(StoreTest, OnlyKeysWhoseValueChangedAreWritten) {
+    engine::KeyValueStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("count", 3);
+    store.SetString("name", "planet");
+    ASSERT_TRUE(store.Save());
+    store.SetInt("count", 3);
+    store.SetString("name", "planet");
+    EXPECT_FALSE(store.dirty());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a new value", [&] { store.SetInt("count", 4); }},
+        {"another type", [&] { store.SetFloat("count", 4.0f); }},
+        {"deleted, then the same value", [&] {
+             store.DeleteKey("name");
+             store.SetString("name", "planet");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = store.commits();
+        c.change();
+        EXPECT_TRUE(store.dirty());
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(store.commits(), before + 1);
+    }
+    store.Close();
+    engine::KeyValueStore reopened;
+    ASSERT_TRUE(reopened.Open(file));
+    EXPECT_FLOAT_EQ(reopened.GetFloat("count", -1), 4.0f);
+    EXPECT_EQ(reopened.GetString("name"), "planet");
 }
 
 TEST_F(StoreTest, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) {

@@ -120,10 +120,10 @@ TEST_F(BoxTest, ABoxWhoseVideoIsNotReadyIsWithdrawnWithANotice) {
     RunUntilOffered(200);
     ASSERT_TRUE(Shown(kBox));
     bridge->answers["isReadyRewardVideo"] = "false";
-    Heard heard({MessageID::UI_GAME_SHOW_HINT});
+    Notifications heard({MessageID::UI_GAME_SHOW_HINT});
     Press(kBox);
     EXPECT_FALSE(Shown(kBox));
     EXPECT_EQ(bridge->Count("loadAndShowRewardVideoAD(pointBuff)"), 0);
     ASSERT_EQ(heard.Count(MessageID::UI_GAME_SHOW_HINT), 1);
-    EXPECT_EQ(std::any_cast<std::string>(heard.contents[0][0]), "广告还没有准备好，请稍后再试");
+    EXPECT_EQ(std::any_cast<std::string>(heard.received[0].second[0]), "广告还没有准备好，请稍后再试");
 }

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(PropTest, AnOwnedPropIsChosenWithItsButtonAndAppliedToTheTappedCell) {
     StartWithTwos();
-    Heard heard({MessageID::GAME_USE_PROP});
+    Notifications heard({MessageID::GAME_USE_PROP});
     ASSERT_EQ(TextOf(kNumberButton + std::string("/bg/NumberValue")), "×1");
     Press(kNumberButton);
     ASSERT_TRUE(Shown(kOverlay));
@@ -47,7 +47,7 @@ TEST_F(PropTest, AnOwnedPropIsChosenWithItsButtonAndAppliedToTheTappedCell) {
     EXPECT_FALSE(Shown(kNumberButton + std::string("/bg/NumberValue")));
     EXPECT_TRUE(Shown(kNumberButton + std::string("/bg/NumberAD"))) << "a video use is left";
     EXPECT_TRUE(Raised("Game_Video_propnumber_Show"));
-    const ComposeData& merge = std::any_cast<const ComposeData&>(heard.contents[0][0]);
+    const ComposeData& merge = std::any_cast<const ComposeData&>(heard.received[0].second[0]);
     EXPECT_EQ(merge.mTargetIndex, 6);
     EXPECT_EQ(merge.mComposeIndexs, (std::vector<int>{0, 6, 24})) << "every 2 on the board";
     ASSERT_TRUE(RunUntilQuiet());
@@ -102,7 +102,7 @@ TEST_F(PropTest, APropThatCannotBeUsedEitherWayShakesAndLooksDisabled) {
 TEST_F(PropTest, AVideoUseIsSpentOnlyWhenItsVideoComesBack) {
     StartWithTwos();
     SpendOwnedNumber();
-    Heard heard({MessageID::GAME_USE_PROP});
+    Notifications heard({MessageID::GAME_USE_PROP});
     Press(kNumberButton);
     ASSERT_TRUE(Shown(kOverlay)) << "a video use can be chosen";
     Tap(6);
@@ -137,7 +137,7 @@ TEST_F(PropTest, AVideoUseIsSpentOnlyWhenItsVideoComesBack) {
 TEST_F(PropTest, AVideoThatComesBackAfterANewGameSpendsNothing) {
     StartWithTwos();
     SpendOwnedNumber();
-    Heard heard({MessageID::GAME_USE_PROP});
+    Notifications heard({MessageID::GAME_USE_PROP});
     Press(kNumberButton);
     Tap(6);
     ASSERT_EQ(VideoRequests(), 1);
@@ -164,11 +164,11 @@ TEST_F(PropTest, AVideoThatIsNotReadyIsSaidSoAndTheChoiceCloses) {
     StartWithTwos();
     SpendOwnedNumber();
     bridge->answers["isReadyRewardVideo"] = "false";
-    Heard heard({MessageID::UI_GAME_SHOW_HINT});
+    Notifications heard({MessageID::UI_GAME_SHOW_HINT});
     Press(kNumberButton);
     Tap(6);
     EXPECT_EQ(VideoRequests(), 0);
     EXPECT_FALSE(Shown(kOverlay));
     ASSERT_EQ(heard.Count(MessageID::UI_GAME_SHOW_HINT), 1);
-    EXPECT_EQ(std::any_cast<std::string>(heard.contents[0][0]), "广告还没有准备好，请稍后再试");
+    EXPECT_EQ(std::any_cast<std::string>(heard.received[0].second[0]), "广告还没有准备好，请稍后再试");
 }

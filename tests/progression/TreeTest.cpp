@@ -5,7 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
-#include "tests/progression/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -71,6 +71,8 @@ TEST_F(TreeTest, TwoMergesPlantTwoTreesEachAtThePlanetsAngleOfItsMoment) {
     std::vector<int> told;
     planet()->UpdateTreeNum = [&](int count) { told.push_back(count); };
     const int before = planet()->nTreeNum;
+    // The planet rests between plantings; off its start, so that no tree stands at the angle 0 (kept as 0.01).
+    planet()->curPlanetAnim->Play(GameTreeManager::kRotateState, 0.1f);
 
     // Three 6s make a 7, then (on a fresh board) three 8s make a 9; nothing else on the board can merge.
     Place({{0, 6}, {1, 6}, {12, 6}});

@@ -3,7 +3,7 @@
 #include "core/CommonFunction.h"
 #include "engine/Graphic.h"
 #include "engine/Text.h"
-#include "tests/progression/GameFixture.h"
+#include "tests/support/GameFixture.h"
 #include "ui/TutorialsUI/TutorialsData.h"
 #include "ui/TutorialsUI/TutorialsUI.h"
 #include "ui/UIManager.h"

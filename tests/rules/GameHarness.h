@@ -34,6 +34,7 @@
 #include "rules/GameLogic.h"
 #include "rules/GlobalConst.h"
 #include "tests/support/BoardDriver.h"
+#include "tests/support/GameComponents.h"
 #include "tests/support/TextBoard.h"
 
 // One notification as it was posted, with the board as it stood right after the view handled it.
@@ -128,11 +129,7 @@ public:
     explicit GameHarness(const std::string& name)
         : mDataFolder(std::filesystem::temp_directory_path() / ("orvane-rules-" + name)),
           mStoreFile(mDataFolder / "prefs.sqlite") {
-        static const bool registered = [] {
-            GameScene::RegisterComponents();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameComponents();
         engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);
         engine::Debug::SetEchoToStderr(false, false);
         mLogListener = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {

@@ -3,7 +3,10 @@
 // board in the notation of TextBoard.
 #pragma once
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
@@ -19,6 +22,14 @@
 // A finger and a pair of eyes on the board of the running game.
 class BoardDriver {
 public:
+    // One block of a hand-made board: cell, level, kind and link bits.
+    struct Block {
+        int index;
+        int level;
+        BlcokType type = BlcokType::Common;
+        int dir = 0;
+    };
+
     BoardDriver(engine::Engine& engine, engine::HeadlessBackend& backend) : mEngine(engine), mBackend(backend) {}
 
     // Runs frames.
@@ -79,6 +90,17 @@ public:
     static void Place(const TextBoard& board) {
         const auto& cells = GameDrawManager::Instance()->mapList;
         for (int i = 0; i < BoardRules::kCellCount; ++i) cells.at(i)->SetBlockInfo(board.cells[i], false);
+    }
+    // Replaces the board with the given blocks at once, without the creation animation; the other cells are empty.
+    static void Place(const std::vector<Block>& blocks) {
+        for (LevelTile* tile : GameDrawManager::Instance()->mapList) tile->SetBlockInfo(nullptr, false);
+        for (const Block& b : blocks) {
+            auto record = std::make_shared<BlockInfo>();
+            record->mLevel = static_cast<std::uint8_t>(b.level);
+            record->mType = b.type;
+            record->SetDir(b.dir);
+            GameDrawManager::Instance()->mapList.at(b.index)->SetBlockInfo(record, false);
+        }
     }
 
     // The centre of a cell.

@@ -1,86 +1,25 @@
 // The desktop's SDK stand-in in a real window: the rewarded video covers the game with its count-down,
 // and a capture of the window is the window's own picture, which a share saves as a PNG.
-#include <unistd.h>
-
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 
-#include "core/GameRandom.h"
-#include "core/GameScene.h"
-#include "core/Scheduler.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/Input.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "platform/DesktopJavaBridge.h"
 #include "platform/GameADManager.h"
 #include "platform/NativeShare.h"
 #include "platform/ScreenShotTool.h"
-#include "rules/GlobalConst.h"
-#include "tests/sdl/SdlTestSupport.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-using sdltest::Picture;
-using sdltest::Rgb;
-
-class PlatformWindowTest : public sdltest::SdlTest {
+class PlatformWindowTest : public WindowTest {
 protected:
     void SetUp() override {
-        SdlTest::SetUp();
+        WindowTest::SetUp();
         if (IsSkipped()) return;
-        static const bool registered = [] {
-            GameScene::RegisterComponents();
-            return true;
-        }();
-        (void)registered;
-        engine::Debug::SetEchoToStderr(false, false);
-        mData = std::filesystem::temp_directory_path() / ("orvane-platform-window-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mData);
-        std::filesystem::create_directories(mData);
-        std::ofstream(mData / "sdk-settings.json") << R"({"rewardVideo": {"seconds": 5}})";
-        engine::Application::SetPersistentDataPath(mData);
-        engine::Application::SetJavaBridge(std::make_unique<DesktopJavaBridge>(mData));
-        engine::PlayerPrefs::Store().Open(mData / "prefs.sqlite");
-        engine::PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_TUTORIALS, 1);
-        GameRandom::Seed(7);
-        Open(540, 960);
-        mEngine = std::make_unique<engine::Engine>(*mBackend);
-        GameScene::Build({});
-        Frames(60);
+        StartGame(60, R"({"rewardVideo": {"seconds": 5}})");
     }
-    void TearDown() override {
-        mEngine.reset();
-        engine::EventSystem::Instance().Reset();
-        engine::Input::Reset();
-        engine::PlayerPrefs::Store().Close();
-        engine::Application::SetJavaBridge(nullptr);
-        Scheduler::Instance.Clear();
-        SdlTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(mData, ec);
-    }
-    // Runs frames at about 60 a second, without the window's idle waits.
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            mEngine->Frame();
-            SDL_Delay(16);
-        }
-    }
-    Rgb Around(const Picture& frame, engine::Vec2 canvas, int half = 4) {
-        const SDL_Point p = sdltest::PixelOf(canvas);
-        return frame.Mean(p.x - half, p.y - half, 2 * half + 1, 2 * half + 1);
-    }
-
-    std::unique_ptr<engine::Engine> mEngine;
-    std::filesystem::path mData;
 };
 
 }  // namespace
@@ -106,8 +45,8 @@ TEST_F(PlatformWindowTest, TheRewardedVideoCoversTheGameWithItsCountDown) {
 
     // The board's panel is covered by the dark overlay, the play button sits on the stage,
     // the count-down ring is drawn in the top-right corner.
-    EXPECT_LT(Around(frame, {0, -700})[0], 40) << "the game below is dimmed";
-    EXPECT_GT(Around(before, {0, -700})[0], 150);
+    EXPECT_LT(Around(frame, {0, -700}, 4)[0], 40) << "the game below is dimmed";
+    EXPECT_GT(Around(before, {0, -700}, 4)[0], 150);
     EXPECT_GT(Around(frame, {0, 80}, 2)[0], 220) << "the white play triangle";
     const Rgb ring = Around(frame, {430 + 62, 840}, 1);
     EXPECT_GT(ring[0], 200);
@@ -195,13 +134,6 @@ TEST_F(PlatformWindowTest, AnInterstitialCoversTheGameUntilItsCloseButtonIsClick
     EXPECT_GT(star[0], 200) << "the poster's yellow star";
     EXPECT_LT(star[2], 140);
     // A click on the close button, through the window's pointer input.
-    const engine::Vec2 at{close->position().x, close->position().y};
-    const engine::Vec2 pixel = engine::Camera::WorldToScreenPoint(at);
-    engine::InputEvent down{engine::InputEvent::Type::PointerDown, pixel};
-    engine::InputEvent up{engine::InputEvent::Type::PointerUp, pixel};
-    engine::Input::Handle(down);
-    Frames(2);
-    engine::Input::Handle(up);
-    Frames(2);
+    Tap({close->position().x, close->position().y});
     EXPECT_EQ(engine::GameObject::Find("/UIRoot/TopCanvas/SdkInterstitial"), nullptr);
 }

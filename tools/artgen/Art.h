@@ -26,7 +26,9 @@ Raster PaintCircleBlast();
 Raster PaintLineBlast();
 Raster PaintStar();
 
-// Scenery: the screen background, the hand pointer and a plain white.
+// Scenery: the screen background, the hand pointer and a plain white. The background (and the veil made
+// from it) is painted at kBackgroundScale of the canvas's size.
+constexpr float kBackgroundScale = 0.25f;
 Raster PaintBackground();
 Raster PaintFinger();
 Raster PaintWhite();

@@ -80,13 +80,16 @@ Raster PaintCellHighlight() {
     return raster;
 }
 
+// The board's panel is painted at half the size it covers on the canvas, the size it is shown at in the
+// usual window: a large flat picture decodes four times faster so, and its soft edges lose nothing.
 Raster PaintBoardBackground() {
-    Raster raster(1040, 1040);
-    const Vec c{520, 516};
-    const Shape panel = shape::RoundRect(c, {1000, 1000}, 64);
-    raster.Fill(shape::Move(panel, {0, 10}), palette::kShadow.WithAlpha(0.14f), 24);
-    raster.Fill(panel, paint::Vertical(16, Rgba::Hex(0xFFFFFF, 0.66f), 1016, Rgba::Hex(0xFFFFFF, 0.5f)));
-    raster.Fill(shape::Outline(shape::Grow(panel, -3), 4), Rgba::Hex(0xFFFFFF, 0.9f));
+    constexpr float k = 0.5f;
+    Raster raster(static_cast<int>(1040 * k), static_cast<int>(1040 * k));
+    const Vec c{520 * k, 516 * k};
+    const Shape panel = shape::RoundRect(c, {1000 * k, 1000 * k}, 64 * k);
+    raster.Fill(shape::Move(panel, {0, 10 * k}), palette::kShadow.WithAlpha(0.14f), 24 * k);
+    raster.Fill(panel, paint::Vertical(16 * k, Rgba::Hex(0xFFFFFF, 0.66f), 1016 * k, Rgba::Hex(0xFFFFFF, 0.5f)));
+    raster.Fill(shape::Outline(shape::Grow(panel, -3 * k), 4 * k), Rgba::Hex(0xFFFFFF, 0.9f));
     return raster;
 }
 

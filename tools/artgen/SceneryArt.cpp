@@ -4,14 +4,17 @@
 
 namespace artgen {
 
+// The background is all soft light, so it is painted at a quarter of the canvas each way: drawn over the
+// whole canvas it looks the same, and it decodes sixteen times faster than at full size.
 Raster PaintBackground() {
-    Raster raster(1080, 1920);
-    raster.Fill([](Vec) { return -1.0f; }, paint::Vertical(0, Rgba::Hex(0xFFFFFF), 1920, Rgba::Hex(0xDCE1E9)));
+    constexpr float k = kBackgroundScale;
+    Raster raster(static_cast<int>(1080 * k), static_cast<int>(1920 * k));
+    raster.Fill([](Vec) { return -1.0f; }, paint::Vertical(0, Rgba::Hex(0xFFFFFF), 1920 * k, Rgba::Hex(0xDCE1E9)));
     // Large, soft discs of light; neutral, so a tint over the whole picture reads as one colour.
     const float discs[][3] = {{160, 260, 260}, {930, 520, 320}, {240, 1280, 360}, {880, 1640, 280}, {560, 900, 220}};
-    for (const auto& [x, y, r] : discs) raster.Fill(shape::Circle({x, y}, r), Rgba::Hex(0xFFFFFF, 0.32f), 160);
+    for (const auto& [x, y, r] : discs) raster.Fill(shape::Circle({x * k, y * k}, r * k), Rgba::Hex(0xFFFFFF, 0.32f), 160 * k);
     raster.Fill([](Vec) { return -1.0f; },
-                paint::Radial({540, 860}, 1250, palette::kShadow.WithAlpha(0), palette::kShadow.WithAlpha(0.07f)));
+                paint::Radial({540 * k, 860 * k}, 1250 * k, palette::kShadow.WithAlpha(0), palette::kShadow.WithAlpha(0.07f)));
     return raster;
 }
 

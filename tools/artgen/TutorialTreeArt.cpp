@@ -211,11 +211,11 @@ Raster PaintPlanetGlow() {
 }
 
 // The screen background below the board's top edge (canvas y 421), so a planet behind the glass board stays
-// hidden and only its crown rises above the board: transparent above canvas y 429 (picture row 531), opaque
-// below y 405.
+// hidden and only its crown rises above the board: transparent above canvas y 429 (canvas row 531), opaque
+// below y 405. At the background's own scale.
 Raster PaintPlanetVeil() {
     Raster raster = PaintBackground();
-    raster.FadeBy([](Vec p) { return (p.y - 531.0f) / 24.0f; });
+    raster.FadeBy([](Vec p) { return (p.y / kBackgroundScale - 531.0f) / 24.0f; });
     return raster;
 }
 

@@ -118,6 +118,8 @@ void HintItem::SetInfo(const std::string& info, const std::string& iconName, con
 
 void HintItem::Update() {
     if (isUsed && engine::Time::time() - currentTime >= MAX_DISPLAY_TIME) EndAnimation(hideCallBack);
+    // An idle frame loop wakes to take the hint away.
+    if (isUsed) engine::Time::WakeAt(currentTime + MAX_DISPLAY_TIME);
 }
 
 void HintItem::EndAnimation(Callback callback) {

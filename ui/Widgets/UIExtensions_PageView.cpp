@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "nlohmann/json.hpp"
 
 namespace {
@@ -90,6 +91,8 @@ void UIExtensions_PageView::Update() {
         if (OnDragEnd) OnDragEnd();
     }
     if (t >= 1) _stopMove = true;
+    // The glide to the page needs the frames that carry it.
+    else gameObject()->world().scene.RequestFrames(1);
 }
 
 void UIExtensions_PageView::GoToPageBySmooting(int index) {

@@ -1,11 +1,13 @@
 #pragma once
 // The whole game, headless: the scene the application builds (board, planet, screens), started by its
-// root object and driven frame by frame and by scripted pointer events, on a store that survives relaunches.
+// root object and driven frame by frame and by scripted pointer events through the board driver, on a store
+// that survives relaunches.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "board/BlockTile.h"
@@ -25,6 +27,7 @@
 #include "rules/GameLogic.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/support/BoardDriver.h"
+#include "tests/support/GameComponents.h"
 
 // Every notification of the given identifiers, in order.
 class Notifications : public IObserver {
@@ -49,12 +52,7 @@ private:
 };
 
 // One block of a hand-made board: cell, level, kind and link bits.
-struct Block {
-    int index;
-    int level;
-    BlcokType type = BlcokType::Common;
-    int dir = 0;
-};
+using Block = BoardDriver::Block;
 
 class GameTest : public CoreTest {
 protected:
@@ -62,11 +60,7 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
-        static const bool registered = [] {
-            GameScene::RegisterComponents();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameComponents();
         backend->SetStep(kFrame);
         GameDrawManager::OnAnimation = 0;
     }
@@ -99,17 +93,18 @@ protected:
         Launch();
     }
 
-    GameLogic* rules() { return GameLogic::Instance(); }
-    GameDrawManager* board() { return GameDrawManager::Instance(); }
-    GameBlockOperation* drag() { return GameBlockOperation::Instance(); }
-    GameTreeManager* planet() { return GameTreeManager::Instance(); }
-    LevelTile* cell(int index) { return board()->mapList.at(index); }
-    const BlockInfo* at(int index) { return cell(index)->info(); }
+    static GameLogic* rules() { return GameLogic::Instance(); }
+    static GameDrawManager* board() { return GameDrawManager::Instance(); }
+    static GameBlockOperation* drag() { return GameBlockOperation::Instance(); }
+    static GameTreeManager* planet() { return GameTreeManager::Instance(); }
+    static LevelTile* cell(int index) { return board()->mapList.at(index); }
+    static const BlockInfo* at(int index) { return cell(index)->info(); }
 
-    bool Quiet() {
-        const bool idle = GameDrawManager::OnAnimation == 0 && !drag()->IsAnimation && !drag()->levelTileMove;
-        return idle && (rules()->isCanInput() || rules()->mGameState() == GamePlayState::GameOver);
-    }
+    // A finger on the board of the engine that runs now (a relaunch makes a new one).
+    BoardDriver finger() { return BoardDriver(*loop, *backend); }
+
+    // The board is at rest and the player may move, or the game is over.
+    static bool Quiet() { return BoardDriver::Settled(); }
     bool RunUntilQuiet(int maxFrames = 2000) {
         for (int i = 0; i < maxFrames; ++i) {
             Frames(1);
@@ -117,40 +112,16 @@ protected:
         }
         return false;
     }
-    void RunFor(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+    void RunFor(double seconds) { finger().RunFor(seconds); }
 
     // Replaces the board with the given blocks.
-    void Place(const std::vector<Block>& blocks) {
-        for (LevelTile* tile : board()->mapList) tile->SetBlockInfo(nullptr, false);
-        for (const Block& b : blocks) {
-            auto record = std::make_shared<BlockInfo>();
-            record->mLevel = static_cast<std::uint8_t>(b.level);
-            record->mType = b.type;
-            record->SetDir(b.dir);
-            cell(b.index)->SetBlockInfo(record, false);
-        }
-    }
+    static void Place(const std::vector<Block>& blocks) { BoardDriver::Place(blocks); }
 
-    engine::Vec3 CellPosition(int index) { return cell(index)->gameObject()->position(); }
+    static engine::Vec3 CellPosition(int index) { return BoardDriver::CellPosition(index); }
     // Presses a cell, drags and releases with the pressed block over the target, one frame per step.
-    void DragTo(int from, int to) {
-        const engine::Vec3 start = CellPosition(from);
-        const engine::Vec3 end = BoardDriver::ReleasePoint(from, to);
-        backend->PointerDown(start.x, start.y);
-        Frames(1);
-        backend->PointerMove((start.x + end.x) / 2, (start.y + end.y) / 2 + 30);
-        Frames(1);
-        backend->PointerMove(end.x, end.y);
-        Frames(1);
-        backend->PointerUp(end.x, end.y);
-        Frames(1);
-    }
+    void DragTo(int from, int to) { finger().Drag(from, to); }
     // Presses and releases a cell, a frame apart.
-    void Tap(int index) {
-        const engine::Vec3 p = CellPosition(index);
-        backend->PointerDown(p.x, p.y);
-        Frames(1);
-        backend->PointerUp(p.x, p.y);
-        Frames(1);
-    }
+    void Tap(int index) { finger().Tap(index); }
+    // A press and release on a point of the screen, as a finger does it.
+    void PressAt(engine::Vec3 at) { finger().PressAt(at); }
 };
