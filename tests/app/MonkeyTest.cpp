@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/Monkey.h"
 #include "board/BlockTile.h"
+#include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "core/GameScene.h"
@@ -189,6 +191,16 @@ TEST_F(MonkeyTest, FaultsPlantedInARunAreReportedWithTheSeedAndTheEvent) {
                  }
          },
          "the player's turn is on but the store's file holds another board"},
+        {"an exception out of a frame",
+         [](int event) {
+             static Subscription thrower;
+             if (event == kPlantAt)
+                 thrower = GameBlockOperation::eventOperationMoveEnd.Add([](int) {
+                     thrower.Reset();
+                     throw std::runtime_error("planted fault");
+                 });
+         },
+         "an exception left the frame loop: planted fault"},
         {"a sequence that never ends", [](int event) { if (event == kPlantAt) ++GameDrawManager::OnAnimation; },
          "the game did not settle within 60 s (OnAnimation 1"},
     };

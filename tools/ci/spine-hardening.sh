@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer: the engine tests (sequences, tweens, handles, store, events), the spine
 # tests (start-up, profile, pools, logging), and the board and rules tests, whose sequences and tween
 # completions hold pointers to the objects they animate. Built at -O1: quick to build, and fast enough
-# for sanitize-games.sh to run whole games from the same build folder, build-spine-sanitize/.
+# for sanitize-games.sh to run whole games from the same build folder, build-spine-sanitize/, where
+# config-hardening.sh builds the table reader's tests.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
