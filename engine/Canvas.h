@@ -10,6 +10,8 @@ public:
     Canvas() : Component(kCanvas) {}
     int sortingOrder = 0;
     bool overrideSorting = false;
+    // Whether the canvas sets the sorting order of what stands below it (a root's canvas always does).
+    bool SetsOrder() const;
     void Deserialize(const nlohmann::json& data) override;
 };
 

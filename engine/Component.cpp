@@ -1,5 +1,7 @@
 #include "engine/Component.h"
 
+#include <utility>
+
 #include "engine/CoroutineRunner.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -9,6 +11,7 @@ namespace engine {
 void Component::SetEnabled(bool enabled) {
     if (mEnabled == enabled) return;
     mEnabled = enabled;
+    if (mGameObject) mGameObject->StructureChanged();
     if (!mGameObject || !mGameObject->activeInHierarchy() || !mAwoken) return;
     if (enabled && !mEnableCalled) {
         mEnableCalled = true;
@@ -17,6 +20,12 @@ void Component::SetEnabled(bool enabled) {
         mEnableCalled = false;
         OnDisable();
     }
+}
+
+void Component::Update() {
+    // Leaves the frame pass, which drops it when it next gathers its components.
+    if (std::exchange(mNoUpdate, true) || !mGameObject) return;
+    mGameObject->StructureChanged();
 }
 
 bool Component::isActiveAndEnabled() const {

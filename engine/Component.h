@@ -40,7 +40,7 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     // Called every frame; a component that does not override it is no longer called.
-    virtual void Update() { mNoUpdate = true; }
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}

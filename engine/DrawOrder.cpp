@@ -11,15 +11,6 @@
 namespace engine {
 namespace {
 
-// The world rectangle an object covers, ignoring rotation.
-CanvasRect WorldRect(const GameObject& object) {
-    const Vec3 centre = object.position();
-    const Vec3 scale = object.lossyScale();
-    const float halfWidth = object.size().x * std::abs(scale.x) * 0.5f;
-    const float halfHeight = object.size().y * std::abs(scale.y) * 0.5f;
-    return {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight};
-}
-
 // Adds the object and its live descendants, in hierarchy order, under what the parents set.
 void Walk(GameObject& object, DrawOrder::Entry frame, std::vector<DrawOrder::Entry>& out) {
     if (object.destroyed() || !object.activeSelf()) return;
@@ -29,11 +20,9 @@ void Walk(GameObject& object, DrawOrder::Entry frame, std::vector<DrawOrder::Ent
         if (!component->enabled()) continue;
         if (component->Is(Component::kCanvas)) {
             const auto* canvas = static_cast<const Canvas*>(component.get());
-            if (canvas->overrideSorting || !object.parent()) frame.order = canvas->sortingOrder;
+            if (canvas->SetsOrder()) frame.order = canvas->sortingOrder;
         } else if (component->Is(Component::kCanvasGroup)) {
-            const auto* group = static_cast<const CanvasGroup*>(component.get());
-            frame.alpha *= group->alpha;
-            frame.blocks = frame.blocks && group->blocksRaycasts;
+            frame.alpha *= static_cast<const CanvasGroup*>(component.get())->alpha;
         } else if (component->Is(Component::kScrollRect)) {
             clips = clips || static_cast<const ScrollRect*>(component.get())->clipContent;
         }
@@ -50,6 +39,14 @@ void Walk(GameObject& object, DrawOrder::Entry frame, std::vector<DrawOrder::Ent
 
 }  // namespace
 
+CanvasRect WorldRect(const GameObject& object) {
+    const Vec3 centre = object.position();
+    const Vec3 scale = object.lossyScale();
+    const float halfWidth = object.size().x * std::abs(scale.x) * 0.5f;
+    const float halfHeight = object.size().y * std::abs(scale.y) * 0.5f;
+    return {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight};
+}
+
 CanvasRect CanvasRect::Intersect(const CanvasRect& other) const {
     CanvasRect both{std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
                     std::min(top, other.top)};
@@ -60,7 +57,7 @@ CanvasRect CanvasRect::Intersect(const CanvasRect& other) const {
 }
 
 void DrawOrder::Collect(const Scene& scene, std::vector<Entry>& out) {
-    for (const auto& root : scene.roots()) Walk(*root, {nullptr, 0, 1, true, false, {}}, out);
+    for (const auto& root : scene.roots()) Walk(*root, {nullptr, 0, 1, false, {}}, out);
     std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
 }
 

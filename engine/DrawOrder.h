@@ -15,19 +15,19 @@ struct CanvasRect {
     CanvasRect Intersect(const CanvasRect& other) const;
 };
 
+// The world rectangle an object covers, ignoring rotation.
+CanvasRect WorldRect(const GameObject& object);
+
 // The scene in draw order, back to front: each live object with the sorting order, the group
-// alpha, the ray blocking and the clip rectangle in force where it stands.
+// alpha and the clip rectangle in force where it stands.
 class DrawOrder {
 public:
     struct Entry {
         GameObject* object;
         int order;
         float alpha;
-        bool blocks;
         bool clipped;
         CanvasRect clip;
-        // Whether a canvas point lies inside the clip rectangle (or nothing clips).
-        bool Shows(Vec2 world) const { return !clipped || clip.Contains(world); }
     };
     static void Collect(const Scene& scene, std::vector<Entry>& out);
 };

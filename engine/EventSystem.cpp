@@ -1,7 +1,6 @@
 #include "engine/EventSystem.h"
 
 #include "engine/Camera.h"
-#include "engine/DrawOrder.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Scene.h"
@@ -43,15 +42,18 @@ void Send(GameObject* object, PointerEventData& data, void (H::*event)(PointerEv
 EventSystem& EventSystem::Instance() { return World::Current().eventSystem; }
 
 Graphic* EventSystem::Raycast(Vec2 world) const {
-    std::vector<DrawOrder::Entry> entries;
-    DrawOrder::Collect(Scene::Current(), entries);
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (!it->blocks || !it->Shows(world)) continue;
-        for (const auto& component : it->object->components()) {
+    const auto& objects = World::Current().hitOrder.Objects(Scene::Current());
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        Graphic* hit = nullptr;
+        for (const auto& component : (*it)->components()) {
             if (!component->Is(Component::kGraphic)) continue;
             auto* graphic = static_cast<Graphic*>(component.get());
-            if (graphic->enabled() && graphic->raycastTarget && graphic->ContainsWorldPoint(world)) return graphic;
+            if (graphic->enabled() && graphic->raycastTarget && graphic->ContainsWorldPoint(world)) {
+                hit = graphic;
+                break;
+            }
         }
+        if (hit && HitOrder::TakesRays(**it) && HitOrder::Shows(**it, world)) return hit;
     }
     return nullptr;
 }

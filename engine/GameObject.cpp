@@ -22,6 +22,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         raw->mParent = parent;
         raw->mLayer = parent->mLayer;
         parent->mChildren.push_back(std::move(object));
+        raw->StructureChanged();
     } else {
         raw->mWorld = &World::Current();
         raw->mWorld->scene.AddRoot(std::move(object));
@@ -60,6 +61,10 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (object) object->mKeptOnLoad = true;
 }
 
+void GameObject::StructureChanged() {
+    if (mWorld) mWorld->scene.StructureChanged();
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* object = this; object; object = object->mParent)
         if (!object->mActiveSelf) return false;
@@ -70,6 +75,7 @@ void GameObject::SetActive(bool active) {
     if (mActiveSelf == active || mDestroyed) return;
     const bool parentActive = !mParent || mParent->activeInHierarchy();
     mActiveSelf = active;
+    StructureChanged();
     if (!parentActive) return;
     if (active) ActivateTree();
     else DeactivateTree();
@@ -77,6 +83,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::EndConstruction() {
     mConstructing = false;
+    StructureChanged();
     if (!mDestroyed && activeInHierarchy()) ActivateTree();
 }
 
@@ -126,6 +133,7 @@ void GameObject::DestroyTree() {
     if (mDestroyed) return;
     const bool live = activeInHierarchy();
     mDestroyed = true;
+    StructureChanged();
     for (std::size_t i = 0; i < mComponents.size(); ++i) {
         Component& component = *mComponents[i];
         mWorld->coroutines.StopAll(&component);
@@ -152,6 +160,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     mParent = parent;
     if (parent) parent->mChildren.push_back(std::move(self));
     else mWorld->scene.mRoots.push_back(std::move(self));
+    StructureChanged();
 
     if (keepWorld) {
         SetPosition(worldPosition);
@@ -185,6 +194,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = siblings[current];
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
+    StructureChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -253,6 +263,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     component->mGameObject = this;
     Component* raw = component.get();
     mComponents.push_back(std::move(component));
+    StructureChanged();
     if (!underConstruction() && activeInHierarchy() && !mDestroyed) {
         raw->mAwoken = true;
         raw->Awake();

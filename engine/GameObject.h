@@ -111,10 +111,13 @@ public:
 
 private:
     friend class Scene;
+    friend class Component;
     Component* Attach(std::unique_ptr<Component> component);
     void ActivateTree();
     void DeactivateTree();
     void DestroyTree();
+    // Tells the scene that what its passes walk has changed.
+    void StructureChanged();
 
     std::string mName;
     std::string mLayer = "Default";

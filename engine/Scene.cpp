@@ -8,7 +8,10 @@ namespace engine {
 
 Scene& Scene::Current() { return World::Current().scene; }
 
-void Scene::AddRoot(std::shared_ptr<GameObject> object) { mRoots.push_back(std::move(object)); }
+void Scene::AddRoot(std::shared_ptr<GameObject> object) {
+    mRoots.push_back(std::move(object));
+    StructureChanged();
+}
 
 std::shared_ptr<GameObject> Scene::Detach(GameObject* object) {
     auto& siblings = object->mParent ? object->mParent->mChildren : mRoots;
@@ -16,6 +19,7 @@ std::shared_ptr<GameObject> Scene::Detach(GameObject* object) {
         if (it->get() == object) {
             auto held = *it;
             siblings.erase(it);
+            StructureChanged();
             return held;
         }
     return nullptr;
@@ -31,13 +35,16 @@ void Scene::Visit(const std::function<bool(GameObject&)>& visitor, bool includeI
 }
 
 void Scene::Update() {
-    mFrameList.clear();
-    Visit([&](GameObject& object) {
-        for (const auto& component : object.components())
-            if (component->mEnabled && component->mAwoken && !(component->mStarted && component->mNoUpdate))
-                mFrameList.push_back({component.get(), object.weak()});
-        return true;
-    });
+    if (mFrameListStructure != mStructure) {
+        mFrameListStructure = mStructure;
+        mFrameList.clear();
+        Visit([&](GameObject& object) {
+            for (const auto& component : object.components())
+                if (component->mEnabled && component->mAwoken && !(component->mStarted && component->mNoUpdate))
+                    mFrameList.push_back({component.get(), object.weak()});
+            return true;
+        });
+    }
     // Start runs for every new component before any Update of the frame.
     for (auto& entry : mFrameList) {
         auto object = entry.object.lock();
@@ -70,6 +77,7 @@ void Scene::Clear() {
     mRoots.clear();
     mPendingDestroy.clear();
     mFrameList.clear();
+    StructureChanged();
 }
 
 namespace {

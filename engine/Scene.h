@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,11 @@ public:
 
     std::size_t objectCount() const;
 
+    // A count that moves whenever the scene's objects, their order or activity, or their components
+    // and enabled flags change: passes over the whole scene keep what they found while it stands.
+    std::uint64_t structure() const { return mStructure; }
+    void StructureChanged() { ++mStructure; }
+
     // Keeps the given number of further frames coming even when nothing the frame loop can see
     // moves (a coasting scroll view, a resized window).
     void RequestFrames(int frames) { mRequestedFrames = std::max(mRequestedFrames, frames); }
@@ -88,7 +94,10 @@ private:
         Component* component;
         std::weak_ptr<GameObject> object;
     };
+    // The components the frame pass calls, kept while the structure count stands.
     std::vector<Pending> mFrameList;
+    std::uint64_t mFrameListStructure = 0;
+    std::uint64_t mStructure = 1;
     int mRequestedFrames = 0;
 };
 

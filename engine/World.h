@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/CoroutineRunner.h"
 #include "engine/EventSystem.h"
+#include "engine/HitOrder.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -36,6 +37,8 @@ public:
     Input input;
     Camera camera;
     EventSystem eventSystem;
+    // The scene's objects as pointer hits and point tests go through them.
+    HitOrder hitOrder;
     Scene scene;
     CoroutineRunner coroutines;
     TweenList tweens;
