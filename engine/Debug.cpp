@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -83,13 +84,22 @@ void Debug::SetEchoToStderr(bool errors, bool others) {
 std::string Debug::StackTrace(int skip) {
     void* frames[32];
     const int count = backtrace(frames, 32);
-    char** symbols = backtrace_symbols(frames, count);
+    // Naming a frame looks it up in the loaded libraries' symbol tables, which costs far more than
+    // the walk; the names of a run's addresses never change, so each is looked up once.
+    static std::mutex mutex;
+    static std::unordered_map<void*, std::string> names;
+    std::lock_guard lock(mutex);
     std::string text;
-    for (int i = skip + 1; i < count && symbols; ++i) {
-        text += symbols[i];
+    for (int i = skip + 1; i < count; ++i) {
+        auto [name, added] = names.try_emplace(frames[i]);
+        if (added) {
+            char** symbols = backtrace_symbols(&frames[i], 1);
+            if (symbols) name->second = symbols[0];
+            std::free(symbols);
+        }
+        text += name->second;
         text += '\n';
     }
-    std::free(symbols);
     return text;
 }
 

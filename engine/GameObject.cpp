@@ -220,19 +220,27 @@ std::string GameObject::Path() const {
     return (mParent ? mParent->Path() : std::string()) + "/" + mName;
 }
 
-Vec3 GameObject::TransformPoint(Vec3 local) const {
-    const float radians = rotation() * kDegToRad;
-    const Vec3 scale = lossyScale();
-    const float sx = local.x * scale.x, sy = local.y * scale.y;
-    const float c = std::cos(radians), s = std::sin(radians);
-    const Vec3 origin = position();
-    return {origin.x + sx * c - sy * s, origin.y + sx * s + sy * c, origin.z + local.z * scale.z};
+GameObject::Pose GameObject::WorldPose() const {
+    if (!mParent) return {mLocalPosition, mLocalRotation, mLocalScale};
+    const Pose parent = mParent->WorldPose();
+    return {parent.Apply(mLocalPosition), mLocalRotation + parent.rotation,
+            {mLocalScale.x * parent.scale.x, mLocalScale.y * parent.scale.y, mLocalScale.z * parent.scale.z}};
 }
 
+Vec3 GameObject::Pose::Apply(Vec3 local) const {
+    const float radians = rotation * kDegToRad;
+    const float sx = local.x * scale.x, sy = local.y * scale.y;
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {position.x + sx * c - sy * s, position.y + sx * s + sy * c, position.z + local.z * scale.z};
+}
+
+Vec3 GameObject::TransformPoint(Vec3 local) const { return WorldPose().Apply(local); }
+
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-    const float radians = -rotation() * kDegToRad;
-    const Vec3 scale = lossyScale();
-    const Vec3 d = world - position();
+    const Pose pose = WorldPose();
+    const float radians = -pose.rotation * kDegToRad;
+    const Vec3 scale = pose.scale;
+    const Vec3 d = world - pose.position;
     const float c = std::cos(radians), s = std::sin(radians);
     const float rx = d.x * c - d.y * s, ry = d.x * s + d.y * c;
     auto divide = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
@@ -245,7 +253,7 @@ bool GameObject::RectContains(Vec2 world, Vec2 size, Vec2 offset) const {
     return std::abs(local.x - offset.x) <= size.x * 0.5f && std::abs(local.y - offset.y) <= size.y * 0.5f;
 }
 
-Vec3 GameObject::position() const { return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition; }
+Vec3 GameObject::position() const { return mParent ? mParent->WorldPose().Apply(mLocalPosition) : mLocalPosition; }
 
 void GameObject::SetPosition(Vec3 world) {
     mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;

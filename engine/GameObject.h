@@ -118,6 +118,14 @@ private:
     void DestroyTree();
     // Tells the scene that what its passes walk has changed.
     void StructureChanged();
+    // The world place, turn and scale, found in one walk up the parents.
+    struct Pose {
+        Vec3 position;
+        float rotation;
+        Vec3 scale;
+        Vec3 Apply(Vec3 local) const;
+    };
+    Pose WorldPose() const;
 
     std::string mName;
     std::string mLayer = "Default";

@@ -67,9 +67,17 @@ std::string Text(sqlite3_stmt* statement, int column) {
 KeyValueStore::~KeyValueStore() { Close(); }
 
 void KeyValueStore::Close() {
+    Disconnect();
+    mMode = Mode::Closed;
+}
+
+void KeyValueStore::Disconnect() {
+    for (sqlite3_stmt** statement : {&mBegin, &mUpsert, &mRemove, &mCommit}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
     if (mDb) sqlite3_close(mDb);
     mDb = nullptr;
-    mMode = Mode::Closed;
 }
 
 bool KeyValueStore::Open(const std::filesystem::path& file) {
@@ -117,10 +125,7 @@ KeyValueStore::Failure KeyValueStore::Read(bool writable) {
     Failure failure = Connect(writable);
     if (failure.kind == Failure::Kind::None) failure = Check();
     if (failure.kind == Failure::Kind::None) failure = LoadAll();
-    if (failure.kind != Failure::Kind::None || !writable) {
-        if (mDb) sqlite3_close(mDb);
-        mDb = nullptr;
-    }
+    if (failure.kind != Failure::Kind::None || !writable) Disconnect();
     if (failure.kind != Failure::Kind::None) mValues.clear();
     return failure;
 }
@@ -147,8 +152,7 @@ KeyValueStore::Failure KeyValueStore::Connect(bool writable) {
             const Failure failure = Fail(probe);
             if (failure.kind != Failure::Kind::Unwritable) return failure;
         }
-        if (mDb) sqlite3_close(mDb);
-        mDb = nullptr;
+        Disconnect();
     }
     return {Failure::Kind::Unwritable, "the file cannot be read"};
 }
@@ -355,18 +359,28 @@ bool KeyValueStore::Save() {
     return true;
 }
 
+int KeyValueStore::Ready(sqlite3_stmt*& statement, const char* sql) {
+    if (!statement) return sqlite3_prepare_v2(mDb, sql, -1, &statement, nullptr);
+    // The outcome of the last run was dealt with then.
+    sqlite3_reset(statement);
+    return SQLITE_OK;
+}
+
+int KeyValueStore::Run(sqlite3_stmt*& statement, const char* sql) {
+    int rc = Ready(statement, sql);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 int KeyValueStore::WriteChanges() {
-    int rc = sqlite3_exec(mDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int rc = Run(mBegin, "BEGIN IMMEDIATE");
     if (rc == SQLITE_OK && mClearAll) rc = sqlite3_exec(mDb, "DELETE FROM prefs", nullptr, nullptr, nullptr);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* remove = nullptr;
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(mDb, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)", -1, &upsert, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(mDb, "DELETE FROM prefs WHERE key = ?", -1, &remove, nullptr);
+    if (rc == SQLITE_OK) rc = Ready(mUpsert, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)");
+    if (rc == SQLITE_OK) rc = Ready(mRemove, "DELETE FROM prefs WHERE key = ?");
     for (auto it = mDirty.begin(); rc == SQLITE_OK && it != mDirty.end(); ++it) {
         const std::string& key = *it;
         auto found = mValues.find(key);
-        sqlite3_stmt* statement = found == mValues.end() ? remove : upsert;
+        sqlite3_stmt* statement = found == mValues.end() ? mRemove : mUpsert;
         sqlite3_reset(statement);
         sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
         if (found != mValues.end()) {
@@ -379,9 +393,7 @@ int KeyValueStore::WriteChanges() {
         rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
-    sqlite3_finalize(upsert);
-    sqlite3_finalize(remove);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = Run(mCommit, "COMMIT");
     return rc;
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -78,6 +79,10 @@ private:
     Failure Fail(int rc) const;
     void Put(const std::string& key, Value value);
     int WriteChanges();
+    // The statements of a save are prepared on their first use and kept with the connection.
+    int Ready(sqlite3_stmt*& statement, const char* sql);
+    int Run(sqlite3_stmt*& statement, const char* sql);
+    void Disconnect();
     std::string Describe(int rc) const;
     std::string Reason(int rc) const;
     bool SetAside(const std::string& reason);
@@ -85,6 +90,10 @@ private:
     void ReportMismatch(const std::string& key, const Value& held, const char* wanted) const;
 
     sqlite3* mDb = nullptr;
+    sqlite3_stmt* mBegin = nullptr;
+    sqlite3_stmt* mUpsert = nullptr;
+    sqlite3_stmt* mRemove = nullptr;
+    sqlite3_stmt* mCommit = nullptr;
     std::filesystem::path mFile;
     std::filesystem::path mSetAside;
     Mode mMode = Mode::Closed;

@@ -38,12 +38,7 @@ void Scene::Update() {
     if (mFrameListStructure != mStructure) {
         mFrameListStructure = mStructure;
         mFrameList.clear();
-        Visit([&](GameObject& object) {
-            for (const auto& component : object.components())
-                if (component->mEnabled && component->mAwoken && !(component->mStarted && component->mNoUpdate))
-                    mFrameList.push_back({component.get(), object.weak()});
-            return true;
-        });
+        for (const auto& root : mRoots) GatherFrameList(*root);
     }
     // Start runs for every new component before any Update of the frame.
     for (auto& entry : mFrameList) {
@@ -56,6 +51,14 @@ void Scene::Update() {
         auto object = entry.object.lock();
         if (object && entry.component->mStarted && entry.component->isActiveAndEnabled()) entry.component->Update();
     }
+}
+
+void Scene::GatherFrameList(GameObject& object) {
+    if (object.destroyed() || !object.activeSelf()) return;
+    for (const auto& component : object.components())
+        if (component->mEnabled && component->mAwoken && !(component->mStarted && component->mNoUpdate))
+            mFrameList.push_back({component.get(), object.weak()});
+    for (const auto& child : object.mChildren) GatherFrameList(*child);
 }
 
 void Scene::DestroyPending() {

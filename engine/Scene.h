@@ -86,6 +86,7 @@ private:
     friend class GameObject;
     void AddRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> Detach(GameObject* object);
+    void GatherFrameList(GameObject& object);
 
     World& mWorld;
     std::vector<std::shared_ptr<GameObject>> mRoots;
