@@ -27,11 +27,12 @@ void HitOrder::Build(const Scene& scene) {
     mScene = &scene;
     mStructure = scene.structure();
     mSortings.clear();
-    std::vector<std::pair<int, GameObject*>> ordered;
-    for (const auto& root : scene.roots()) Walk(*root, 0, ordered);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    mOrdered.clear();
+    for (const auto& root : scene.roots()) Walk(*root, 0, mOrdered);
+    const auto byOrder = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(mOrdered.begin(), mOrdered.end(), byOrder)) std::stable_sort(mOrdered.begin(), mOrdered.end(), byOrder);
     mObjects.clear();
-    for (const auto& [order, object] : ordered) mObjects.push_back(object);
+    for (const auto& [order, object] : mOrdered) mObjects.push_back(object);
 }
 
 void HitOrder::Walk(GameObject& object, int order, std::vector<std::pair<int, GameObject*>>& out) {

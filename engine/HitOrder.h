@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -38,6 +39,8 @@ private:
     std::uint64_t mStructure = 0;
     std::vector<Sorting> mSortings;
     std::vector<GameObject*> mObjects;
+    // The walk's objects with their sorting orders, kept for its capacity.
+    std::vector<std::pair<int, GameObject*>> mOrdered;
 };
 
 }  // namespace engine

@@ -211,6 +211,60 @@ TEST_F(PointerTest, TheTopMostElementTakesTheEvent) {
     }
 }
 
+// The hit order is kept between taps; each change below must reach the next tap all the same.
+TEST_F(PointerTest, TheNextTapSeesEveryChangeMadeSinceTheLast) {
+    struct Case {
+        const char* name;
+        std::function<void(PointerTest&)> change;
+        const char* receiver;
+    };
+    const std::vector<Case> cases = {
+        {"the upper layer's sorting order falls below", [](PointerTest& t) {
+             t.root->FindChild("High")->GetComponent<engine::Canvas>()->sortingOrder = -5;
+         }, "under"},
+        {"the lower layer's sorting order rises", [](PointerTest& t) {
+             t.root->FindChild("Low")->GetComponent<engine::Canvas>()->sortingOrder = 30;
+         }, "under"},
+        {"the upper layer stops overriding the order, and the later layer wins", [](PointerTest& t) {
+             t.root->FindChild("High")->GetComponent<engine::Canvas>()->overrideSorting = false;
+         }, "under"},
+        {"the upper layer's canvas is switched off", [](PointerTest& t) {
+             t.root->FindChild("High")->GetComponent<engine::Canvas>()->SetEnabled(false);
+         }, "under"},
+        {"the upper square is hidden", [](PointerTest& t) { t.root->FindChild("High/over")->SetActive(false); }, "under"},
+        {"the upper square is destroyed", [](PointerTest& t) { GameObject::Destroy(t.root->FindChild("High/over")); }, "under"},
+        {"the upper square stops blocking rays", [](PointerTest& t) {
+             t.root->FindChild("High/over")->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+         }, "under"},
+        {"the lower square moves into the upper layer, last", [](PointerTest& t) {
+             t.root->FindChild("Low/under")->SetParent(t.root->FindChild("High"));
+         }, "under"},
+        {"a new square is made on top", [](PointerTest& t) { t.Square("newcomer", t.root->FindChild("High")); }, "newcomer"},
+        {"the upper square moves away", [](PointerTest& t) { t.root->FindChild("High/over")->SetLocalPosition({400, 0, 0}); }, "under"},
+    };
+    const auto clicks = [](const std::vector<std::string>& log) {
+        std::vector<std::string> clicked;
+        for (const std::string& line : log)
+            if (line.ends_with(".click")) clicked.push_back(line);
+        return clicked;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        // The upper layer comes first in the hierarchy: only its sorting order puts it on top.
+        Square("over", Layer("High", 10));
+        Square("under", Layer("Low", 0));
+        Tap(0, 0);
+        ASSERT_EQ(clicks(log), std::vector<std::string>{"over.click"});
+        c.change(*this);
+        Frames(1);
+        log.clear();
+        Tap(0, 0);
+        EXPECT_EQ(clicks(log), std::vector<std::string>{std::string(c.receiver) + ".click"});
+    }
+}
+
 TEST_F(PointerTest, AnElementDestroyedWhilePressedGetsNothingMore) {
     GameObject* block = Square("block", root);
     block->GetComponent<Recorder>()->onDown = [block] { GameObject::Destroy(block); };

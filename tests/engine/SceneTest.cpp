@@ -69,6 +69,56 @@ TEST_F(SceneTest, EveryStartOfAFrameRunsBeforeItsFirstUpdate) {
     EXPECT_EQ(log, (std::vector<std::string>{"first.Start", "second.Start", "first.Update", "second.Update"}));
 }
 
+// The frame pass keeps its list of components between frames; each change below must reach the next frame.
+TEST_F(SceneTest, TheNextFrameSeesEveryChangeMadeSinceTheLast) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* first, GameObject* second)> change;
+        std::vector<std::string> next;
+    };
+    const std::vector<Case> cases = {
+        {"the second comes first", [](GameObject*, GameObject* second) { second->SetSiblingIndex(0); },
+         {"second.Update", "first.Update"}},
+        {"the first is hidden", [](GameObject* first, GameObject*) { first->SetActive(false); },
+         {"first.OnDisable", "second.Update"}},
+        {"the first's journal is switched off", [](GameObject* first, GameObject*) {
+             first->GetComponent<Journal>()->SetEnabled(false);
+         }, {"first.OnDisable", "second.Update"}},
+        {"the first's journal is off for a frame, the scene changes, and it is on again", [this](GameObject* first, GameObject*) {
+             first->GetComponent<Journal>()->SetEnabled(false);
+             GameObject::Create("bystander");
+             Frames(1);
+             first->GetComponent<Journal>()->SetEnabled(true);
+         }, {"first.OnDisable", "second.Update", "first.OnEnable", "first.Update", "second.Update"}},
+        {"the first moves under the second", [](GameObject* first, GameObject* second) { first->SetParent(second); },
+         {"second.Update", "first.Update"}},
+        {"the second gets another journal", [&](GameObject*, GameObject* second) {
+             auto* added = second->AddComponent<Journal>();
+             added->log = &log;
+             added->name = "added";
+         }, {"added.Start", "first.Update", "second.Update", "added.Update"}},
+        {"the second is destroyed", [](GameObject*, GameObject* second) { GameObject::Destroy(second); },
+         {"second.OnDisable", "second.OnDestroy", "first.Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        GameObject* first = GameObject::Create("first");
+        GameObject* second = GameObject::Create("second");
+        for (GameObject* object : {first, second}) {
+            object->SetActive(false);
+            AddJournal(object, log, object->name());
+            object->SetActive(true);
+        }
+        Frames(2);
+        log.clear();
+        c.change(first, second);
+        Frames(1);
+        EXPECT_EQ(log, c.next);
+    }
+}
+
 TEST_F(SceneTest, AnObjectDestroyedDuringTheFrameGetsNoFurtherUpdate) {
     struct Killer : engine::Component {
         Handle<GameObject> victim;
