@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
-#include <map>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <variant>
 
@@ -99,7 +99,7 @@ private:
     Mode mMode = Mode::Closed;
     std::string mProblem;
     bool mLastSaveFailed = false;
-    std::map<std::string, Value> mValues;
+    std::unordered_map<std::string, Value> mValues;
     std::set<std::string> mDirty;
     mutable std::set<std::string> mReported;
     bool mClearAll = false;
