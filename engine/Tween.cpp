@@ -35,8 +35,14 @@ float Evaluate(Ease ease, float t) {
 
 Tween::Tween(std::weak_ptr<GameObject> owner, int width, std::function<Values()> getter,
              std::function<void(const Values&)> setter, Values to, float duration)
-    : mOwner(std::move(owner)), mHasOwner(!mOwner.expired()), mWidth(width), mGetter(std::move(getter)),
-      mSetter(std::move(setter)), mTo(to), mDuration(duration < 0 ? 0 : duration) {}
+    : mOwner(std::move(owner)),
+      mOwnerObject(mOwner.lock().get()),
+      mHasOwner(mOwnerObject != nullptr),
+      mWidth(width),
+      mGetter(std::move(getter)),
+      mSetter(std::move(setter)),
+      mTo(to),
+      mDuration(duration < 0 ? 0 : duration) {}
 
 Tween& Tween::Add(std::shared_ptr<Tween> tween) {
     // A tween runs in its target's world.

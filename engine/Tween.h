@@ -77,6 +77,8 @@ private:
     void Finish();
 
     std::weak_ptr<GameObject> mOwner;
+    // The owner's address, to pass over other objects' tweens without locking each owner.
+    const GameObject* mOwnerObject;
     bool mHasOwner;
     int mWidth;
     std::function<Values()> mGetter;

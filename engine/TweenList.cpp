@@ -26,11 +26,14 @@ void TweenList::Step(float deltaTime, float unscaledDeltaTime) {
 
 int TweenList::Kill(const GameObject* target, bool complete) {
     int killed = 0;
-    auto snapshot = mTweens;
-    for (auto& tween : snapshot) {
-        if (tween->mDead || !tween->mHasOwner) continue;
-        auto owner = tween->mOwner.lock();
-        if (owner.get() != target) continue;
+    // Tweens that completions make are not the ones asked for; a completion may also empty the list.
+    const std::size_t count = mTweens.size();
+    for (std::size_t i = 0; i < count && i < mTweens.size(); ++i) {
+        const Tween& candidate = *mTweens[i];
+        if (candidate.mDead || !candidate.mHasOwner || (target && candidate.mOwnerObject != target)) continue;
+        // A freed owner's address may be a newer object's: only the live owner counts.
+        if (candidate.mOwner.lock().get() != target) continue;
+        const auto tween = mTweens[i];
         tween->Kill(complete);
         ++killed;
     }
