@@ -37,13 +37,16 @@ void HitOrder::Build(const Scene& scene) {
 
 void HitOrder::Walk(GameObject& object, int order, std::vector<std::pair<int, GameObject*>>& out) {
     if (object.destroyed() || !object.activeSelf()) return;
+    bool hittable = false;
     for (const auto& component : object.components()) {
+        // What a hit may find: a graphic or a collider, whether on or off (that is read at the hit).
+        hittable = hittable || component->Is(Component::kGraphic) || component->Is(Component::kCollider);
         if (!component->enabled() || !component->Is(Component::kCanvas)) continue;
         const auto* canvas = static_cast<const Canvas*>(component.get());
         mSortings.push_back({canvas, canvas->sortingOrder, canvas->overrideSorting});
         if (canvas->SetsOrder()) order = canvas->sortingOrder;
     }
-    out.emplace_back(order, &object);
+    if (hittable) out.emplace_back(order, &object);
     for (int i = 0; i < object.childCount(); ++i) Walk(*object.GetChild(i), order, out);
 }
 

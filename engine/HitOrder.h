@@ -11,7 +11,8 @@ class Canvas;
 class GameObject;
 class Scene;
 
-// The scene's live objects in draw order, back to front, as pointer hits go through them. One frame asks
+// The scene's live objects that hold a graphic or a collider, in draw order, back to front, as pointer hits
+// go through them. One frame asks
 // for many hits (hover, press, release, the board's cell under the finger), so the order is kept from one
 // ask to the next while the scene's structure and the sorting orders it was built from stay as they were;
 // what may change every frame (places, ray blocking, clipping) is read when a hit is tested.

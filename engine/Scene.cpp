@@ -40,17 +40,21 @@ void Scene::Update() {
         mFrameList.clear();
         for (const auto& root : mRoots) GatherFrameList(*root);
     }
+    // While nothing has changed since the list was gathered, every entry is as it was found there: alive,
+    // active and switched on. Once a Start or an Update changes something, each one is looked at again.
+    const auto live = [this](const Pending& entry) {
+        if (mStructure == mFrameListStructure) return true;
+        const auto object = entry.object.lock();
+        return object && entry.component->isActiveAndEnabled();
+    };
     // Start runs for every new component before any Update of the frame.
     for (auto& entry : mFrameList) {
-        auto object = entry.object.lock();
-        if (!object || !entry.component->isActiveAndEnabled() || entry.component->mStarted) continue;
+        if (entry.component->mStarted || !live(entry)) continue;
         entry.component->mStarted = true;
         entry.component->Start();
     }
-    for (auto& entry : mFrameList) {
-        auto object = entry.object.lock();
-        if (object && entry.component->mStarted && entry.component->isActiveAndEnabled()) entry.component->Update();
-    }
+    for (auto& entry : mFrameList)
+        if (live(entry) && entry.component->mStarted) entry.component->Update();
 }
 
 void Scene::GatherFrameList(GameObject& object) {
