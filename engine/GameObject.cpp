@@ -158,6 +158,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
 
     std::shared_ptr<GameObject> self = mWorld->scene.Detach(this);
     mParent = parent;
+    ++sPlacements;
     if (parent) parent->mChildren.push_back(std::move(self));
     else mWorld->scene.mRoots.push_back(std::move(self));
     StructureChanged();
@@ -169,6 +170,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
         mLocalScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)};
+        ++sPlacements;
     }
     const bool isActive = activeInHierarchy();
     if (isActive && !wasActive) ActivateTree();
@@ -222,9 +224,12 @@ std::string GameObject::Path() const {
 
 GameObject::Pose GameObject::WorldPose() const {
     if (!mParent) return {mLocalPosition, mLocalRotation, mLocalScale};
+    if (mPoseFound == sPlacements) return mPose;
     const Pose parent = mParent->WorldPose();
-    return {parent.Apply(mLocalPosition), mLocalRotation + parent.rotation,
-            {mLocalScale.x * parent.scale.x, mLocalScale.y * parent.scale.y, mLocalScale.z * parent.scale.z}};
+    mPose = {parent.Apply(mLocalPosition), mLocalRotation + parent.rotation,
+             {mLocalScale.x * parent.scale.x, mLocalScale.y * parent.scale.y, mLocalScale.z * parent.scale.z}};
+    mPoseFound = sPlacements;
+    return mPose;
 }
 
 Vec3 GameObject::Pose::Apply(Vec3 local) const {
@@ -256,7 +261,7 @@ bool GameObject::RectContains(Vec2 world, Vec2 size, Vec2 offset) const {
 Vec3 GameObject::position() const { return mParent ? mParent->WorldPose().Apply(mLocalPosition) : mLocalPosition; }
 
 void GameObject::SetPosition(Vec3 world) {
-    mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
+    SetLocalPosition(mParent ? mParent->InverseTransformPoint(world) : world);
 }
 
 float GameObject::rotation() const { return mLocalRotation + (mParent ? mParent->rotation() : 0.0f); }

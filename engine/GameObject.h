@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,12 +71,21 @@ public:
 
     // Transform: local values are relative to the parent; world values are derived.
     Vec3 localPosition() const { return mLocalPosition; }
-    void SetLocalPosition(Vec3 position) { mLocalPosition = position; }
+    void SetLocalPosition(Vec3 position) {
+        mLocalPosition = position;
+        ++sPlacements;
+    }
     float localRotation() const { return mLocalRotation; }  // degrees about z
-    void SetLocalRotation(float degrees) { mLocalRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        mLocalRotation = degrees;
+        ++sPlacements;
+    }
     Vec3 localScale() const { return mLocalScale; }
-    void SetLocalScale(Vec3 scale) { mLocalScale = scale; }
-    void SetLocalScale(float scale) { mLocalScale = {scale, scale, scale}; }
+    void SetLocalScale(Vec3 scale) {
+        mLocalScale = scale;
+        ++sPlacements;
+    }
+    void SetLocalScale(float scale) { SetLocalScale(Vec3{scale, scale, scale}); }
     Vec3 position() const;
     void SetPosition(Vec3 world);
     float rotation() const;
@@ -126,6 +136,11 @@ private:
         Vec3 Apply(Vec3 local) const;
     };
     Pose WorldPose() const;
+    // Moves whenever any object's local place, turn, scale or parent changes: a world pose found since
+    // still holds, so the many point tests of a hit walk up the parents once.
+    static inline std::uint64_t sPlacements = 1;
+    mutable Pose mPose{};
+    mutable std::uint64_t mPoseFound = 0;
 
     std::string mName;
     std::string mLayer = "Default";

@@ -173,6 +173,46 @@ TEST_F(SceneTest, FindsByNameAndPathAndReparentsKeepingTheWorldPlace) {
     EXPECT_EQ(loose->lossyScale(), engine::Vec3::One());
 }
 
+// World poses are kept between reads; each change of a place above must show in the next read.
+TEST_F(SceneTest, AWorldPlaceFollowsEveryChangeAboveItAfterBeingRead) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* top, GameObject* middle, GameObject* leaf, GameObject* other)> change;
+        engine::Vec3 leafAfter;
+    };
+    const std::vector<Case> cases = {
+        {"the top moves", [](auto top, auto, auto, auto) { top->SetLocalPosition({5, 5, 0}); }, {15, 5, 0}},
+        {"the middle turns a quarter", [](auto, auto middle, auto, auto) { middle->SetLocalRotation(90); }, {0, 10, 0}},
+        {"the top doubles", [](auto top, auto, auto, auto) { top->SetLocalScale(2); }, {20, 0, 0}},
+        {"the leaf is set to a world place", [](auto, auto, auto leaf, auto) { leaf->SetPosition({3, 4, 0}); }, {3, 4, 0}},
+        {"the middle moves under another parent, keeping its world place",
+         [](auto, auto middle, auto, auto other) { middle->SetParent(other); }, {10, 0, 0}},
+        {"the middle moves under another parent with its local place",
+         [](auto, auto middle, auto, auto other) { middle->SetParent(other, false); }, {10, 100, 0}},
+        {"the new parent moves after a read", [](auto, auto middle, auto leaf, auto other) {
+             middle->SetParent(other);
+             (void)leaf->position();
+             other->SetLocalPosition({0, 50, 0});
+         }, {10, -50, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        GameObject* top = GameObject::Create("top");
+        GameObject* middle = GameObject::Create("middle", top);
+        GameObject* leaf = GameObject::Create("leaf", middle);
+        GameObject* other = GameObject::Create("other");
+        leaf->SetLocalPosition({10, 0, 0});
+        other->SetLocalPosition({0, 100, 0});
+        (void)leaf->position();
+        c.change(top, middle, leaf, other);
+        const engine::Vec3 at = leaf->position();
+        EXPECT_NEAR(at.x, c.leafAfter.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.leafAfter.y, 1e-3f);
+    }
+}
+
 TEST_F(SceneTest, LoadingASceneReplacesEveryTreeButTheOnesKept) {
     GameObject* kept = GameObject::Create("Main");
     GameObject* manager = GameObject::Create("SoundManager", kept);
