@@ -165,12 +165,11 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
 
     if (keepWorld) {
         SetPosition(worldPosition);
-        mLocalRotation = worldRotation - (parent ? parent->rotation() : 0.0f);
+        SetLocalRotation(worldRotation - (parent ? parent->rotation() : 0.0f));
         const Vec3 parentScale = parent ? parent->lossyScale() : Vec3::One();
         auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
-        mLocalScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                       divide(worldScale.z, parentScale.z)};
-        ++sPlacements;
+        SetLocalScale(Vec3{divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                           divide(worldScale.z, parentScale.z)});
     }
     const bool isActive = activeInHierarchy();
     if (isActive && !wasActive) ActivateTree();
@@ -264,13 +263,9 @@ void GameObject::SetPosition(Vec3 world) {
     SetLocalPosition(mParent ? mParent->InverseTransformPoint(world) : world);
 }
 
-float GameObject::rotation() const { return mLocalRotation + (mParent ? mParent->rotation() : 0.0f); }
+float GameObject::rotation() const { return WorldPose().rotation; }
 
-Vec3 GameObject::lossyScale() const {
-    if (!mParent) return mLocalScale;
-    const Vec3 p = mParent->lossyScale();
-    return {mLocalScale.x * p.x, mLocalScale.y * p.y, mLocalScale.z * p.z};
-}
+Vec3 GameObject::lossyScale() const { return WorldPose().scale; }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     component->mGameObject = this;

@@ -28,14 +28,14 @@ void HitOrder::Build(const Scene& scene) {
     mStructure = scene.structure();
     mSortings.clear();
     mOrdered.clear();
-    for (const auto& root : scene.roots()) Walk(*root, 0, mOrdered);
+    for (const auto& root : scene.roots()) Walk(*root, 0);
     const auto byOrder = [](const auto& a, const auto& b) { return a.first < b.first; };
     if (!std::is_sorted(mOrdered.begin(), mOrdered.end(), byOrder)) std::stable_sort(mOrdered.begin(), mOrdered.end(), byOrder);
     mObjects.clear();
     for (const auto& [order, object] : mOrdered) mObjects.push_back(object);
 }
 
-void HitOrder::Walk(GameObject& object, int order, std::vector<std::pair<int, GameObject*>>& out) {
+void HitOrder::Walk(GameObject& object, int order) {
     if (object.destroyed() || !object.activeSelf()) return;
     bool hittable = false;
     for (const auto& component : object.components()) {
@@ -46,8 +46,8 @@ void HitOrder::Walk(GameObject& object, int order, std::vector<std::pair<int, Ga
         mSortings.push_back({canvas, canvas->sortingOrder, canvas->overrideSorting});
         if (canvas->SetsOrder()) order = canvas->sortingOrder;
     }
-    if (hittable) out.emplace_back(order, &object);
-    for (int i = 0; i < object.childCount(); ++i) Walk(*object.GetChild(i), order, out);
+    if (hittable) mOrdered.emplace_back(order, &object);
+    for (int i = 0; i < object.childCount(); ++i) Walk(*object.GetChild(i), order);
 }
 
 bool HitOrder::TakesRays(const GameObject& object) {

@@ -34,7 +34,7 @@ private:
     };
     bool Fresh(const Scene& scene) const;
     void Build(const Scene& scene);
-    void Walk(GameObject& object, int order, std::vector<std::pair<int, GameObject*>>& out);
+    void Walk(GameObject& object, int order);
 
     const Scene* mScene = nullptr;
     std::uint64_t mStructure = 0;
