@@ -4,12 +4,17 @@
 
 namespace engine {
 
-void FrameChanges::Reset() { mWhole = true; }
+void FrameChanges::Reset() {
+    // The pixels an item covers belong to the geometry they were found in: after a reset every item's
+    // bounds are found again, or an item that kept its look would be drawn, and skipped, where it used to be.
+    mDrawn.clear();
+    mWhole = true;
+}
 
 void FrameChanges::SetOutput(PixelRect output) {
     if (output == mOutput) return;
     mOutput = output;
-    mWhole = true;
+    Reset();
 }
 
 void FrameChanges::Compare(const std::vector<std::uint64_t>& looks, const std::function<PixelRect(std::size_t)>& boundsOf) {

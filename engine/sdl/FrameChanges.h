@@ -15,9 +15,9 @@ public:
     // Compares this frame's items, back to front, with the last frame's. boundsOf(i) gives the pixels
     // item i may cover; it is asked only for items that were not drawn before.
     void Compare(const std::vector<std::uint64_t>& looks, const std::function<PixelRect(std::size_t)>& boundsOf);
-    // Forgets the last frame: the next Compare marks the whole output.
+    // Forgets the last frame: the next Compare marks the whole output and asks every item's bounds.
     void Reset();
-    // Sets the output's size; a new size marks it whole.
+    // Sets the output's size; a new size resets.
     void SetOutput(PixelRect output);
 
     // The changed rectangles, inside the output, not overlapping much; empty when nothing changed.

@@ -307,7 +307,9 @@ SceneDrawer::TextPlacement SceneDrawer::PlaceText(const DrawItem& item) {
                             : 0;
     placed.rendered = mTexts.Get(*item.text, *item.font, renderSize, outline, item.alignment);
     if (!placed.rendered) return placed;
-    placed.shrink = pixels / renderSize;
+    // At rest the texture is drawn at its own size: a stretched copy lands on other pixels when only part of it
+    // is drawn again.
+    placed.shrink = std::abs(item.textScale - 1) < 0.01f ? 1.0f : pixels / renderSize;
     const float boxWidth = item.size.x * mPixelsPerUnit;
     const float width = placed.rendered->width * placed.shrink;
     if (item.alignment == TextAlign::Left) placed.shift = (width - boxWidth) * 0.5f;
