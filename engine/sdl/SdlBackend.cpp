@@ -13,25 +13,17 @@
 #include "engine/sdl/PngImage.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/WindowFit.h"
 
 namespace engine {
 namespace {
 
-// Room left for the window manager's frame and title bar around the first window.
-constexpr int kFrameRoom = 16, kTitleRoom = 48;
-// The smallest window the canvas is still usable in (a quarter of the reference canvas each way).
-constexpr int kMinWidth = 270, kMinHeight = 480;
-
-// Shrinks the first window, keeping its shape, so that it fits the display's usable area (panels and docks
-// aside) with its frame, and places it in the middle of that area.
-void FitToUsableArea(int& width, int& height, int& x, int& y) {
+// The usable area of the first display (panels and docks aside), in window units.
+bool UsableArea(PixelRect& area) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= kFrameRoom || usable.h <= kTitleRoom) return;
-    const double fit = std::min({1.0, double(usable.w - kFrameRoom) / width, double(usable.h - kTitleRoom) / height});
-    width = std::max(1, static_cast<int>(width * fit));
-    height = std::max(1, static_cast<int>(height * fit));
-    x = usable.x + (usable.w - width) / 2;
-    y = usable.y + kTitleRoom + (usable.h - kTitleRoom - height) / 2;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return false;
+    area = {usable.x, usable.y, usable.w, usable.h};
+    return true;
 }
 
 // True when the OpenGL drivers were told to render on the CPU.
@@ -84,6 +76,22 @@ bool SdlBackend::CreateRenderer(Options::Drawing drawing, bool vsync) {
     return true;
 }
 
+void SdlBackend::FitFrame(const PixelRect& usable, int width, int height) {
+    // Once shown, the window manager tells the frame it drew. One that tells nothing (or a frame of nothing,
+    // which is what no answer looks like) gets the usual frame's room: a window a little small does no harm,
+    // one that reaches off the display hides the game's bottom.
+    WindowFit::Frame frame;
+    const bool told = SDL_GetWindowBordersSize(mWindow, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;
+    if (!told || (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0)) frame = WindowFit::kUsualFrame;
+    const WindowFit fit = WindowFit::Into(usable, frame, width, height);
+    int nowWidth = 0, nowHeight = 0, nowX = 0, nowY = 0;
+    SDL_GetWindowSize(mWindow, &nowWidth, &nowHeight);
+    SDL_GetWindowPosition(mWindow, &nowX, &nowY);
+    if (nowWidth != fit.width || nowHeight != fit.height) SDL_SetWindowSize(mWindow, fit.width, fit.height);
+    if (nowX != fit.x || nowY != fit.y) SDL_SetWindowPosition(mWindow, fit.x, fit.y);
+    SDL_SetWindowMinimumSize(mWindow, fit.minWidth, fit.minHeight);
+}
+
 SdlBackend::SdlBackend(Options options) {
     SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -104,17 +112,26 @@ SdlBackend::SdlBackend(Options options) {
     if (options.hidden) windowFlags |= SDL_WINDOW_HIDDEN;
     int width = std::max(options.width, 1), height = std::max(options.height, 1);
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    if (options.fitToDisplay) FitToUsableArea(width, height, x, y);
+    PixelRect usable;
+    const bool fit = options.fitToDisplay && UsableArea(usable);
+    if (fit) {
+        const WindowFit first = WindowFit::Into(usable, WindowFit::kUsualFrame, width, height);
+        width = first.width;
+        height = first.height;
+        x = first.x;
+        y = first.y;
+    }
     mWindow = SDL_CreateWindow(options.title.c_str(), x, y, width, height, windowFlags);
     if (!mWindow) {
         mError = std::string("no window: ") + SDL_GetError();
         return;
     }
-    if (options.fitToDisplay) SDL_SetWindowMinimumSize(mWindow, std::min(kMinWidth, width), std::min(kMinHeight, height));
     if (!CreateRenderer(options.drawing, options.vsync)) {
         mError = std::string("no renderer: ") + SDL_GetError();
         return;
     }
+    // After the renderer, which may make the window anew for OpenGL where it was placed first.
+    if (fit) FitFrame(usable, options.width, options.height);
     mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware);
 
     if (options.audio) {

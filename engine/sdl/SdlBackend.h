@@ -79,6 +79,8 @@ private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     bool CreateRenderer(Options::Drawing drawing, bool vsync);
+    // Sizes and places the window, frame included, inside the usable area, and sets its minimum size.
+    void FitFrame(const PixelRect& usable, int width, int height);
     // Pushes the drawn rectangles (software) or the whole frame to the screen.
     void Show();
     // Reads the last frame at the output's size.
