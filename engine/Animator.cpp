@@ -42,7 +42,7 @@ void Animator::Start() {
 }
 
 bool Animator::Resting() const {
-    return mClip && mClip->loop && mClip->events.empty() && Input::secondsSinceInput() >= kRestAfterSeconds;
+    return restsWhenIdle && mClip && mClip->loop && mClip->events.empty() && Input::secondsSinceInput() >= kRestAfterSeconds;
 }
 
 void Animator::Update() {
@@ -72,8 +72,10 @@ void Animator::Update() {
 
 void Animator::AskForFrames() const {
     if (!mPlaying || !mClip || speed == 0 || mResting) return;
-    // A clip that plays needs the frames that carry it on; its next event or its end is due by the clock.
-    gameObject()->world().scene.RequestFrames(1);
+    // A clip that plays needs the frames that carry it on, at its own rate when it has one; its next event or
+    // its end is due by the clock.
+    if (frameRate > 0) Time::WakeAtRealTime(Time::unscaledTime() + 1.0 / frameRate);
+    else gameObject()->world().scene.RequestFrames(1);
     std::optional<float> next;
     if (mNextEvent < mClip->events.size()) next = mClip->events[mNextEvent].time;
     else if (mClip->loop && !mClip->events.empty()) next = mClip->length;
@@ -106,6 +108,8 @@ void Animator::Deserialize(const nlohmann::json& data) {
     if (data.contains("controller") && data["controller"].is_string())
         controller = Resources::Load<AnimatorController>(data["controller"].get<std::string>());
     speed = data.value("speed", speed);
+    restsWhenIdle = data.value("restsWhenIdle", restsWhenIdle);
+    frameRate = data.value("frameRate", frameRate);
 }
 
 }  // namespace engine

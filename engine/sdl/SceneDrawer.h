@@ -61,6 +61,8 @@ private:
     PixelPoint ToPixels(Vec2 canvas) const;
     PixelRect ClipOf(const DrawItem& item) const;
     PixelRect BoundsOf(const DrawItem& item);
+    // The pixels the item hides wholly: the opaque core of a plain picture; empty for anything else.
+    PixelRect CoverOf(const DrawItem& item) const;
     std::uint64_t LookOf(const DrawItem& item) const;
     // Draws items [from, to) that touch the region (all of them without bounds), over a copy of the
     // settled layer or over the bars' grey.
@@ -71,6 +73,8 @@ private:
     void DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* texture);
     void DrawImage(const DrawItem& item);
     void DrawRectangle(const DrawItem& item);
+    // The item's rectangle as two triangles, filled with its colour or the picture tinted by it.
+    void DrawRectangleOf(const DrawItem& item, SDL_Texture* texture);
     void DrawText(const DrawItem& item);
     TextPlacement PlaceText(const DrawItem& item);
 

@@ -44,6 +44,46 @@ TextureCache::Entry::Level* Cover(std::vector<TextureCache::Entry::Level>& level
     return best;
 }
 
+// The rows of a wholly opaque band round the middle column: each row's opaque run through the middle,
+// the rows whose run is nearly the widest, and the rectangle all of those runs share.
+TextureCache::Entry::Core OpaqueCore(const SDL_Surface* rgba) {
+    TextureCache::Entry::Core core;
+    if (rgba->w < TextureCache::kCoreMinSize || rgba->h < TextureCache::kCoreMinSize) return core;
+    const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+    const int middle = rgba->w / 2;
+    std::vector<int> left(rgba->h, 0), right(rgba->h, 0);
+    int widest = 0;
+    for (int y = 0; y < rgba->h; ++y) {
+        const Uint8* row = pixels + y * rgba->pitch;
+        if (row[middle * 4 + 3] != 255) continue;
+        int l = middle, r = middle + 1;
+        while (l > 0 && row[(l - 1) * 4 + 3] == 255) --l;
+        while (r < rgba->w && row[r * 4 + 3] == 255) ++r;
+        left[y] = l;
+        right[y] = r;
+        widest = std::max(widest, r - l);
+    }
+    if (widest < TextureCache::kCoreMinSize / 2) return core;
+    // The longest run of rows that are nearly as wide as the widest, and what they share.
+    int bestTop = 0, bestBottom = 0;
+    for (int y = 0; y < rgba->h;) {
+        if ((right[y] - left[y]) * 10 < widest * 9) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        while (y < rgba->h && (right[y] - left[y]) * 10 >= widest * 9) ++y;
+        if (y - top > bestBottom - bestTop) bestTop = top, bestBottom = y;
+    }
+    if (bestBottom - bestTop < TextureCache::kCoreMinSize / 2) return core;
+    int l = 0, r = rgba->w;
+    for (int y = bestTop; y < bestBottom; ++y) l = std::max(l, left[y]), r = std::min(r, right[y]);
+    // One source pixel in from each side: filtering blends the edge with what lies beyond it.
+    const float w = float(rgba->w), h = float(rgba->h);
+    core = {(l + 1) / w, (bestTop + 1) / h, (r - 1) / w, (bestBottom - 1) / h};
+    return core;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes) : mRenderer(renderer), mExactSizes(exactSizes) {}
@@ -65,6 +105,7 @@ void TextureCache::Load(Entry& entry, const Texture2D& picture, float width, flo
         return;
     }
     AddLevel(entry, surface);
+    entry.core = OpaqueCore(surface);
     // Halves only as far as this draw shrinks the picture: most are never drawn much smaller.
     while (surface && surface->w >= 32 && surface->h >= 32 && surface->w >= 2 * width && surface->h >= 2 * height) {
         SDL_Surface* half = Halve(surface);

@@ -35,8 +35,15 @@ public:
             bool exact;
             std::uint64_t lastUse;
         };
+        // The part of a large picture that is wholly opaque, as shares of its width and height (empty when
+        // none is worth knowing): what the picture hides behind it, drawn untinted and unturned.
+        struct Core {
+            float left = 0, top = 0, right = 0, bottom = 0;
+            bool empty() const { return right <= left || bottom <= top; }
+        };
         std::weak_ptr<Texture2D> picture;
         std::vector<Level> levels;  // empty when the file would not load
+        Core core;
     };
 
     // The texture to draw the picture with at width x height pixels, loading its file the first
@@ -51,6 +58,8 @@ public:
 
     // Exact-size copies kept per picture; the least recently drawn goes first.
     static constexpr std::size_t kExactCopies = 3;
+    // Pictures at least this large each way have their opaque core found.
+    static constexpr int kCoreMinSize = 128;
 
 private:
     void Prune();

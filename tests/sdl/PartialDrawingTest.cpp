@@ -84,6 +84,35 @@ TEST(FrameChangesTest, AfterAResetOrANewSizeEveryItemsBoundsAreFoundAgain) {
     }
 }
 
+TEST(FrameChangesTest, AChangeBehindAWhollyOpaqueItemIsMarkedOnlyWhereItShows) {
+    // Item 1 turns behind item 2, which hides the lower part of its bounds (rows 150 and below).
+    const PixelRect turner{100, 100, 100, 100}, cover{0, 150, 400, 650}, shows{100, 100, 100, 50};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::uint64_t, PixelRect>> before, after;
+        std::vector<PixelRect> changed;
+    };
+    const std::vector<Case> cases = {
+        {"a change behind a kept cover", {{1, turner}, {2, cover}}, {{3, turner}, {2, cover}}, {shows}},
+        {"an item gone from behind a kept cover", {{1, turner}, {2, cover}}, {{2, cover}}, {shows}},
+        {"an item gone from in front of the cover", {{2, cover}, {1, turner}}, {{2, cover}}, {turner}},
+        {"a change in front of the cover", {{2, cover}, {1, turner}}, {{2, cover}, {3, turner}}, {turner}},
+    };
+    for (const Case& test : cases) {
+        FrameChanges changes;
+        changes.SetOutput(kOutput);
+        auto compare = [&](const std::vector<std::pair<std::uint64_t, PixelRect>>& items) {
+            std::vector<std::uint64_t> looks;
+            for (const auto& item : items) looks.push_back(item.first);
+            changes.Compare(looks, [&](std::size_t i) { return items[i].second; },
+                            [&](std::size_t i) { return items[i].first == 2 ? cover : PixelRect{}; });
+            return changes.changed();
+        };
+        compare(test.before);
+        EXPECT_EQ(compare(test.after), test.changed) << test.name;
+    }
+}
+
 class PartialDrawingTest : public SdlTest {
 protected:
     // The window's pixels now.
