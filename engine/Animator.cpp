@@ -27,6 +27,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     mPlaying = true;
     mResting = false;
     Sample(mTime);
+    mSampledAt = Time::unscaledTime();
     AskForFrames();
 }
 
@@ -65,7 +66,12 @@ void Animator::Update() {
         mTime = mResting ? 0 : std::fmod(mTime, length);
         mNextEvent = 0;
     }
-    Sample(mClip->loop ? mTime : std::min(mTime, length));
+    // A clip of its own rate changes its look only at that rate, also while other things draw every frame.
+    const bool due = frameRate <= 0 || Time::unscaledTime() - mSampledAt >= 1.0 / frameRate - kRateSlack;
+    if (due) {
+        Sample(mClip->loop ? mTime : std::min(mTime, length));
+        mSampledAt = Time::unscaledTime();
+    }
     if (!mClip->loop && mTime >= length) mPlaying = false;
     AskForFrames();
 }
@@ -74,7 +80,7 @@ void Animator::AskForFrames() const {
     if (!mPlaying || !mClip || speed == 0 || mResting) return;
     // A clip that plays needs the frames that carry it on, at its own rate when it has one; its next event or
     // its end is due by the clock.
-    if (frameRate > 0) Time::WakeAtRealTime(Time::unscaledTime() + 1.0 / frameRate);
+    if (frameRate > 0) Time::WakeAtRealTime(mSampledAt + 1.0 / frameRate);
     else gameObject()->world().scene.RequestFrames(1);
     std::optional<float> next;
     if (mNextEvent < mClip->events.size()) next = mClip->events[mNextEvent].time;

@@ -49,6 +49,9 @@ private:
     std::size_t mNextEvent = 0;
     bool mPlaying = false;
     bool mResting = false;  // held at the end of a pass
+    double mSampledAt = -1e9;  // unscaled time of the last sample
+    // A frame a little early still counts as due at the clip's rate.
+    static constexpr double kRateSlack = 0.002;
 };
 
 }  // namespace engine

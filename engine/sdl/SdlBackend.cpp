@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -32,6 +35,20 @@ bool SoftwareGlRequested() {
     return value && *value && std::strcmp(value, "0") != 0 && SDL_strcasecmp(value, "false") != 0;
 }
 
+// False when this machine has no graphics device a program may render on: OpenGL there would render on the
+// CPU, and asking it would load a driver (tens of MiB and threads kept to the end) only to find that out.
+bool HasRenderDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0 && access(entry.path().c_str(), R_OK | W_OK) == 0)
+            return true;
+    return access("/dev/nvidiactl", R_OK | W_OK) == 0;
+#else
+    return true;
+#endif
+}
+
 // True when the renderer draws through an OpenGL that renders on the CPU: every frame would be
 // rasterised whole and copied to the window whole.
 bool OnSoftwareGl(SDL_Renderer* renderer) {
@@ -52,7 +69,8 @@ bool SdlBackend::CreateRenderer(Options::Drawing drawing, bool vsync) {
     using Drawing = Options::Drawing;
     // SDL's own choice of driver, when set, is the player's.
     const bool pinned = SDL_GetHint(SDL_HINT_RENDER_DRIVER) && *SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    bool software = drawing == Drawing::Software || (drawing == Drawing::Automatic && !pinned && SoftwareGlRequested());
+    bool software = drawing == Drawing::Software ||
+                    (drawing == Drawing::Automatic && !pinned && (SoftwareGlRequested() || !HasRenderDevice()));
     if (!software) {
         const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         mRenderer = SDL_CreateRenderer(mWindow, -1, flags);
