@@ -208,7 +208,16 @@ PixelRect SceneDrawer::CoverOf(const DrawItem& item) const {
     return PixelRect{left, top, right - left, bottom - top}.Intersect(ClipOf(item));
 }
 
+void SceneDrawer::Prefetch() {
+    mWanted.clear();
+    for (const DrawItem& item : mItems)
+        if (item.kind == DrawItem::Kind::Image && item.sprite && item.sprite->texture && !item.sprite->texture->backendTexture)
+            mWanted.push_back({item.sprite->texture, item.size.x * mPixelsPerUnit, item.size.y * mPixelsPerUnit});
+    mTextures.Prefetch(mWanted);
+}
+
 void SceneDrawer::Draw() {
+    Prefetch();
     const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
     mLayer.Follow(mLooks, now, mOutputWidth, mOutputHeight);
     if (mLayer.stale()) DrawLayer();

@@ -69,6 +69,8 @@ private:
     void DrawRegion(const std::vector<DrawItem>& items, const PixelRect& region, std::size_t from, std::size_t to,
                     bool overLayer, const std::vector<PixelRect>* bounds);
     void DrawLayer();
+    // Loads the pictures this frame shows for the first time, side by side.
+    void Prefetch();
     void DrawItemClipped(const DrawItem& item, const PixelRect& region);
     void DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* texture);
     void DrawImage(const DrawItem& item);
@@ -94,6 +96,7 @@ private:
     float mPixelsPerUnit = 1;  // output pixels per canvas unit
     PixelRect mCanvas;         // the canvas in output pixels
     std::vector<SDL_Vertex> mVertices;  // reused for every mesh
+    std::vector<TextureCache::Wanted> mWanted;
     Mesh mQuad;                          // reused for plain rectangles and texts
 };
 
