@@ -153,16 +153,18 @@ SdlBackend::SdlBackend(Options options) {
     mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware);
 
     if (options.audio) {
-        mAudio = std::make_unique<DeferredAudio>([] {
+        mAudio = std::make_unique<DeferredAudio>([this]() -> std::unique_ptr<AudioBackend> {
             std::string error;
-            std::unique_ptr<AudioBackend> audio = SdlAudio::Open(error);
+            std::unique_ptr<SdlAudio> audio = SdlAudio::Open(error);
             if (!audio) Debug::LogWarning("no sound device, playing silently: " + error);
+            mMixer = audio.get();
             return audio;
         });
     }
 }
 
 SdlBackend::~SdlBackend() {
+    mMixer = nullptr;
     mAudio.reset();
     mDrawer.reset();
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
@@ -186,7 +188,16 @@ Vec2 SdlBackend::windowSize() const {
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     if (!ok()) return;
     SDL_Event event;
+    const std::size_t before = out.size();
     while (SDL_PollEvent(&event)) mEvents.Translate(event, windowSize(), out);
+    // A pointer or a key may be followed by a sound: a resting sound device opens again before it is needed.
+    if (mMixer && mMixer->resting())
+        for (std::size_t i = before; i < out.size(); ++i)
+            if (out[i].type == InputEvent::Type::PointerDown || out[i].type == InputEvent::Type::PointerMove ||
+                out[i].type == InputEvent::Type::KeyDown) {
+                mMixer->Wake();
+                break;
+            }
     if (mEvents.TakeFullscreenRequest()) ToggleFullscreen();
 }
 
@@ -232,6 +243,10 @@ void SdlBackend::Show() {
 
 void SdlBackend::Pace(bool animating, std::optional<double> wakeAfterSeconds) {
     if (!ok()) return;
+    // A silent sound device closes after a while; the wait ends when it is due to.
+    if (mMixer)
+        if (const auto rest = mMixer->RestIfSilent(static_cast<double>(SDL_GetTicks64()) / 1000.0))
+            wakeAfterSeconds = std::min(wakeAfterSeconds.value_or(*rest), *rest);
     if (animating) {
         // With vsync the present already waited for the display; the sleep only guards against
         // drivers that ignore it, or displays faster than the target rate.

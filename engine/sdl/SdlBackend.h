@@ -19,6 +19,7 @@ struct SDL_Texture;
 namespace engine {
 
 class SceneDrawer;
+class SdlAudio;
 
 // The desktop (and Android) platform: a resizable SDL window that shows the reference canvas
 // letterboxed, mouse and touch as one pointer, frame pacing that sleeps when nothing moves,
@@ -90,6 +91,7 @@ private:
     bool mSoftware = false;
     std::uint64_t mDrawnFrames = 0;
     std::unique_ptr<DeferredAudio> mAudio = std::make_unique<DeferredAudio>(nullptr);
+    SdlAudio* mMixer = nullptr;  // the device's sound inside mAudio, once it opened
     EventTranslator mEvents;
     FramePacer mPacer;
     PresentMarks mMarks;
