@@ -80,7 +80,7 @@ void Animator::AskForFrames() const {
     if (!mPlaying || !mClip || speed == 0 || mResting) return;
     // A clip that plays needs the frames that carry it on, at its own rate when it has one; its next event or
     // its end is due by the clock.
-    if (frameRate > 0) Time::WakeAtRealTime(mSampledAt + 1.0 / frameRate);
+    if (frameRate > 0) Time::WakeToShow(mSampledAt + 1.0 / frameRate);
     else gameObject()->world().scene.RequestFrames(1);
     std::optional<float> next;
     if (mNextEvent < mClip->events.size()) next = mClip->events[mNextEvent].time;

@@ -219,7 +219,9 @@ void SceneDrawer::Prefetch() {
 void SceneDrawer::Draw() {
     Prefetch();
     const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
-    mLayer.Follow(mLooks, now, mOutputWidth, mOutputHeight);
+    const bool calm = now - mLastDraw >= SettledLayer::kCalmSeconds;
+    mLastDraw = now;
+    mLayer.Follow(mLooks, now, mOutputWidth, mOutputHeight, calm);
     if (mLayer.stale()) DrawLayer();
     mDrawnRects = mPartial ? mChanges.changed() : std::vector<PixelRect>{{0, 0, mOutputWidth, mOutputHeight}};
     const bool layered = mLayer.count() > 0 && mLayer.texture();

@@ -89,6 +89,7 @@ private:
     std::vector<PixelRect> mBounds;
     FrameChanges mChanges;
     SettledLayer mLayer;
+    double mLastDraw = -1e9;  // seconds of the last Draw
     std::vector<PixelRect> mDrawnRects;
     Vec2 mWindow{1, 1};
     int mOutputWidth = 0, mOutputHeight = 0;

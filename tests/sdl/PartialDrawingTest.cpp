@@ -5,6 +5,7 @@
 #include "SdlTestSupport.h"
 #include "engine/Text.h"
 #include "engine/sdl/FrameChanges.h"
+#include "engine/sdl/SettledLayer.h"
 
 namespace sdltest {
 namespace {
@@ -193,6 +194,34 @@ TEST_F(PartialDrawingTest, AFrameDrawnInPiecesIsTheFrameDrawnWhole) {
             const auto pieces = Window();
             EXPECT_EQ(Differences(pieces, Whole()), 0) << width << "x" << height << ": " << step.name;
         }
+    }
+}
+
+TEST_F(PartialDrawingTest, TheSettledLayerIsSetAsideAtOnceAndDrawnAgainOnlyInACalmFrame) {
+    engine::SdlBackend& backend = Open(270, 480);
+    engine::SettledLayer layer(SDL_GetRenderer(backend.window()));
+    const std::vector<std::uint64_t> still{1, 2, 3}, pressed{1, 9, 3};
+    const double settle = engine::SettledLayer::kSettleSeconds;
+    struct Step {
+        const char* name;
+        const std::vector<std::uint64_t>& looks;
+        double now;
+        bool calm;
+        std::size_t count;
+        bool stale;
+    };
+    const std::vector<Step> steps = {
+        {"nothing has settled yet", still, 0, true, 0, false},
+        {"settled, in a calm frame: drawn", still, settle, true, 3, true},
+        {"a press changes an item inside: set aside, nothing to draw", pressed, settle + 0.02, false, 0, false},
+        {"settled again while frames keep coming: still aside", pressed, 2 * settle + 0.1, false, 0, false},
+        {"the first calm frame draws it again", pressed, 2 * settle + 0.3, true, 3, true},
+    };
+    for (const Step& step : steps) {
+        layer.Follow(step.looks, step.now, 270, 480, step.calm);
+        EXPECT_EQ(layer.count(), step.count) << step.name;
+        EXPECT_EQ(layer.stale(), step.stale) << step.name;
+        if (layer.stale()) layer.Drawn();
     }
 }
 
