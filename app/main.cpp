@@ -18,6 +18,8 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Monkey.h"
+#include "app/SimPlayer.h"
+#include "config/ConfigManager.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
@@ -62,6 +64,20 @@ std::string MissingResources(const std::filesystem::path& folder) {
     for (const char* part : {"Scene/Board.json", "Config/ConstStringDataConfig"})
         if (!std::filesystem::is_regular_file(folder / part, ec)) missing += (missing.empty() ? "" : ", ") + std::string(part);
     return missing;
+}
+
+// The games on the rules alone need only the resources: no data folder, no store, no SDK stand-in.
+int RunSimulation(const CommandLine& line) {
+    const std::filesystem::path resources = ResourceFolder(line);
+    if (const std::string missing = MissingResources(resources); !missing.empty()) {
+        std::cerr << "orvane-match: " << resources << " holds no game resources (missing " << missing
+                  << "); use --resources DIR\n";
+        return 1;
+    }
+    engine::ResourceFiles::SetRoot(resources);
+    const std::uint64_t seed = line.seed ? *line.seed : std::random_device{}();
+    ConfigManager::Instance()->LoadConfig();
+    return RunSimAutoplay(SimSetup::Load(), {line.autoplay, seed, line.bot.value_or(BotStrength::Expert), line.report});
 }
 
 // What a run was set up with.
@@ -280,6 +296,11 @@ int main(int argc, char** argv) {
     // Errors reach the terminal, through the log's limits on floods; other messages only the log listeners.
     engine::Debug::SetEchoToStderr(false, false);
     MDebug::SetTerminalEcho(stderr);
+    if (line->sim) {
+        const int status = RunSimulation(*line);
+        MDebug::Release();
+        return status;
+    }
     const auto run = PrepareRun(*line);
     if (!run) return 1;
     GameScene::RegisterComponents();
