@@ -23,6 +23,13 @@ constexpr double kFlightPerCell = 0.2;
 constexpr double kCircleFuse = 1.85;
 constexpr double kCircleAftermath = 1.0;
 constexpr double kLineQuiet = 0.5;
+// The bot's clock steps by 1/16 s, so every wait ends on the first step at or after its time.
+constexpr double kStep = 1.0 / 16;
+// Steps the bot's finger runs for a drag and for a tap, from the press to the release.
+constexpr int kDragSteps = 4;
+constexpr int kTapSteps = 2;
+
+double OnStep(double seconds) { return std::ceil(seconds / kStep - 1e-6) * kStep; }
 
 bool IsLineBomb(BlcokType type) { return type == BlcokType::BombHor || type == BlcokType::BombVer; }
 
@@ -57,7 +64,7 @@ MapsInfo SimGame::View() const {
     return view;
 }
 
-void SimGame::After(double seconds, std::function<void()> run) { mLater.push({mNow + seconds, mOrder++, std::move(run)}); }
+void SimGame::After(double seconds, std::function<void()> run) { mLater.push({mNow + OnStep(seconds), mOrder++, std::move(run)}); }
 
 void SimGame::Settle() {
     while (!mLater.empty()) {
@@ -102,7 +109,7 @@ bool SimGame::Move(int from, int to) {
         mBoard[landing] = partnerInfo;
         if (partner != to && partner != landing) mBoard[partner].reset();
     }
-    mNow += kDropFlight;
+    mNow += kDragSteps * kStep + OnStep(kDropFlight);
     OnPutOn(to);
     // The tutorial hears the end of the move after the rules.
     if (mTutorialShown && mTutorialPending) TutorialsNext();
@@ -113,6 +120,7 @@ bool SimGame::Move(int from, int to) {
 bool SimGame::Tap(int cell) {
     if (!BoardRules::IsCell(cell) || !mBoard[cell]) return false;
     const BlcokType kind = mBoard[cell]->mType;
+    mNow += kTapSteps * kStep;
     if (IsCircleBomb(kind)) OnUseUltimateBomb(cell, false);
     else if (IsLineBomb(kind)) OnUseDirBomb(cell, kind);
     else return false;
