@@ -29,6 +29,13 @@ constexpr double kStep = 1.0 / 16;
 constexpr int kDragSteps = 4;
 constexpr int kTapSteps = 2;
 
+// The HUD's box: its first two waits and the later ones (seconds, upper bound excluded), how long a double
+// score lasts, the score counter's delay and tween after each change, and the steps a press of the box takes.
+constexpr int kFirstBoxWaitMin = 120, kFirstBoxWaitMax = 180, kLaterBoxWaitMin = 30, kLaterBoxWaitMax = 60, kFirstBoxes = 2;
+constexpr double kDoubleSeconds = 120;
+constexpr double kScoreShown = 0.3;
+constexpr int kBoxPressSteps = 3;
+
 double OnStep(double seconds) { return std::ceil(seconds / kStep - 1e-6) * kStep; }
 
 bool IsLineBomb(BlcokType type) { return type == BlcokType::BombHor || type == BlcokType::BombVer; }
@@ -71,8 +78,10 @@ void SimGame::Settle() {
         Later next = mLater.top();
         mLater.pop();
         mNow = std::max(mNow, next.at);
+        BoxTick();
         next.run();
     }
+    BoxTick();
 }
 
 // ---- a new profile ----
@@ -149,13 +158,66 @@ void SimGame::Revive() {
     const int cell = x + GlobalConst::MAP_WIDE * y;
     OnRevive(cell);
     if (mHooks.revived) mHooks.revived();
+    ResetBox();
     Settle();
 }
 
 void SimGame::PlayAgain() {
     ClearData();
     NewGame();
+    ResetBox();
     Settle();
+}
+
+void SimGame::TakeBox() {
+    if (!BoxOffered()) return;
+    mNow += kBoxPressSteps * kStep;
+    ++mBox->watched;
+    DrawBoxWait();
+    mBox->openTime = mNow;
+    mBox->doubleUntil = mNow + kDoubleSeconds;
+    mScoreDouble = 2;
+}
+
+// ---- the HUD's double-score box ----
+
+void SimGame::BoxTick() {
+    if (!mBox) return;
+    if (mBox->doubleUntil && mNow >= *mBox->doubleUntil) ExitBox();
+    if (mBox->waitEnds && mNow >= *mBox->waitEnds) {
+        mBox->waitEnds.reset();
+        CheckWatchAd();
+    }
+    if (mBox->scoreShown && mNow >= *mBox->scoreShown) {
+        mBox->scoreShown.reset();
+        CheckWatchAd();
+    }
+}
+
+void SimGame::CheckWatchAd() {
+    if (mState != GamePlayState::Playing || mTutorialPending || mBox->shown) return;
+    if (mBox->need <= 0) DrawBoxWait();
+    if (mBox->doubleUntil) return;
+    if (mNow >= mBox->openTime + mBox->need) mBox->shown = true;
+}
+
+void SimGame::DrawBoxWait() {
+    mBox->need = mBox->watched < kFirstBoxes ? GameRandom::ViewRange(kFirstBoxWaitMin, kFirstBoxWaitMax)
+                                             : GameRandom::ViewRange(kLaterBoxWaitMin, kLaterBoxWaitMax);
+    mBox->waitEnds = mNow + mBox->need;
+}
+
+void SimGame::ResetBox() {
+    if (!mBox) return;
+    mBox->need = -1;
+    mBox->openTime = mNow;
+    ExitBox();
+}
+
+void SimGame::ExitBox() {
+    mScoreDouble = 1;
+    mBox->doubleUntil.reset();
+    mBox->shown = false;
 }
 
 const SimGame::TutorialStep* SimGame::HandStep() const { return mTutorialPending ? mStep : nullptr; }
@@ -333,6 +395,7 @@ void SimGame::OnRoundMe() {
     if (BoardRules::CheckGameOver(View())) {
         mState = GamePlayState::GameOver;
         mCanInput = false;
+        if (mBox) ExitBox();
         return;
     }
     StartPlayerTurn();
@@ -411,8 +474,10 @@ void SimGame::ClearBlockTile(int index) {
 }
 
 void SimGame::AddScore(int score) {
-    const std::int64_t sum = static_cast<std::int64_t>(mScore) + score;
+    const std::int64_t sum = static_cast<std::int64_t>(mScore) + static_cast<std::int64_t>(score) * mScoreDouble;
     mScore = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+    // The HUD's counter shows the new score a moment later, and then looks at the box.
+    if (mBox && score != 0) mBox->scoreShown = mNow + kScoreShown;
 }
 
 void SimGame::PlayCompose(const ComposeData& data, MergeReport report) {

@@ -71,6 +71,13 @@ public:
     void Revive();
     // Play again (the game-over screen) or restart (the settings): a new game from score 0.
     void PlayAgain();
+    // Turns on the HUD's double-score box: offered after a wait in play, it doubles every score for two
+    // minutes once taken. Its waits run on the sequences' seconds, so it comes at about the moves where the
+    // screens offer it, not at exactly those.
+    void OfferDoubleScoreBox() { mBox.emplace(); }
+    // Whether the box is offered now, and taking it (its video watched at once).
+    bool BoxOffered() const { return mBox && mBox->shown && !mBox->doubleUntil; }
+    void TakeBox();
 
     // ---- what the player sees ----
 
@@ -141,6 +148,13 @@ private:
     void PlayBreakLink();
     void OnRevive(int index);
 
+    // ---- the HUD's double-score box ----
+    void BoxTick();
+    void CheckWatchAd();
+    void DrawBoxWait();
+    void ResetBox();
+    void ExitBox();
+
     // ---- trees ----
     void ResumeInitTree(int count);
     void CreatePlant();
@@ -192,6 +206,18 @@ private:
     // The quiet time after the last line blast of a chain: running, and which start of it counts.
     bool mLineQuiet = false;
     std::uint64_t mLineQuietStart = 0;
+
+    struct Box {
+        int watched = 0;
+        double openTime = 0;
+        double need = -1;
+        std::optional<double> waitEnds;
+        std::optional<double> scoreShown;
+        bool shown = false;
+        std::optional<double> doubleUntil;
+    };
+    std::optional<Box> mBox;
+    int mScoreDouble = 1;
 
     std::priority_queue<Later, std::vector<Later>, std::greater<>> mLater;
     std::uint64_t mOrder = 0;

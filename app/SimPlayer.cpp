@@ -110,6 +110,7 @@ public:
         const int logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
         });
+        if (mOptions.doubleScoreBox && mOptions.strength == BotStrength::Expert) mGame.OfferDoubleScoreBox();
         mGame.Boot();
         GameRandom::Seed(botseeds::GameSeed(mOptions.seed, 1));
         std::vector<BotGameRecord> records;
@@ -201,6 +202,10 @@ private:
 
     void TakeTurn() {
         Check();
+        if (mGame.BoxOffered()) {
+            mGame.TakeBox();
+            return;
+        }
         const BotSearch::Action action = mSearch.Choose(mOptions.strength, mGame.board(), mGame.combo(), PropsAtHand(), mRandom);
         if (action.kind == BotSearch::Action::Kind::None) {
             Error("no action left, yet the game is not over");
