@@ -171,8 +171,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--monkey-trace needs --monkey N";
         return std::nullopt;
     }
-    if ((line.bot || line.report || line.sim || line.watch) && line.autoplay == 0) {
-        error = "--bot, --report, --sim and --watch go with --autoplay";
+    if ((line.bot || line.report) && line.autoplay == 0) {
+        error = "--bot and --report go with --autoplay";
+        return std::nullopt;
+    }
+    if ((line.sim || line.watch) && line.autoplay == 0) {
+        error = "--sim and --watch go with --autoplay";
         return std::nullopt;
     }
     if (paced && !line.watch) {
