@@ -157,10 +157,12 @@ private:
             // fault the bot cannot play on from.
             if (engine::Application::quitRequested() || mStopped) return Stop();
             const std::optional<Turn> turn = WaitForTurn();
+            if (engine::Application::quitRequested()) return Stop();
             if (!turn) {
                 Error("the game asked nothing of the player for " + std::to_string(kSettleFrames) + " frames: " + Describe());
                 return Stop();
             }
+            if (mOptions.pace > 0 && !Linger()) return Stop();
             switch (*turn) {
                 case Turn::Interstitial: PressWhenFree(botscreens::InterstitialClose(), "the interstitial's close button"); break;
                 case Turn::Reward: PressWhenFree(botscreens::RewardClose(), "the reward dialog"); break;
@@ -251,8 +253,15 @@ private:
         return Turn::Board;
     }
 
+    // Lets the game run for the pace's real seconds; false when the window was closed meanwhile.
+    bool Linger() {
+        const double until = engine::Time::unscaledTime() + mOptions.pace;
+        while (engine::Time::unscaledTime() < until && !engine::Application::quitRequested()) mEngine.Frame();
+        return !engine::Application::quitRequested();
+    }
+
     std::optional<Turn> WaitForTurn() {
-        for (int i = 0; i < kSettleFrames; ++i) {
+        for (int i = 0; i < kSettleFrames && !engine::Application::quitRequested(); ++i) {
             if (const std::optional<Turn> turn = CurrentTurn()) return turn;
             mEngine.Frame();
         }

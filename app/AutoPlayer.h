@@ -27,6 +27,8 @@ struct AutoplayOptions {
     bool doubleScoreBox = true;
     // Told a trace line (TraceLine) after each of the bot's actions has played out; none for no trace.
     std::function<void(const std::string&)> trace;
+    // Real seconds the bot lets the game run before each answer, for a person to follow (0: none).
+    double pace = 0;
 };
 
 // Plays whole games headless through the real screens and the real input path, on a fast clock of 1/16 s a

@@ -19,6 +19,7 @@
 #include "app/CommandLine.h"
 #include "app/Monkey.h"
 #include "app/SimPlayer.h"
+#include "app/WatchBackend.h"
 #include "config/ConfigManager.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
@@ -247,7 +248,22 @@ int RunHeadless(const CommandLine& line, const Run& run) {
     return 0;
 }
 
-int RunWindowed(const CommandLine& line) {
+#ifdef ORVANE_HAVE_SDL
+// The bot in a window, through the same screens and input path as headless, at the pace the line asks.
+int RunWatched(const CommandLine& line, const Run& run, engine::SdlBackend& window) {
+    WatchBackend backend(window);
+    engine::Engine engine(backend);
+    const ServedEngine served(engine);
+    GameScene::Build({line.debugOverlay});
+    AutoplayOptions options{line.autoplay, run.seed, line.bot.value_or(BotStrength::Expert), line.report};
+    options.pace = line.pace;
+    const int status = RunAutoplay(engine, backend, options);
+    engine.Shutdown();
+    return status;
+}
+#endif
+
+int RunWindowed(const CommandLine& line, [[maybe_unused]] const Run& run) {
 #ifdef ORVANE_HAVE_SDL
     engine::SdlBackend::Options options;
     options.width = line.windowWidth;
@@ -258,6 +274,7 @@ int RunWindowed(const CommandLine& line) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";
         return 1;
     }
+    if (line.watch) return RunWatched(line, run, backend);
     engine::Engine engine(backend);
     const ServedEngine served(engine);
     GameScene::Build({line.debugOverlay});
@@ -304,7 +321,7 @@ int main(int argc, char** argv) {
     const auto run = PrepareRun(*line);
     if (!run) return 1;
     GameScene::RegisterComponents();
-    int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line);
+    int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line, *run);
     const engine::KeyValueStore& store = engine::PlayerPrefs::Store();
     if (store.mode() == engine::KeyValueStore::Mode::ReadWrite && store.lastSaveFailed()) {
         std::cerr << "orvane-match: the game was not saved at the end (" << store.problem() << "); "
