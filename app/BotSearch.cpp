@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CommonFunction.h"
 #include "rules/Grid.h"
 
 namespace {
@@ -20,6 +19,22 @@ constexpr int kCrowded = 5;
 constexpr double kFreeTurn = 70;
 
 bool IsBomb(const BlockInfo& info) { return info.mType != BlcokType::Common; }
+
+// The neighbour of every cell in every direction, as CommonFunction::FindDirIndex gives it (-1 off the
+// board), worked out once: the search asks for neighbours millions of times a game.
+constexpr std::array<std::array<int, 4>, 25> kNeighbours = [] {
+    std::array<std::array<int, 4>, 25> table{};
+    for (int cell = 0; cell < 25; ++cell) {
+        const int x = cell % 5, y = cell / 5;
+        table[cell][static_cast<int>(BlockDir::Front)] = y > 0 ? cell - 5 : -1;
+        table[cell][static_cast<int>(BlockDir::Back)] = y < 4 ? cell + 5 : -1;
+        table[cell][static_cast<int>(BlockDir::Left)] = x > 0 ? cell - 1 : -1;
+        table[cell][static_cast<int>(BlockDir::Right)] = x < 4 ? cell + 1 : -1;
+    }
+    return table;
+}();
+
+int Neighbour(int cell, BlockDir dir) { return kNeighbours[cell][static_cast<int>(dir)]; }
 
 // The first cell that holds a block, or -1.
 int FirstBlock(const BotSearch::Board& board) {
@@ -42,7 +57,7 @@ int Count(const BotSearch::Board& board, bool empty) {
 int BotSearch::Partner(const Board& board, int index) {
     if (!board[index] || board[index]->mDir == 0) return -1;
     for (BlockDir dir : Grid::kDirections)
-        if (board[index]->GetDirFlag(dir)) return CommonFunction::FindDirIndex(index, dir);
+        if (board[index]->GetDirFlag(dir)) return Neighbour(index, dir);
     return -1;
 }
 
@@ -52,7 +67,7 @@ bool BotSearch::CanMove(const Board& board, int from, int to) {
     if (board[to] && !(partner != -1 && to == partner)) return false;
     for (BlockDir dir : Grid::kDirections) {
         if (!board[from]->GetDirFlag(dir)) continue;
-        const int landing = CommonFunction::FindDirIndex(to, dir);
+        const int landing = Neighbour(to, dir);
         if (landing < 0 || (board[landing] && landing != from)) return false;
     }
     return true;
@@ -76,7 +91,7 @@ std::vector<int> BotSearch::Group(const Board& board, int index) const {
         stack.pop_back();
         group.push_back(cell);
         for (BlockDir dir : Grid::kDirections) {
-            const int next = CommonFunction::FindDirIndex(cell, dir);
+            const int next = Neighbour(cell, dir);
             if (next < 0 || seen[next] || !board[next]) continue;
             if (board[next]->mType != BlcokType::Common || board[next]->mLevel != start.mLevel) continue;
             seen[next] = true;
@@ -125,7 +140,7 @@ BotSearch::Chain BotSearch::Resolve(Board& board, std::vector<int> pending, int 
 int BotSearch::SimulateMove(Board& board, int from, int to, int combo) const {
     const int partner = Partner(board, from);
     const BlockInfo moving = *board[from];
-    const int landing = partner >= 0 ? CommonFunction::FindDirIndex(to, moving.GetBlockDir()) : -1;
+    const int landing = partner >= 0 ? Neighbour(to, moving.GetBlockDir()) : -1;
     const std::optional<BlockInfo> partnerInfo = partner >= 0 ? board[partner] : std::nullopt;
     board[from].reset();
     if (partner >= 0) board[partner].reset();
@@ -172,7 +187,7 @@ double BotSearch::Evaluate(const Board& board) const {
         if (IsBomb(*board[cell])) value += kStoredBomb;
         if (board[cell]->mDir != 0) value -= kLink;
         for (BlockDir dir : {BlockDir::Back, BlockDir::Right}) {
-            const int next = CommonFunction::FindDirIndex(cell, dir);
+            const int next = Neighbour(cell, dir);
             if (next >= 0 && board[next] && !IsBomb(*board[cell]) && !IsBomb(*board[next]) &&
                 board[next]->mLevel == board[cell]->mLevel)
                 value += kEqualNeighbours;
