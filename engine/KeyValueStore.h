@@ -71,12 +71,20 @@ private:
     struct Failure {
         enum class Kind { None, Locked, Unwritable, Damaged } kind = Kind::None;
         std::string reason;
+        // A read-only file or folder stays so: trying again would only delay the start.
+        bool lasting = false;
     };
+    // Read(true), tried again a few times after a failure that may pass.
+    Failure ReadRetrying();
     Failure Read(bool writable);
     Failure Connect(bool writable);
     Failure Check();
     Failure LoadAll();
     Failure Fail(int rc) const;
+    // Whether the table has a unique index on the key alone, as a save's INSERT OR REPLACE needs.
+    bool KeysAreUnique();
+    // Rebuilds a table whose keys may repeat, keeping the newest row of each key; an SQLite result code.
+    int MakeKeysUnique();
     void Put(const std::string& key, Value value);
     int WriteChanges();
     // The statements of a save are prepared on their first use and kept with the connection.
