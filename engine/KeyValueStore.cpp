@@ -373,6 +373,11 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
 
 bool KeyValueStore::HasKey(const std::string& key) const { return mValues.count(key) > 0; }
 
+bool KeyValueStore::HasInt(const std::string& key) const {
+    const auto it = mValues.find(key);
+    return it != mValues.end() && std::holds_alternative<int>(it->second);
+}
+
 void KeyValueStore::SetInt(const std::string& key, int value) { Put(key, value); }
 
 void KeyValueStore::SetFloat(const std::string& key, float value) { Put(key, value); }

@@ -51,6 +51,8 @@ public:
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     bool HasKey(const std::string& key) const;
+    // Whether the key holds an integer.
+    bool HasInt(const std::string& key) const;
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
@@ -124,6 +126,7 @@ public:
         return Store().GetString(key, fallback);
     }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
+    static bool HasInt(const std::string& key) { return Store().HasInt(key); }
     static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
     static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
     static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
