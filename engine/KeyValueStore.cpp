@@ -21,7 +21,8 @@ constexpr int kBusyMilliseconds = 2000;
 // the game plays without saving: a disk waking up or a passing shortage of file handles must not cost the run.
 constexpr int kOpenAttempts = 4;
 constexpr int kFirstRetryMilliseconds = 25;
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)";
+// The columns of the store's table; a save's INSERT OR REPLACE relies on the key being its primary key.
+constexpr std::string_view kColumns = "(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)";
 constexpr std::size_t kQuotedBytes = 60;
 
 // A value from the file, quoted for a log line: long ones are cut (at a character boundary).
@@ -195,7 +196,8 @@ KeyValueStore::Failure KeyValueStore::LoadAll() {
     const bool writable = sqlite3_db_readonly(mDb, "main") == 0;
     if (writable) {
         int rc = sqlite3_exec(mDb, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_exec(mDb, kSchema, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(mDb, ("CREATE TABLE IF NOT EXISTS prefs" + std::string(kColumns)).c_str(), nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = MakeKeysUnique();
         if (rc != SQLITE_OK) return Fail(rc);
     }
@@ -257,14 +259,13 @@ int KeyValueStore::MakeKeysUnique() {
     if (KeysAreUnique()) return SQLITE_OK;
     // A table made by hand or by an older build: a save would add rows instead of replacing them. It is made
     // again as this build makes it, with the last row written of each key, all in one transaction.
-    int rc = sqlite3_exec(mDb,
-                          "BEGIN IMMEDIATE;"
-                          "CREATE TABLE prefs_unique(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
-                          "INSERT INTO prefs_unique(key, kind, value) SELECT key, coalesce(kind, -1), value FROM prefs "
-                          "WHERE rowid IN (SELECT max(rowid) FROM prefs WHERE key IS NOT NULL GROUP BY key);"
-                          "DROP TABLE prefs;"
-                          "ALTER TABLE prefs_unique RENAME TO prefs;",
-                          nullptr, nullptr, nullptr);
+    const std::string rebuild = "BEGIN IMMEDIATE;"
+                                "CREATE TABLE prefs_unique" + std::string(kColumns) + ";"
+                                "INSERT INTO prefs_unique(key, kind, value) SELECT key, coalesce(kind, -1), value FROM prefs "
+                                "WHERE rowid IN (SELECT max(rowid) FROM prefs WHERE key IS NOT NULL GROUP BY key);"
+                                "DROP TABLE prefs;"
+                                "ALTER TABLE prefs_unique RENAME TO prefs;";
+    int rc = sqlite3_exec(mDb, rebuild.c_str(), nullptr, nullptr, nullptr);
     sqlite3_stmt* counted = nullptr;
     long kept = 0;
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(mDb, "SELECT count(*) FROM prefs", -1, &counted, nullptr);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "board/GameDrawManager.h"
 #include "config/ConfigManager.h"
