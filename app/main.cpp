@@ -20,7 +20,9 @@
 #include "app/Monkey.h"
 #include "app/SimPlayer.h"
 #include "app/WatchBackend.h"
+#include "config/ConfigLoadTool.h"
 #include "config/ConfigManager.h"
+#include "config/PlayableTables.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
@@ -67,6 +69,12 @@ std::string MissingResources(const std::filesystem::path& folder) {
     return missing;
 }
 
+// Why the tables that deal the new blocks cannot make a playable game, or empty.
+std::string UnplayableTables() {
+    return PlayableTables::Problem(ConfigLoadTool::LoadConfig<NumberLevelDataConfig>(),
+                                   ConfigLoadTool::LoadConfig<GamePlayCountDataConfig>());
+}
+
 // The games on the rules alone need only the resources: no data folder, no store, no SDK stand-in.
 int RunSimulation(const CommandLine& line) {
     const std::filesystem::path resources = ResourceFolder(line);
@@ -76,6 +84,11 @@ int RunSimulation(const CommandLine& line) {
         return 1;
     }
     engine::ResourceFiles::SetRoot(resources);
+    if (const std::string problem = UnplayableTables(); !problem.empty()) {
+        engine::Debug::LogError("the tables in " + resources.string() + " cannot make a playable game: " + problem +
+                                "; the game does not start");
+        return 1;
+    }
     const std::uint64_t seed = line.seed ? *line.seed : std::random_device{}();
     ConfigManager::Instance()->LoadConfig();
     return RunSimAutoplay(SimSetup::Load(), {line.autoplay, seed, line.bot.value_or(BotStrength::Expert), line.report});
@@ -140,6 +153,12 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     }
     engine::ResourceFiles::SetRoot(resources);
     if (line.logFile) MDebug::SetWriteLog(true);
+    // Before the store opens, so that a refused start leaves the saved game as it is.
+    if (const std::string problem = UnplayableTables(); !problem.empty()) {
+        engine::Debug::LogError("the tables in " + resources.string() + " cannot make a playable game: " + problem +
+                                "; the game does not start");
+        return std::nullopt;
+    }
     if (!engine::PlayerPrefs::Store().Open(run.data / "prefs.sqlite")) {
         std::cerr << "orvane-match: the saved game " << engine::PlayerPrefs::Store().file()
                   << " is locked by another program; close it and start again\n";
@@ -319,7 +338,10 @@ int main(int argc, char** argv) {
         return status;
     }
     const auto run = PrepareRun(*line);
-    if (!run) return 1;
+    if (!run) {
+        MDebug::Release();
+        return 1;
+    }
     GameScene::RegisterComponents();
     int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line, *run);
     const engine::KeyValueStore& store = engine::PlayerPrefs::Store();
@@ -328,6 +350,8 @@ int main(int argc, char** argv) {
                   << store.file() << " keeps the save before\n";
         if (status == 0) status = 1;
     }
+    // The stand-in's last words (analytics events it could not write) belong in the log too.
+    engine::Application::SetJavaBridge(nullptr);
     MDebug::Release();
     engine::PlayerPrefs::Store().Close();
     if (run->temporaryData) {
