@@ -87,6 +87,7 @@ void SimGame::Settle() {
 // ---- a new profile ----
 
 void SimGame::Boot() {
+    // An empty store gives both counts of both props the starting number.
     mPropNum.fill(std::clamp(mTuning.propBaseNum, 0, GameProp::kMaxCount));
     mPropAdNum.fill(std::clamp(mTuning.propBaseNum, 0, GameProp::kMaxCount));
     mNextTree = ConfigManager::Instance()->PropScoreData.GetNextTree(mTreeNum);
@@ -96,7 +97,6 @@ void SimGame::Boot() {
         NewGame();
     } else {
         mBoard = {};
-        mTutorialShown = true;
         TutorialsNext();
     }
     Settle();
@@ -121,7 +121,7 @@ bool SimGame::Move(int from, int to) {
     mNow += kDragSteps * kStep + OnStep(kDropFlight);
     OnPutOn(to);
     // The tutorial hears the end of the move after the rules.
-    if (mTutorialShown && mTutorialPending) TutorialsNext();
+    if (mTutorialPending) TutorialsNext();
     Settle();
     return true;
 }
@@ -536,7 +536,7 @@ void SimGame::LeaveBlastChain() {
     }
     OnRoundEnemy();
     // The tutorial hears a tapped bomb's end after the rules.
-    if (mTutorialShown && mTutorialPending) TutorialsNext();
+    if (mTutorialPending) TutorialsNext();
 }
 
 void SimGame::MapUseBomb(const ComposeData& data) {
@@ -635,7 +635,6 @@ void SimGame::CreatePlant() {
 void SimGame::TutorialsNext() {
     if (mTutorialIndex >= mTutorial.size()) {
         FinishTutorials();
-        mTutorialShown = false;
         mStep = nullptr;
         return;
     }

@@ -194,7 +194,6 @@ private:
     int mTreeNum = 0;
     const PropScoreData* mNextTree = nullptr;
     bool mTutorialPending = false;
-    bool mTutorialShown = false;
     std::size_t mTutorialIndex = 0;
     const TutorialStep* mStep = nullptr;
 
