@@ -109,8 +109,10 @@ TEST_F(SimAgreementTest, TheRulesAlonePlayTheGamesOfTheScreensMoveByMove) {
         std::uint64_t seed;
         int games;
     };
-    // Each run starts with the tutorial and goes on through game overs, revives and play counts 1 to 3.
-    for (const Case c : {Case{BotStrength::Novice, 7, 3}, Case{BotStrength::Novice, 21, 3}, Case{BotStrength::Casual, 7, 3},
+    // Each run starts with the tutorial and goes on through game overs and revives, one of them into the
+    // tables' band of six games and more; between them they make and set off line and circle bombs in chains,
+    // and use and earn both props.
+    for (const Case c : {Case{BotStrength::Novice, 7, 3}, Case{BotStrength::Novice, 21, 7}, Case{BotStrength::Casual, 7, 3},
                          Case{BotStrength::Casual, 33, 3}, Case{BotStrength::Expert, 7, 2}, Case{BotStrength::Expert, 19, 2}}) {
         SCOPED_TRACE(std::string(BotSearch::StrengthName(c.strength)) + " seed " + std::to_string(c.seed));
         const Played screens = Screens(c.games, c.strength, c.seed);
