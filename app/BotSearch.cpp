@@ -81,16 +81,16 @@ void BotSearch::Empty(Board& board, int index) const {
     board[index].reset();
 }
 
-std::vector<int> BotSearch::Group(const Board& board, int index) const {
-    std::vector<int> group;
+BotSearch::Cells BotSearch::Group(const Board& board, int index) const {
+    Cells group;
     const BlockInfo& start = *board[index];
     if (start.mType != BlcokType::Common) return group;
-    std::vector<int> stack{index};
+    Cells stack;
+    stack.push_back(index);
     std::array<bool, 25> seen{};
     seen[index] = true;
     while (!stack.empty()) {
-        const int cell = stack.back();
-        stack.pop_back();
+        const int cell = stack.cell[--stack.count];
         group.push_back(cell);
         for (BlockDir dir : Grid::kDirections) {
             const int next = Neighbour(cell, dir);
@@ -103,9 +103,9 @@ std::vector<int> BotSearch::Group(const Board& board, int index) const {
     return group;
 }
 
-BotSearch::Chain BotSearch::Resolve(Board& board, std::vector<int> pending, int combo) const {
+BotSearch::Chain BotSearch::Resolve(Board& board, Cells pending, int combo) const {
     Chain chain{0, combo};
-    std::sort(pending.begin(), pending.end());
+    std::sort(pending.cell.begin(), pending.cell.begin() + pending.count);
     while (!pending.empty()) {
         int best = -1;
         for (int cell : pending)
@@ -113,8 +113,8 @@ BotSearch::Chain BotSearch::Resolve(Board& board, std::vector<int> pending, int 
                                 (board[cell]->mLevel == board[best]->mLevel && cell < best)))
                 best = cell;
         if (best < 0) break;
-        pending.erase(std::find(pending.begin(), pending.end(), best));
-        const std::vector<int> group = Group(board, best);
+        pending.erase(best);
+        const Cells group = Group(board, best);
         if (group.size() < 3) continue;
         const int level = board[best]->mLevel;
         // Wide and saturating: the combo comes from the game, which may have read it from a damaged save.
@@ -150,7 +150,8 @@ int BotSearch::SimulateMove(Board& board, int from, int to, int combo) const {
     if (partner >= 0) board[partner].reset();
     board[to] = moving;
     if (landing >= 0) board[landing] = partnerInfo;
-    std::vector<int> pending{to};
+    Cells pending;
+    pending.push_back(to);
     if (landing >= 0) pending.push_back(landing);
     return Resolve(board, pending, combo).score;
 }
@@ -214,7 +215,9 @@ BotSearch::Chain BotSearch::UseNumberProp(Board& board, int cell, int combo) con
     } else {
         board[cell]->mLevel = static_cast<std::uint8_t>(aimed.mLevel + 1);
     }
-    return Resolve(board, {cell}, combo + 1);
+    Cells pending;
+    pending.push_back(cell);
+    return Resolve(board, pending, combo + 1);
 }
 
 int BotSearch::BreakLinks(Board& board) {
