@@ -9,6 +9,8 @@
 #include "core/CommonFunction.h"
 #include "core/GameRandom.h"
 #include "engine/Log.h"
+#include "progression/GameTreeManager.h"
+#include "rules/GameLogic.h"
 #include "rules/GenerateHelper.h"
 #include "rules/GlobalConst.h"
 #include "rules/Grid.h"
@@ -272,6 +274,11 @@ void SimGame::ResetProp() {
 
 // ---- turns and chains ----
 
+int SimGame::NextComb() {
+    mCombCount = std::min(mCombCount + 1, GameLogic::kMostComb);
+    return mCombCount;
+}
+
 void SimGame::OnPutOn(int index) {
     mCanInput = false;
     mIsMerage = false;
@@ -367,7 +374,7 @@ bool SimGame::SortCheckChess(bool autoChain) {
         data.mComposeIndexs = std::move(group);
         data.mTargetIndex = examined;
         data.mBlcokType = BoardRules::MergeResult(view, data, mTuning.bombCirLevel, mTuning.bombVerHorCount, true);
-        data.mCombCount = ++mCombCount;
+        data.mCombCount = NextComb();
         mWaitForCheck.push_back(examined);
         mIsMerage = true;
         PlayCompose(data, autoChain ? MergeReport::Auto : MergeReport::Player);
@@ -411,7 +418,7 @@ void SimGame::OnUseDirBomb(int index, BlcokType kind) {
     data.mComposeIndexs = BoardRules::DirBombCells(View(), index, kind);
     data.mTargetIndex = index;
     data.mBlcokType = kind;
-    data.mCombCount = ++mCombCount;
+    data.mCombCount = NextComb();
     OnBombDir(data);
 }
 
@@ -434,7 +441,7 @@ void SimGame::OnUseProp(GamePropType type, int index) {
         if (!BoardRules::IsCell(index) || !mBoard[index]) return;
         data.mComposeIndexs = BoardRules::SameBlockCells(View(), index);
         data.mBlcokType = BoardRules::MergeResult(View(), data, mTuning.bombCirLevel, mTuning.bombVerHorCount, false);
-        data.mCombCount = ++mCombCount;
+        data.mCombCount = NextComb();
     } else {
         data.mComposeIndexs = BoardRules::LinkedCells(View());
     }
@@ -474,7 +481,7 @@ void SimGame::ClearBlockTile(int index) {
 }
 
 void SimGame::AddScore(int score) {
-    const std::int64_t sum = static_cast<std::int64_t>(mScore) + static_cast<std::int64_t>(score) * mScoreDouble;
+    const std::int64_t sum = static_cast<std::int64_t>(mScore) + score;
     mScore = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
     // The HUD's counter shows the new score a moment later, and then looks at the box.
     if (mBox && score != 0) mBox->scoreShown = mNow + kScoreShown;
@@ -496,7 +503,10 @@ void SimGame::PlayCompose(const ComposeData& data, MergeReport report) {
     const int levelBefore = mBoard[data.mTargetIndex]->mLevel;
     const double flight = Flight(data, mBoard);
     MapCompose(data);
-    AddScore(levelBefore * (data.mCombCount + static_cast<int>(data.mComposeIndexs.size()) - 1) * 10);
+    // Counted wide and held to the int range, as the board view counts it.
+    const std::int64_t points = std::int64_t{levelBefore} *
+                                (std::int64_t{data.mCombCount} + static_cast<int>(data.mComposeIndexs.size()) - 1) * mScoreDouble * 10;
+    AddScore(static_cast<int>(std::clamp<std::int64_t>(points, 0, std::numeric_limits<int>::max())));
     After(flight + mTuning.timeComposeWaitUp, [this, finish, target = data.mTargetIndex] {
         finish(target);
         CreatePlant();
@@ -566,7 +576,7 @@ void SimGame::ClearAndChain(const ComposeData& data) {
     int score = 0;
     for (int idx : data.mComposeIndexs)
         if (BoardRules::IsCell(idx) && mBoard[idx] && mBoard[idx]->mType == BlcokType::Common) score += mBoard[idx]->mLevel;
-    AddScore(score);
+    AddScore(score * mScoreDouble);
     ClearBlockTile(data.mTargetIndex);
     std::vector<std::pair<int, BlcokType>> caught;
     for (int idx : data.mComposeIndexs) {
@@ -611,7 +621,7 @@ void SimGame::ResumeInitTree(int count) {
 }
 
 void SimGame::CreatePlant() {
-    ++mTreeNum;
+    mTreeNum = std::min(mTreeNum + 1, GameTreeManager::kMostTrees);
     // Every row reached is granted once, in table order.
     const std::vector<const PropScoreData*>& rows = ConfigManager::Instance()->PropScoreData.GetDataList();
     while (mNextTree && mTreeNum >= mNextTree->TreeNum) {

@@ -130,6 +130,8 @@ private:
     void OnUseProp(GamePropType type, int index);
     void ResetProp();
     void AddPartner(int index);
+    // The combo counter after one more merge, blast or prop, kept to the rules' most.
+    int NextComb();
 
     // ---- the board view ----
     void PlaceBlocks(const std::vector<GenerateData>& blocks);
