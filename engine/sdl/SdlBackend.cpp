@@ -94,20 +94,31 @@ bool SdlBackend::CreateRenderer(Options::Drawing drawing, bool vsync) {
     return true;
 }
 
-void SdlBackend::FitFrame(const PixelRect& usable, int width, int height) {
+bool SdlBackend::FitFrame(PendingFit& pending) {
     // Once shown, the window manager tells the frame it drew. One that tells nothing (or a frame of nothing,
     // which is what no answer looks like) gets the usual frame's room: a window a little small does no harm,
     // one that reaches off the display hides the game's bottom.
     WindowFit::Frame frame;
-    const bool told = SDL_GetWindowBordersSize(mWindow, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;
-    if (!told || (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0)) frame = WindowFit::kUsualFrame;
-    const WindowFit fit = WindowFit::Into(usable, frame, width, height);
+    const bool told = SDL_GetWindowBordersSize(mWindow, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+                      (frame.top != 0 || frame.left != 0 || frame.bottom != 0 || frame.right != 0);
+    if (!told) frame = WindowFit::kUsualFrame;
+    const WindowFit fit = WindowFit::Into(pending.usable, frame, pending.width, pending.height);
     int nowWidth = 0, nowHeight = 0, nowX = 0, nowY = 0;
     SDL_GetWindowSize(mWindow, &nowWidth, &nowHeight);
     SDL_GetWindowPosition(mWindow, &nowX, &nowY);
     if (nowWidth != fit.width || nowHeight != fit.height) SDL_SetWindowSize(mWindow, fit.width, fit.height);
-    if (nowX != fit.x || nowY != fit.y) SDL_SetWindowPosition(mWindow, fit.x, fit.y);
     SDL_SetWindowMinimumSize(mWindow, fit.minWidth, fit.minHeight);
+    // Some window managers put the window elsewhere than asked (the frame where the window was meant to be):
+    // what it is off by is taken off the next request.
+    const int offX = pending.asked ? nowX - pending.askedX : 0, offY = pending.asked ? nowY - pending.askedY : 0;
+    const bool placed = nowX == fit.x && nowY == fit.y;
+    if (!placed) {
+        pending.askedX = fit.x - offX;
+        pending.askedY = fit.y - offY;
+        pending.asked = true;
+        SDL_SetWindowPosition(mWindow, pending.askedX, pending.askedY);
+    }
+    return told && placed && nowWidth == fit.width && nowHeight == fit.height;
 }
 
 SdlBackend::SdlBackend(Options options) {
@@ -149,7 +160,10 @@ SdlBackend::SdlBackend(Options options) {
         return;
     }
     // After the renderer, which may make the window anew for OpenGL where it was placed first.
-    if (fit) FitFrame(usable, options.width, options.height);
+    if (fit) {
+        mPendingFit = PendingFit{usable, options.width, options.height};
+        FitFrame(*mPendingFit);
+    }
     mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware);
 
     if (options.audio) {
@@ -199,6 +213,8 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                 break;
             }
     if (mEvents.TakeFullscreenRequest()) ToggleFullscreen();
+    // The window manager tells its frame, and where it put the window, over the first frames.
+    if (mPendingFit && (FitFrame(*mPendingFit) || ++mPendingFit->tries >= PendingFit::kTries)) mPendingFit.reset();
 }
 
 void SdlBackend::ToggleFullscreen() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL_stdinc.h>
@@ -80,8 +81,19 @@ private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     bool CreateRenderer(Options::Drawing drawing, bool vsync);
-    // Sizes and places the window, frame included, inside the usable area, and sets its minimum size.
-    void FitFrame(const PixelRect& usable, int width, int height);
+    // The first window's fitting, until the window manager has told its frame and the window stands inside.
+    struct PendingFit {
+        PixelRect usable;
+        int width = 0, height = 0;  // as asked
+        int askedX = 0, askedY = 0;
+        bool asked = false;
+        int tries = 0;
+        static constexpr int kTries = 60;
+    };
+    std::optional<PendingFit> mPendingFit;
+    // Sizes and places the window, frame included, inside the usable area, and sets its minimum size; true once
+    // it stands there with the frame the window manager told.
+    bool FitFrame(PendingFit& pending);
     // Pushes the drawn rectangles (software) or the whole frame to the screen.
     void Show();
     // Reads the last frame at the output's size.
