@@ -17,6 +17,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/DesktopMessage.h"
 #include "app/Monkey.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
@@ -64,6 +65,13 @@ std::string MissingResources(const std::filesystem::path& folder) {
     return missing;
 }
 
+// Why the game stops at start-up, on the terminal; and in a message box for a player who started it from the
+// desktop, that is a run in a window that is not scripted to end by itself (--frames, --screenshot: the tests').
+void SayWhyItStops(const CommandLine& line, const std::string& why) {
+    std::cerr << "orvane-match: " << why << '\n';
+    if (!line.headless && line.frames == 0 && !line.screenshot) ShowDesktopMessage("Orvane Match", why);
+}
+
 // What a run was set up with.
 struct Run {
     std::filesystem::path data;
@@ -106,8 +114,8 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     }
     run.lock.emplace(run.data);
     if (run.lock->heldElsewhere()) {
-        std::cerr << "orvane-match: another copy of the game is running on the data folder " << run.data
-                  << "; close it first, or give this one another --data-dir\n";
+        SayWhyItStops(line, "another copy of the game is running on the data folder " + run.data.string() +
+                                "; close it first, or give this one another --data-dir");
         return std::nullopt;
     }
     engine::Application::SetPersistentDataPath(run.data);
@@ -124,8 +132,8 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     engine::ResourceFiles::SetRoot(resources);
     if (line.logFile) MDebug::SetWriteLog(true);
     if (!engine::PlayerPrefs::Store().Open(run.data / "prefs.sqlite")) {
-        std::cerr << "orvane-match: the saved game " << engine::PlayerPrefs::Store().file()
-                  << " is locked by another program; close it and start again\n";
+        SayWhyItStops(line, "the saved game " + engine::PlayerPrefs::Store().file().string() +
+                                " is locked by another program; close it and start again");
         return std::nullopt;
     }
     if (line.language) GameLanguage::Choose(*line.language);
