@@ -19,6 +19,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopMessage.h"
 #include "app/Monkey.h"
+#include "app/SavedGameResources.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
@@ -91,6 +92,26 @@ std::optional<std::filesystem::path> TemporaryDataFolder() {
 // Data folder, store, log switch, random seed, the SDK stand-in and the resource folder.
 std::optional<Run> PrepareRun(const CommandLine& line) {
     Run run;
+    std::error_code ec;
+    const std::filesystem::path resources = ResourceFolder(line);
+    if (!std::filesystem::is_directory(resources, ec)) {
+        std::cerr << "orvane-match: no resource folder at " << resources << " (use --resources DIR)\n";
+        return std::nullopt;
+    }
+    if (const std::string missing = MissingResources(resources); !missing.empty()) {
+        std::cerr << "orvane-match: " << resources << " holds no game resources (missing " << missing
+                  << "); use --resources DIR\n";
+        return std::nullopt;
+    }
+    engine::ResourceFiles::SetRoot(resources);
+    // Before the data folder is touched: a start that cannot build the saved game would save a poorer one
+    // over it.
+    if (const std::string fault = savedgameresources::FirstFault(); !fault.empty()) {
+        SayWhyItStops(line, "the resources in " + resources.string() + " cannot build the saved game (" + fault +
+                                "); the game did not start and left the saved game as it is; reinstall the game or "
+                                "use --resources DIR");
+        return std::nullopt;
+    }
     if (line.dataDir) {
         run.data = *line.dataDir;
     } else if (line.autoplay > 0 || line.monkey > 0) {
@@ -106,7 +127,6 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     } else {
         run.data = engine::Application::DefaultDataPath();
     }
-    std::error_code ec;
     std::filesystem::create_directories(run.data, ec);
     if (ec) {
         std::cerr << "orvane-match: cannot use the data folder " << run.data << ": " << ec.message() << '\n';
@@ -119,17 +139,6 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
         return std::nullopt;
     }
     engine::Application::SetPersistentDataPath(run.data);
-    const std::filesystem::path resources = ResourceFolder(line);
-    if (!std::filesystem::is_directory(resources, ec)) {
-        std::cerr << "orvane-match: no resource folder at " << resources << " (use --resources DIR)\n";
-        return std::nullopt;
-    }
-    if (const std::string missing = MissingResources(resources); !missing.empty()) {
-        std::cerr << "orvane-match: " << resources << " holds no game resources (missing " << missing
-                  << "); use --resources DIR\n";
-        return std::nullopt;
-    }
-    engine::ResourceFiles::SetRoot(resources);
     if (line.logFile) MDebug::SetWriteLog(true);
     if (!engine::PlayerPrefs::Store().Open(run.data / "prefs.sqlite")) {
         SayWhyItStops(line, "the saved game " + engine::PlayerPrefs::Store().file().string() +
