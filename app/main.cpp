@@ -17,9 +17,10 @@
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
-#include "app/DesktopMessage.h"
 #include "app/Monkey.h"
 #include "app/SavedGameResources.h"
+#include "config/ConfigLoadTool.h"
+#include "config/PlayableTables.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
@@ -33,6 +34,7 @@
 #include "platform/DesktopJavaBridge.h"
 #include "ui/GameLanguage.h"
 #ifdef ORVANE_HAVE_SDL
+#include "engine/sdl/ErrorMessageBox.h"
 #include "engine/sdl/SdlBackend.h"
 #endif
 
@@ -70,7 +72,17 @@ std::string MissingResources(const std::filesystem::path& folder) {
 // desktop, that is a run in a window that is not scripted to end by itself (--frames, --screenshot: the tests').
 void SayWhyItStops(const CommandLine& line, const std::string& why) {
     std::cerr << "orvane-match: " << why << '\n';
-    if (!line.headless && line.frames == 0 && !line.screenshot) ShowDesktopMessage("Orvane Match", why);
+#ifdef ORVANE_HAVE_SDL
+    if (!line.headless && line.frames == 0 && !line.screenshot) engine::ErrorMessageBox::Show("Orvane Match", why);
+#else
+    (void)line;
+#endif
+}
+
+// Why the tables that deal the new blocks cannot make a playable game, or empty.
+std::string UnplayableTables() {
+    return PlayableTables::Problem(ConfigLoadTool::LoadConfig<NumberLevelDataConfig>(),
+                                   ConfigLoadTool::LoadConfig<GamePlayCountDataConfig>());
 }
 
 // What a run was set up with.
@@ -140,6 +152,12 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     }
     engine::Application::SetPersistentDataPath(run.data);
     if (line.logFile) MDebug::SetWriteLog(true);
+    // Before the store opens, so that a refused start leaves the saved game as it is.
+    if (const std::string problem = UnplayableTables(); !problem.empty()) {
+        engine::Debug::LogError("the tables in " + resources.string() + " cannot make a playable game: " + problem +
+                                "; the game does not start");
+        return std::nullopt;
+    }
     if (!engine::PlayerPrefs::Store().Open(run.data / "prefs.sqlite")) {
         SayWhyItStops(line, "the saved game " + engine::PlayerPrefs::Store().file().string() +
                                 " is locked by another program; close it and start again");
@@ -298,7 +316,10 @@ int main(int argc, char** argv) {
     engine::Debug::SetEchoToStderr(false, false);
     MDebug::SetTerminalEcho(stderr);
     const auto run = PrepareRun(*line);
-    if (!run) return 1;
+    if (!run) {
+        MDebug::Release();
+        return 1;
+    }
     GameScene::RegisterComponents();
     int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line);
     const engine::KeyValueStore& store = engine::PlayerPrefs::Store();
@@ -307,6 +328,8 @@ int main(int argc, char** argv) {
                   << store.file() << " keeps the save before\n";
         if (status == 0) status = 1;
     }
+    // The stand-in's last words (analytics events it could not write) belong in the log too.
+    engine::Application::SetJavaBridge(nullptr);
     MDebug::Release();
     engine::PlayerPrefs::Store().Close();
     if (run->temporaryData) {
