@@ -19,7 +19,10 @@
 #include "app/CommandLine.h"
 #include "app/Monkey.h"
 #include "app/SavedGameResources.h"
+#include "app/SimPlayer.h"
+#include "app/WatchBackend.h"
 #include "config/ConfigLoadTool.h"
+#include "config/ConfigManager.h"
 #include "config/PlayableTables.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
@@ -69,11 +72,13 @@ std::string MissingResources(const std::filesystem::path& folder) {
 }
 
 // Why the game stops at start-up, on the terminal; and in a message box for a player who started it from the
-// desktop, that is a run in a window that is not scripted to end by itself (--frames, --screenshot: the tests').
+// desktop, that is a run in a window that is neither scripted to end by itself (--frames, --screenshot: the
+// tests') nor played by the bot (--watch).
 void SayWhyItStops(const CommandLine& line, const std::string& why) {
     std::cerr << "orvane-match: " << why << '\n';
 #ifdef ORVANE_HAVE_SDL
-    if (!line.headless && line.frames == 0 && !line.screenshot) engine::ErrorMessageBox::Show("Orvane Match", why);
+    if (!line.headless && line.frames == 0 && !line.screenshot && line.autoplay == 0)
+        engine::ErrorMessageBox::Show("Orvane Match", why);
 #else
     (void)line;
 #endif
@@ -83,6 +88,25 @@ void SayWhyItStops(const CommandLine& line, const std::string& why) {
 std::string UnplayableTables() {
     return PlayableTables::Problem(ConfigLoadTool::LoadConfig<NumberLevelDataConfig>(),
                                    ConfigLoadTool::LoadConfig<GamePlayCountDataConfig>());
+}
+
+// The games on the rules alone need only the resources: no data folder, no store, no SDK stand-in.
+int RunSimulation(const CommandLine& line) {
+    const std::filesystem::path resources = ResourceFolder(line);
+    if (const std::string missing = MissingResources(resources); !missing.empty()) {
+        std::cerr << "orvane-match: " << resources << " holds no game resources (missing " << missing
+                  << "); use --resources DIR\n";
+        return 1;
+    }
+    engine::ResourceFiles::SetRoot(resources);
+    if (const std::string problem = UnplayableTables(); !problem.empty()) {
+        engine::Debug::LogError("the tables in " + resources.string() + " cannot make a playable game: " + problem +
+                                "; the game does not start");
+        return 1;
+    }
+    const std::uint64_t seed = line.seed ? *line.seed : std::random_device{}();
+    ConfigManager::Instance()->LoadConfig();
+    return RunSimAutoplay(SimSetup::Load(), {line.autoplay, seed, line.bot.value_or(BotStrength::Expert), line.report});
 }
 
 // What a run was set up with.
@@ -266,7 +290,22 @@ int RunHeadless(const CommandLine& line, const Run& run) {
     return 0;
 }
 
-int RunWindowed(const CommandLine& line) {
+#ifdef ORVANE_HAVE_SDL
+// The bot in a window, through the same screens and input path as headless, at the pace the line asks.
+int RunWatched(const CommandLine& line, const Run& run, engine::SdlBackend& window) {
+    WatchBackend backend(window);
+    engine::Engine engine(backend);
+    const ServedEngine served(engine);
+    GameScene::Build({line.debugOverlay});
+    AutoplayOptions options{line.autoplay, run.seed, line.bot.value_or(BotStrength::Expert), line.report};
+    options.pace = line.pace;
+    const int status = RunAutoplay(engine, backend, options);
+    engine.Shutdown();
+    return status;
+}
+#endif
+
+int RunWindowed(const CommandLine& line, [[maybe_unused]] const Run& run) {
 #ifdef ORVANE_HAVE_SDL
     engine::SdlBackend::Options options;
     options.width = line.windowWidth;
@@ -277,6 +316,7 @@ int RunWindowed(const CommandLine& line) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";
         return 1;
     }
+    if (line.watch) return RunWatched(line, run, backend);
     engine::Engine engine(backend);
     const ServedEngine served(engine);
     GameScene::Build({line.debugOverlay});
@@ -315,13 +355,18 @@ int main(int argc, char** argv) {
     // Errors reach the terminal, through the log's limits on floods; other messages only the log listeners.
     engine::Debug::SetEchoToStderr(false, false);
     MDebug::SetTerminalEcho(stderr);
+    if (line->sim) {
+        const int status = RunSimulation(*line);
+        MDebug::Release();
+        return status;
+    }
     const auto run = PrepareRun(*line);
     if (!run) {
         MDebug::Release();
         return 1;
     }
     GameScene::RegisterComponents();
-    int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line);
+    int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line, *run);
     const engine::KeyValueStore& store = engine::PlayerPrefs::Store();
     if (store.mode() == engine::KeyValueStore::Mode::ReadWrite && store.lastSaveFailed()) {
         std::cerr << "orvane-match: the game was not saved at the end (" << store.problem() << "); "

@@ -3,7 +3,8 @@
 # folder, a corrupt store set aside, a resource folder without the game, complaints said once on the terminal
 # and in the log file, tables that cannot make a playable game, one copy of the game per data
 # folder, signals that save and quit (headless, in the window, during the bot's and the monkey's runs), the
-# bot's replayable games, the monkey's replayable events and a window's screenshot.
+# bot's replayable games and the same games on the rules alone, the monkey's replayable events, a window's
+# screenshot and a watched bot.
 # ORVANE_BUILD_DIR names the build folder (default: build/); MONKEY_EVENTS the monkey's events (default 20000).
 set -euo pipefail
 
@@ -173,6 +174,17 @@ for bot in novice casual expert; do
   rm -f "$work/report"
   expect_status 0 --headless --autoplay 20 --seed 1 --bot "$bot"
   cmp -s "$work/first" "$work/out" || fail "the same seed played different games for the $bot bot"
+  if [ "$bot" != expert ]; then
+    echo "-- the $bot bot plays the same 20 games on the rules alone, writing nothing"
+    rm -rf "$work/home" "$work/cwd"
+    TMPDIR="$work/tmp" && mkdir -p "$TMPDIR" && export TMPDIR
+    expect_status 0 --autoplay 20 --seed 1 --bot "$bot" --sim
+    unset TMPDIR
+    # Only the play time differs: the screens measure its sequences, the rules alone add up their durations.
+    diff <(sed 's/ minutes [0-9.]*//' "$work/first") <(sed 's/ minutes [0-9.]*//' "$work/out") ||
+      fail "the $bot bot's games on the rules alone are not those of the screens"
+    [ -z "$(find "$work/home" "$work/cwd" "$work/tmp" -mindepth 1)" ] || fail "the games on the rules alone wrote files"
+  fi
 done
 
 echo "-- the monkey sends $monkey_events events without a violation, and replays them by seed"
@@ -207,6 +219,14 @@ if grep -q "^ORVANE_BUILD_SDL:BOOL=ON" "$(dirname "$game")/../CMakeCache.txt" &&
   pid=$first
   kill -TERM "$pid"
   expect_exit 0 "the first copy, asked to end"
+
+  echo "-- a watched bot plays in the window until it is told to quit, and reports the game as stopped"
+  start_sandboxed --autoplay 1 --seed 1 --bot novice --watch --pace 0.1
+  sleep 4
+  kill -TERM "$pid"
+  expect_exit 0 "a watched bot sent SIGTERM"
+  grep -q "^game 1 seed 1: novice .*(stopped before game over)$" "$work/out" || fail "the watched bot's game line is missing"
+  ! grep -q "^error:" "$work/out" || { grep "^error:" "$work/out" >&2; fail "the watched bot found faults"; }
 
   echo "-- a window sent SIGINT, SIGTERM or SIGHUP saves and quits"
   for signal in INT TERM HUP; do
