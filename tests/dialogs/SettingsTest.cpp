@@ -88,8 +88,8 @@ TEST_F(SettingsDialog, RestartIsRefusedWhileADroppedPieceFliesAndThePieceLandsWh
     const int games = GamesStarted();
     game.driver().Drag(23, 20);
     ASSERT_TRUE(GameBlockOperation::Instance()->IsAnimation) << "the piece is on its flight";
-    UIManager::Instance()->ShowGameUI(kScreen);
-    Find(kScreen, kRestart)->GetComponent<engine::Button>()->Click();
+    UIManager::Instance()->ShowGameUI(kSettingsScreen);
+    Find(kSettingsScreen, kRestart)->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(GamesStarted(), games) << "a new board under the flight would lose the piece it carries";
     ASSERT_EQ(events.hints.size(), 1u);
     EXPECT_EQ(events.hints.front(), GameLanguage::Text(129));
