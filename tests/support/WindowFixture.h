@@ -84,9 +84,10 @@ protected:
         }
     }
 
-    // A pointer event at a canvas point, as the window would report it.
+    // A finger's pointer event at a canvas point, as the window would report it.
     static void Pointer(engine::InputEvent::Type type, engine::Vec2 world) {
         engine::InputEvent event{type};
+        event.touch = true;
         event.position = engine::Camera::WorldToScreenPoint(world);
         engine::Input::Handle(event);
     }
