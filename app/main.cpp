@@ -32,6 +32,7 @@
 #include "ui/GameLanguage.h"
 #ifdef ORVANE_HAVE_SDL
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/TtfTextMeasure.h"
 #endif
 
 namespace {
@@ -231,6 +232,17 @@ int RunHeadless(const CommandLine& line, const Run& run) {
     return 0;
 }
 
+#ifdef ORVANE_HAVE_SDL
+// Fits the texts of the window into their boxes, measured with the fonts it draws them in, while it lives.
+class FittedTexts {
+public:
+    FittedTexts() { engine::TextFitter::SetMeasure(std::make_shared<engine::TtfTextMeasure>()); }
+    ~FittedTexts() { engine::TextFitter::SetMeasure(nullptr); }
+    FittedTexts(const FittedTexts&) = delete;
+    FittedTexts& operator=(const FittedTexts&) = delete;
+};
+#endif
+
 int RunWindowed(const CommandLine& line) {
 #ifdef ORVANE_HAVE_SDL
     engine::SdlBackend::Options options;
@@ -242,6 +254,8 @@ int RunWindowed(const CommandLine& line) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";
         return 1;
     }
+    // Texts are fitted into their boxes with the fonts the window draws them in.
+    const FittedTexts fitted;
     engine::Engine engine(backend);
     const ServedEngine served(engine);
     GameScene::Build({line.debugOverlay});
