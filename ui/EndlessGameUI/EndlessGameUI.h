@@ -104,6 +104,9 @@ private:
     void OnAwardVideoCallBack(const std::string& eventtype);
     void OnAwardVideoFailed(const std::string& eventtype);
     void PropVideoWatched(GamePropType type);
+    // Uses the prop a watched video paid for once the board comes to rest; a game that ends first keeps it unspent.
+    engine::Coroutine UsePropVideoAtRest(GamePropType type);
+    void UsePropVideo(GamePropType type);
     void PropVideoFailed(GamePropType type);
     void BoxVideoWatched();
     void BoxVideoFailed();
@@ -112,6 +115,10 @@ private:
     void ForgetVideoRequests();
     // The board takes a prop now: the game is on and no merge, blast, piece or drop is in flight.
     static bool BoardTakesProp();
+    // The game is on but its board is still moving: a prop press is answered, not taken.
+    static bool BoardBusy();
+    // Tells the player that a prop waits for the board to come to rest: the button's shake (when given) and a toast.
+    static void AnswerBusy(engine::Animator* shake);
     static GameProp* Props();
     static bool RewardedVideosOn();
     static bool BoxVideoReady();
