@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/CommonFunction.h"
 #include "engine/Animator.h"
 #include "tests/hud/HudFixture.h"
@@ -134,6 +136,34 @@ TEST_F(PropTest, APropThatCannotBeUsedEitherWayShakesAndLooksDisabled) {
     Press(kNumberButton);
     EXPECT_FALSE(Shown(kOverlay));
     EXPECT_EQ(Hud(kNumberButton)->GetComponent<engine::Animator>()->currentState(), "PropNumber_shake");
+}
+
+TEST_F(PropTest, TheBackKeyAndTheCancelLabelLeaveTheChoiceWithoutAskingToQuit) {
+    Start();
+    Place({{6, 3}});
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"the back key", [this] {
+             backend->Key(engine::KeyCode::Escape);
+             Frames(3);
+         }},
+        {"a press on the label under the cross", [this] { Press(std::string(kOverlay) + "/CloseUseProp/Caption"); }},
+    };
+    for (const Case& c : cases) {
+        Press(kDirectionButton);
+        ASSERT_TRUE(Shown(kOverlay)) << c.name;
+        c.leave();
+        EXPECT_FALSE(Shown(kOverlay)) << c.name;
+        EXPECT_FALSE(EndlessGameUI::IsUsingProp) << c.name;
+        EXPECT_EQ(bridge->Count("exit()"), 0) << c.name << ": no question to quit";
+        EXPECT_EQ(props().GetPropNum(GamePropType::Direction), 1) << c.name << ": leaving spends nothing";
+    }
+    backend->Key(engine::KeyCode::Escape);
+    Frames(3);
+    EXPECT_EQ(bridge->Count("exit()"), 1) << "with no choice open the back key asks to quit";
 }
 
 TEST_F(PropTest, AVideoUseIsSpentOnlyWhenItsVideoComesBack) {

@@ -69,6 +69,9 @@ public:
     void SetUsePropUIState(bool state, GamePropType type);
     // The chosen prop's cell was tapped: spends an owned prop, or plays a video for one.
     void ConfirmUseProp(int index);
+    // The back key while a prop is being chosen: leaves the choice, as its close button does; false when no
+    // choice is open, or while its video plays (the back key then closes the video).
+    static bool LeaveProp();
     // Offers the double-score box when its waiting time is over.
     void CheckWatchAd();
     // Shows the box button.

@@ -128,6 +128,13 @@ void EndlessGameUI::SetUsePropUIState(bool state, GamePropType type) {
     if (state && board) board->CloseHint();
 }
 
+bool EndlessGameUI::LeaveProp() {
+    EndlessGameUI* hud = UIManager::Instance()->Screen<EndlessGameUI>(NAME);
+    if (!IsUsingProp || !hud || hud->mAdLock) return false;
+    hud->SetUsePropUIState(false, GamePropType::Count);
+    return true;
+}
+
 void EndlessGameUI::ConfirmUseProp(int index) {
     // A tap that arrives while the board is busy is answered; the choice stays open for the next one.
     if (!IsUsingProp) return;
