@@ -179,6 +179,11 @@ void EndlessGameUI::NotificationHandle(std::uint32_t msgID, const MessageContent
     }
 }
 
+void EndlessGameUI::OnChangeLanguage(EAppLanguage language) {
+    WriteUseTip(IsUsingProp ? ChoosePropType : GamePropType::Count, language);
+    WriteBoxCaption(language);
+}
+
 // ---- game start and game over ----
 
 void EndlessGameUI::OnGameStart() {

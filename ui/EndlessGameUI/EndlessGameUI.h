@@ -44,6 +44,8 @@ public:
     void OnDestory() override;
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
     void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;
+    // The HUD's own texts on show (the prop's tip, the bonus box's caption) follow a change of language at once.
+    void OnChangeLanguage(EAppLanguage language) override;
 
     // A game begins or continues: the start animation, the board and planet brought in, the HUD reset.
     void OnGameStart();
@@ -118,6 +120,9 @@ private:
     void ForgetVideoRequests();
     // The board takes a prop now: the game is on and no merge, blast, piece or drop is in flight.
     static bool BoardTakesProp();
+    // Writes the tip of the prop being chosen (none when no prop is), and the bonus box's caption while it is offered.
+    void WriteUseTip(GamePropType type, EAppLanguage language);
+    void WriteBoxCaption(EAppLanguage language);
     // The game is on but its board is still moving: a prop press is answered, not taken.
     static bool BoardBusy();
     // Tells the player that a prop waits for the board to come to rest: the button's shake (when given) and a toast.

@@ -120,12 +120,15 @@ void EndlessGameUI::SetUsePropUIState(bool state, GamePropType type) {
     }
     ChoosePropType = type;
     hud::SetShown(Gobj_UsePropHollow, state);
-    const EAppLanguage language = hud::Language();
+    WriteUseTip(type, hud::Language());
+    IsUsingProp = state;
+    if (state && board) board->CloseHint();
+}
+
+void EndlessGameUI::WriteUseTip(GamePropType type, EAppLanguage language) {
     if (type == GamePropType::Number) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipNumber, language));
     else if (type == GamePropType::Direction) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipDirection, language));
     else hud::SetText(Txt_UseTip, "");
-    IsUsingProp = state;
-    if (state && board) board->CloseHint();
 }
 
 bool EndlessGameUI::LeaveProp() {
