@@ -16,6 +16,8 @@ std::shared_ptr<TextMeasure>& Measure() {
 // Room kept beside the measured width: a text drawn at a window's pixel size is hinted a little wider or
 // narrower than at its canvas size.
 constexpr float kWidthSlack = 0.04f;
+// The smallest share of its size a text is shrunk to before it is wrapped.
+constexpr float kShrinkBeforeWrap = 0.85f;
 
 // The code point starting at text[at], and how many bytes it takes.
 char32_t Decode(std::string_view text, std::size_t at, std::size_t& length) {
@@ -58,6 +60,24 @@ std::size_t PieceEnd(std::string_view line, std::size_t at) {
     }
     while (end < line.size() && ClosingMark(Decode(line, end, length))) end += length;
     return end;
+}
+
+// Sets fitted to the lines at a size with their measured extent; true when they fit the room.
+bool Measured(TextMeasure& measure, FittedText& fitted, const std::string& lines, const Font& font, int size, float width,
+              float height, float margin) {
+    fitted.text = lines;
+    fitted.fontSize = size;
+    float widest = 0;
+    std::size_t count = 0;
+    for (std::string_view line : Lines(lines)) {
+        widest = std::max(widest, measure.LineWidth(font, size, line));
+        ++count;
+    }
+    // Every line but the last takes its line skip; the last one's glyphs stand within its em.
+    const float tall = static_cast<float>(count - 1) * measure.LineSkip(font, size) + static_cast<float>(size);
+    fitted.size = {widest + margin, tall + margin};
+    fitted.fits = (width <= 0 || widest <= width) && (height <= 0 || tall <= height);
+    return fitted.fits;
 }
 
 std::string_view TrimFront(std::string_view piece) {
@@ -104,17 +124,13 @@ FittedText TextFitter::Fit(const std::string& text, const Font& font, int size, 
     const float width = box.x > 0 ? box.x / (1 + kWidthSlack) - margin : 0;
     const float height = box.y > 0 ? box.y - margin : 0;
     const int floor = Floor(size);
+    // A text that a little shrinking keeps on its own lines is shrunk rather than broken (no lone last word).
+    const int unbroken = std::max(floor, static_cast<int>(std::ceil(size * kShrinkBeforeWrap)));
+    for (int trial = size; trial >= unbroken && wrap; --trial)
+        if (Measured(*measure, fitted, text, font, trial, width, height, margin)) return fitted;
     for (int trial = size; trial >= floor; --trial) {
-        fitted.text = wrap && width > 0 ? Wrap(*measure, text, font, trial, width) : text;
-        fitted.fontSize = trial;
-        const std::vector<std::string_view> lines = Lines(fitted.text);
-        float widest = 0;
-        for (std::string_view line : lines) widest = std::max(widest, measure->LineWidth(font, trial, line));
-        // Every line but the last takes its line skip; the last one's glyphs stand within its em.
-        const float tall = static_cast<float>(lines.size() - 1) * measure->LineSkip(font, trial) + static_cast<float>(trial);
-        fitted.size = {widest + margin, tall + margin};
-        fitted.fits = (width <= 0 || widest <= width) && (height <= 0 || fitted.size.y - margin <= height);
-        if (fitted.fits) return fitted;
+        const std::string lines = wrap && width > 0 ? Wrap(*measure, text, font, trial, width) : text;
+        if (Measured(*measure, fitted, lines, font, trial, width, height, margin)) return fitted;
     }
     return fitted;
 }
