@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr const char* kBoxVideo = "pointBuff";
 // The text the HUD's share button shares; {0} = the game's name.
 constexpr std::uint32_t kShareText = 207;
 constexpr float kScoreDelay = 0.2f, kScoreSeconds = 0.1f;
