@@ -23,6 +23,7 @@
 #include "platform/InlandSdkTools.h"
 #include "progression/GameTreeManager.h"
 #include "rules/GameData.h"
+#include "rules/GameLogic.h"
 #include "ui/ComboItem.h"
 #include "ui/EndlessGameUI/HudCalls.h"
 #include "ui/GameLanguage.h"
@@ -129,6 +130,8 @@ void EndlessGameUI::OnShow(const MessageContent&) {
         hud::SetShown(Btn_Rate, sdk->ShowMarket());
     }
     OnGameStart();
+    // A resumed board without a move ended the game before this HUD listened for it.
+    if (GameLogic::HasInstance() && GameLogic::Instance()->mGameState() == GamePlayState::GameOver) OnGameOver();
 }
 
 void EndlessGameUI::OnClose() {
