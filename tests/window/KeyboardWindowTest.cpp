@@ -1,0 +1,104 @@
+// Keys and a gamepad's buttons pushed into the real window: SDL's events go through the back end's
+// translation to the game, the cursor is drawn where it stands and leaves when the mouse moves.
+#include <cstdlib>
+
+#include "board/GameBlockOperation.h"
+#include "board/GameDrawManager.h"
+#include "rules/GameLogic.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/KeyboardPlay.h"
+
+namespace {
+
+class KeyboardWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        StartGame(60);
+    }
+
+    // A key pressed and released a few frames later, through SDL's own queue.
+    void Press(SDL_Scancode code) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.scancode = code;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&e);
+            Frames(3);
+        }
+    }
+    void PressButton(Uint8 button) {
+        for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.cbutton.button = button;
+            SDL_PushEvent(&e);
+            Frames(3);
+        }
+    }
+    bool RunUntilPlayerTurn(int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frames(1);
+            if (GameDrawManager::OnAnimation == 0 && GameLogic::Instance()->isCanInput() && !GameBlockOperation::Instance()->levelTileMove)
+                return true;
+        }
+        return false;
+    }
+    static KeyboardPlay* keys() { return engine::GameObject::Find("Main")->GetComponent<KeyboardPlay>(); }
+};
+
+TEST_F(KeyboardWindowTest, ArrowsAndSpaceCarryABlockAndTheCursorShowsUntilTheMouseMoves) {
+    Deal({{12, 1}, {6, 3}, {24, 4}});
+    EXPECT_FALSE(keys()->visible()) << "no cursor before the first key";
+    Press(SDL_SCANCODE_UP);
+    Press(SDL_SCANCODE_LEFT);
+    ASSERT_EQ(keys()->cursor(), 6);
+    Press(SDL_SCANCODE_RIGHT);
+    Press(SDL_SCANCODE_DOWN);
+    ASSERT_EQ(keys()->cursor(), 12);
+    Frames(5);
+    const Picture frame = Render();
+    if (const char* shot = std::getenv("ORVANE_KEYBOARD_SHOT")) mBackend->SaveScreenshot(shot);
+    // The ring's bright band just inside the cell's edge, on each side.
+    const float half = CellPitch() / 2;
+    const engine::Vec2 centre = CellCenter(12);
+    for (engine::Vec2 edge : {engine::Vec2{centre.x, centre.y + half - 2}, {centre.x - half + 2, centre.y}})
+        EXPECT_LE(sdltest::Distance(Around(frame, edge, 1), Rgb{0xFF, 0xD8, 0x4A}), 40) << "the cursor's ring at the cell's edge";
+
+    // Space lifts the level-1 block, two Rights carry it, Enter drops it on cell 14.
+    Press(SDL_SCANCODE_SPACE);
+    EXPECT_TRUE(keys()->holding());
+    Press(SDL_SCANCODE_RIGHT);
+    Press(SDL_SCANCODE_RIGHT);
+    Press(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(RunUntilPlayerTurn());
+    ASSERT_NE(GameDrawManager::Instance()->mapList[14]->info(), nullptr);
+    EXPECT_EQ(GameDrawManager::Instance()->mapList[14]->info()->mLevel, 1);
+
+    // The mouse moving over the window takes the cursor away.
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 100;
+    SDL_PushEvent(&motion);
+    Frames(3);
+    EXPECT_FALSE(keys()->visible());
+}
+
+TEST_F(KeyboardWindowTest, AGamepadLiftsCarriesAndPutsBack) {
+    Deal({{12, 2}, {0, 3}, {24, 4}});
+    PressButton(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(keys()->holding()) << "A lifts the block under the cursor";
+    PressButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(keys()->cursor(), 17);
+    PressButton(SDL_CONTROLLER_BUTTON_B);
+    ASSERT_TRUE(RunUntilPlayerTurn());
+    EXPECT_FALSE(keys()->holding());
+    ASSERT_NE(GameDrawManager::Instance()->mapList[12]->info(), nullptr) << "B put the block back on its cell";
+    EXPECT_EQ(GameDrawManager::Instance()->mapList[17]->info(), nullptr);
+    EXPECT_FALSE(UIManager::Instance()->IsTheUIShowing("HintMessageBoxUI")) << "B put the piece back without asking to quit";
+}
+
+}  // namespace
