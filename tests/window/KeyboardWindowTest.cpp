@@ -29,15 +29,6 @@ protected:
             Frames(3);
         }
     }
-    void PressButton(Uint8 button) {
-        for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.cbutton.button = button;
-            SDL_PushEvent(&e);
-            Frames(3);
-        }
-    }
     bool RunUntilPlayerTurn(int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             Frames(1);
@@ -87,18 +78,59 @@ TEST_F(KeyboardWindowTest, ArrowsAndSpaceCarryABlockAndTheCursorShowsUntilTheMou
     EXPECT_FALSE(keys()->visible());
 }
 
-TEST_F(KeyboardWindowTest, AGamepadLiftsCarriesAndPutsBack) {
+// A gamepad plugged in while the game runs (SDL's virtual device, seen as any other controller), pressed,
+// unplugged and plugged in again.
+TEST_F(KeyboardWindowTest, AGamepadPluggedInLiftsCarriesAndPutsBack) {
     Deal({{12, 2}, {0, 3}, {24, 4}});
-    PressButton(SDL_CONTROLLER_BUTTON_A);
+    // A display without a window manager may leave the window unfocused, and SDL keeps a controller's
+    // buttons from a window in the background.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    pad.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    pad.name = "test pad";
+    const int device = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    Frames(3);
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(id);
+    ASSERT_NE(stick, nullptr) << "the game opened the controller it was told of";
+    ASSERT_NE(SDL_GameControllerFromInstanceID(id), nullptr) << "as a game controller";
+    const auto press = [&](SDL_GameControllerButton button) {
+        SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(id), button, SDL_PRESSED);
+        Frames(3);
+        SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(id), button, SDL_RELEASED);
+        Frames(3);
+    };
+    press(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(keys()->holding()) << "A lifts the block under the cursor";
-    PressButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(keys()->cursor(), 17);
-    PressButton(SDL_CONTROLLER_BUTTON_B);
+    press(SDL_CONTROLLER_BUTTON_B);
     ASSERT_TRUE(RunUntilPlayerTurn());
     EXPECT_FALSE(keys()->holding());
     ASSERT_NE(GameDrawManager::Instance()->mapList[12]->info(), nullptr) << "B put the block back on its cell";
     EXPECT_EQ(GameDrawManager::Instance()->mapList[17]->info(), nullptr);
     EXPECT_FALSE(UIManager::Instance()->IsTheUIShowing("HintMessageBoxUI")) << "B put the piece back without asking to quit";
+
+    // Unplugged, the game lets it go; plugged in again, it plays on.
+    SDL_JoystickDetachVirtual(device);
+    Frames(3);
+    EXPECT_EQ(SDL_JoystickFromInstanceID(id), nullptr) << "the game closed the unplugged controller";
+    const int again = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(again, 0) << SDL_GetError();
+    Frames(3);
+    const SDL_JoystickID second = SDL_JoystickGetDeviceInstanceID(again);
+    ASSERT_NE(SDL_JoystickFromInstanceID(second), nullptr);
+    SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(second), SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_PRESSED);
+    Frames(3);
+    SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(second), SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_RELEASED);
+    Frames(3);
+    EXPECT_EQ(keys()->cursor(), 12) << "the controller plugged in again moves the cursor";
+    SDL_JoystickDetachVirtual(again);
+    Frames(2);
 }
 
 }  // namespace
