@@ -127,9 +127,13 @@ protected:
         Frames(20);
     }
 
-    // Opens a dialog from the HUD with its button and closes it with one of its own, by keys.
+    // Opens a dialog with a button of the HUD and closes it with one of its own, by keys.
     void Dialog(const char* opener, const char* screen, const char* closer) {
-        ASSERT_TRUE(PressWithKeys(botscreens::Shown("EndlessGameUI", opener))) << opener;
+        Dialog(botscreens::Shown("EndlessGameUI", opener), screen, closer);
+    }
+    void Dialog(engine::GameObject* opener, const char* screen, const char* closer) {
+        ASSERT_TRUE(opener) << "the button that opens " << screen;
+        ASSERT_TRUE(PressWithKeys(opener)) << opener->Path();
         Settle();
         ASSERT_TRUE(botscreens::Showing(screen)) << screen << " opened";
         ASSERT_TRUE(PressWithKeys(botscreens::Shown(screen, closer))) << screen << ": " << closer;
@@ -163,6 +167,7 @@ TEST_F(KeyboardGameTest, AWholeGameAndEveryDialogArePlayedWithKeysAlone) {
     // The HUD's dialogs, and the back key's question, answered No.
     Dialog("TopRight/Setting", "GameSettingUI", "Root/close");
     if (botscreens::Shown("EndlessGameUI", "TopRight/Rate")) Dialog("TopRight/Rate", "RateUI", "Root/btn_nexttip");
+    Dialog(engine::GameObject::Find("AgeTip"), "AgeTipUI", "content/BtnClose");
     Type(KeyCode::Escape);
     Settle();
     ASSERT_TRUE(botscreens::Showing("HintMessageBoxUI")) << "Escape asks whether to quit";
@@ -193,6 +198,7 @@ TEST_F(KeyboardGameTest, AWholeGameAndEveryDialogArePlayedWithKeysAlone) {
     BotSearch::Random random(3);
     const int playsBefore = PlayerData::Instance()->GamePlayCount();
     bool usedProp = false;
+    int moves = 0;
     for (int turn = 0; turn < 2000 && !answered.count("GameOverUI:Play"); ++turn) {
         Settle();
         if (botscreens::InterstitialShown()) {
@@ -217,7 +223,10 @@ TEST_F(KeyboardGameTest, AWholeGameAndEveryDialogArePlayedWithKeysAlone) {
                 props[static_cast<int>(type)] = botscreens::PropButton(type) ? GameLogic::Instance()->mGameProp.GetPropNum(type) : 0;
             const BotSearch::Action action = search.Choose(BotStrength::Casual, ReadBoard(), GameLogic::Instance()->mCombCount(), props, random);
             switch (action.kind) {
-                case BotSearch::Action::Kind::Move: Move(action.cell, action.target); break;
+                case BotSearch::Action::Kind::Move:
+                    Move(action.cell, action.target);
+                    ++moves;
+                    break;
                 case BotSearch::Action::Kind::Tap: TapCell(action.cell); break;
                 case BotSearch::Action::Kind::Prop:
                     ASSERT_TRUE(PressWithKeys(botscreens::PropButton(action.prop)));
@@ -229,12 +238,21 @@ TEST_F(KeyboardGameTest, AWholeGameAndEveryDialogArePlayedWithKeysAlone) {
             }
         }
     }
+    // Play is followed by an interstitial, closed with keys too.
     Settle();
+    for (int i = 0; i < kSettle && !botscreens::InterstitialClose(); ++i) Frames(1);
+    if (botscreens::InterstitialShown()) {
+        EXPECT_TRUE(PressWithKeys(botscreens::InterstitialClose()));
+        Settle();
+        EXPECT_FALSE(botscreens::InterstitialShown());
+        answered.insert("interstitial");
+    }
     EXPECT_TRUE(answered.count("GameOverUI:Continue")) << "the revive offer was taken";
     ASSERT_TRUE(answered.count("GameOverUI:Play")) << "the game was played to its end";
     EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), playsBefore + 1) << "a new game began with Play";
     EXPECT_TRUE(usedProp) << "a prop was used with keys";
-    for (const char* dialog : {"GameSettingUI", "HintMessageBoxUI", "GetPropUI"}) EXPECT_TRUE(answered.count(dialog)) << dialog;
+    EXPECT_GT(moves, 30) << "a whole game of moves";
+    for (const char* dialog : {"GameSettingUI", "RateUI", "AgeTipUI", "HintMessageBoxUI", "GetPropUI", "interstitial"}) EXPECT_TRUE(answered.count(dialog)) << dialog;
 }
 
 }  // namespace
