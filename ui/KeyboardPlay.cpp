@@ -87,15 +87,14 @@ void KeyboardPlay::Hide() {
     mFocus.Reset();
     mCellFrame->Hide();
     mButtonFrame->Hide();
+    mDrawn = {};
 }
 
 std::vector<engine::Button*> KeyboardPlay::ButtonsInReach() const {
     std::vector<engine::Button*> all, reach;
     for (const auto& root : engine::Scene::Current().roots()) root->GetComponentsInChildren(all);
-    for (engine::Button* button : all) {
-        engine::GameObject* object = button->gameObject();
-        if (button->interactable && button->enabled() && ButtonObjectAt(Flat(object->position())) == object) reach.push_back(button);
-    }
+    for (engine::Button* button : all)
+        if (InReach(button->gameObject())) reach.push_back(button);
     // Reading order: rows from the top, then from the left; a row is as tall as a small button.
     std::sort(reach.begin(), reach.end(), [](engine::Button* a, engine::Button* b) {
         const engine::Vec3 pa = a->gameObject()->position(), pb = b->gameObject()->position();
@@ -113,35 +112,46 @@ bool KeyboardPlay::BoardInReach() {
     return hit && hit->gameObject()->GetComponentInParent<LevelTile>();
 }
 
+bool KeyboardPlay::InReach(engine::GameObject* button) {
+    const engine::Button* component = button ? button->GetComponent<engine::Button>() : nullptr;
+    return component && component->interactable && component->enabled() && button->activeInHierarchy() &&
+           ButtonObjectAt(Flat(button->position())) == button;
+}
+
 void KeyboardPlay::Update() {
     if (!mCellFrame) return;
     if (PointerUsed()) {
-        Hide();
+        if (mVisible || mLifted) Hide();
         return;
     }
-    if (mLifted && !holding() && !GameBlockOperation::Instance()->levelTileMove) mLifted = false;
-    const std::vector<engine::Button*> buttons = ButtonsInReach();
+    const Command command = ReadCommand();
+    // Nothing to follow until the first key: the frame loop stays as cheap as without a keyboard.
+    if (command == Command::None && !mVisible) return;
+    if (mLifted && !GameBlockOperation::Instance()->levelTileMove) mLifted = false;
     const bool board = BoardInReach();
-    const bool focusInReach =
-        std::any_of(buttons.begin(), buttons.end(), [this](engine::Button* b) { return mFocus == b->gameObject(); });
-    if (!focusInReach) mFocus.Reset();
+    if (mFocus && !InReach(mFocus.get())) mFocus.Reset();
     // Aiming a prop is done on the board.
     if (EndlessGameUI::IsUsingProp && board) mFocus.Reset();
-    if (!board && !mFocus && !buttons.empty()) mFocus.Reset(buttons.front()->gameObject());
+    std::optional<std::vector<engine::Button*>> found;
+    auto buttons = [&]() -> const std::vector<engine::Button*>& {
+        if (!found) found = ButtonsInReach();
+        return *found;
+    };
+    // A screen in front of the board chooses its first button.
+    if (!board && !mFocus && !buttons().empty()) mFocus.Reset(buttons().front()->gameObject());
 
-    const Command command = ReadCommand();
     if (command != Command::None) {
         mVisible = true;
         const bool onBoard = board && !mFocus;
         switch (command) {
-            case Command::Next: Step(1, buttons, board); break;
-            case Command::Previous: Step(-1, buttons, board); break;
+            case Command::Next: Step(1, buttons(), board); break;
+            case Command::Previous: Step(-1, buttons(), board); break;
             case Command::Up:
             case Command::Down:
             case Command::Left:
             case Command::Right:
                 if (onBoard) MoveCursor(command);
-                else Step(command == Command::Up || command == Command::Left ? -1 : 1, buttons, false);
+                else Step(command == Command::Up || command == Command::Left ? -1 : 1, buttons(), false);
                 break;
             case Command::Act:
                 if (onBoard) ActOnBoard();
@@ -162,7 +172,7 @@ void KeyboardPlay::Update() {
             case Command::None: break;
         }
     }
-    Draw();
+    Draw(board);
 }
 
 void KeyboardPlay::Step(int direction, const std::vector<engine::Button*>& buttons, bool board) {
@@ -214,16 +224,23 @@ void KeyboardPlay::Press(engine::Button* button) {
     events.PointerUp(screen);
 }
 
-void KeyboardPlay::Draw() {
-    const bool onBoard = mVisible && !mFocus && BoardInReach();
-    const LevelTile* cell = onBoard ? GameDrawManager::Instance()->GetLevelTileByIndex(mCursor) : nullptr;
-    const LevelTile* next = GameDrawManager::Instance()->GetLevelTileByIndex(mCursor % kColumns == 0 ? mCursor + 1 : mCursor - 1);
+void KeyboardPlay::Draw(bool board) {
+    // The rings move only when what they mark moved: a still frame stays still for the frame loop.
+    Drawn now;
+    now.cursor = mVisible && board && !mFocus ? mCursor : -1;
+    now.focus = mVisible ? mFocus.get() : nullptr;
+    if (now.focus) now.at = now.focus->position();
+    if (now.cursor == mDrawn.cursor && now.focus == mDrawn.focus && now.at == mDrawn.at) return;
+    mDrawn = now;
+    const GameDrawManager* cells = GameDrawManager::Instance();
+    const LevelTile* cell = now.cursor >= 0 ? cells->GetLevelTileByIndex(now.cursor) : nullptr;
+    const LevelTile* next = cells->GetLevelTileByIndex(now.cursor % kColumns == 0 ? now.cursor + 1 : now.cursor - 1);
     if (cell && next) {
         const float step = std::abs(cell->gameObject()->position().x - next->gameObject()->position().x);
         mCellFrame->Show(cell->gameObject()->position(), {step, step});
     } else {
         mCellFrame->Hide();
     }
-    if (mVisible && mFocus) mButtonFrame->Show(mFocus->position(), WorldSize(*mFocus.get()));
+    if (now.focus) mButtonFrame->Show(now.at, WorldSize(*now.focus));
     else mButtonFrame->Hide();
 }

@@ -42,11 +42,13 @@ private:
     // The buttons a click at their centre would press, in reading order.
     std::vector<engine::Button*> ButtonsInReach() const;
     static bool BoardInReach();
+    // A click at the button's centre would press it.
+    static bool InReach(engine::GameObject* button);
     void Step(int direction, const std::vector<engine::Button*>& buttons, bool board);
     void MoveCursor(Command command);
     void ActOnBoard();
     static void Press(engine::Button* button);
-    void Draw();
+    void Draw(bool board);
 
     int mCursor = 12;
     bool mVisible = false;
@@ -54,4 +56,10 @@ private:
     engine::Handle<engine::GameObject> mFocus;
     std::optional<engine::Vec2> mPointerSeen;
     std::unique_ptr<FocusFrame> mCellFrame, mButtonFrame;
+    // What the rings show: the cursor's cell (-1 for none), the chosen button and where it stood.
+    struct Drawn {
+        int cursor = -1;
+        engine::GameObject* focus = nullptr;
+        engine::Vec3 at{};
+    } mDrawn;
 };
