@@ -19,11 +19,12 @@ protected:
     }
 
     // A key pressed and released a few frames later, through SDL's own queue.
-    void Press(SDL_Scancode code) {
+    void Press(SDL_Scancode code, Uint16 mod = KMOD_NONE) {
         for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
             SDL_Event e{};
             e.type = type;
             e.key.keysym.scancode = code;
+            e.key.keysym.mod = mod;
             e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
             SDL_PushEvent(&e);
             Frames(3);
@@ -76,6 +77,35 @@ TEST_F(KeyboardWindowTest, ArrowsAndSpaceCarryABlockAndTheCursorShowsUntilTheMou
     SDL_PushEvent(&motion);
     Frames(3);
     EXPECT_FALSE(keys()->visible());
+}
+
+TEST_F(KeyboardWindowTest, TabChoosesAButtonWithARingAndEnterPressesIt) {
+    // Tab goes from the board to the HUD's buttons; the settings button is pressed with Enter.
+    engine::GameObject* setting = UIManager::Instance()->View("EndlessGameUI")->FindChild("TopRight/Setting");
+    for (int i = 0; i < 10 && keys()->focused() != setting; ++i) Press(SDL_SCANCODE_TAB);
+    ASSERT_EQ(keys()->focused(), setting);
+    Press(SDL_SCANCODE_RETURN);
+    Frames(60);
+    ASSERT_TRUE(UIManager::Instance()->IsTheUIShowing("GameSettingUI"));
+    // The dialog covers the board: its first button is chosen, and Tab stays among its buttons.
+    engine::GameObject* first = keys()->focused();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->Path().find("GameSettingUI"), std::string::npos) << first->Path();
+    Press(SDL_SCANCODE_TAB);
+    Frames(5);
+    engine::GameObject* chosen = keys()->focused();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_NE(chosen, first);
+    EXPECT_NE(chosen->Path().find("GameSettingUI"), std::string::npos) << chosen->Path();
+    const Picture frame = Render();
+    if (const char* shot = std::getenv("ORVANE_FOCUS_SHOT")) mBackend->SaveScreenshot(shot);
+    const engine::Vec3 at = chosen->position();
+    const engine::Vec3 scale = chosen->lossyScale();
+    const engine::Vec2 top{at.x, at.y + chosen->size().y * scale.y / 2 - 2};
+    EXPECT_LE(sdltest::Distance(Around(frame, top, 1), Rgb{0x7F, 0xF3, 0xFF}), 40) << "the ring at the top of " << chosen->Path();
+    // Shift+Tab goes back.
+    Press(SDL_SCANCODE_TAB, KMOD_LSHIFT);
+    EXPECT_EQ(keys()->focused(), first);
 }
 
 // A gamepad plugged in while the game runs (SDL's virtual device, seen as any other controller), pressed,
