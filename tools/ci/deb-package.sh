@@ -35,7 +35,9 @@ echo "-- dpkg-buildpackage"
 started=$(date +%s)
 (
   cd "$root"
-  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  # debhelper gives the build a home of its own: the cache is named, or it would start empty each time.
+  CCACHE_DIR="$(ccache -k cache_dir)"
+  export CCACHE_DIR CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true CMAKE_CXX_COMPILER_LAUNCHER=ccache
   DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -b --no-sign -Pnocheck >"$work/build.log" 2>&1
 ) || { tail -40 "$work/build.log" >&2; fail "dpkg-buildpackage failed"; }
 for file in "$root"/../orvane-match{,-dbgsym}_"${version}"_"$arch".{deb,buildinfo,changes}; do
@@ -43,7 +45,7 @@ for file in "$root"/../orvane-match{,-dbgsym}_"${version}"_"$arch".{deb,buildinf
 done
 deb="$work/orvane-match_${version}_$arch.deb"
 [ -f "$deb" ] || fail "no $(basename "$deb") was built"
-echo "   built in $(( $(date +%s) - started )) s; $(grep -c "^\[ *[0-9]*%\] Building" "$work/build.log" || true) files compiled"
+echo "   built in $(( $(date +%s) - started )) s; $(grep -c "^\[ *[0-9]*%\] Building" "$work/build.log" || true) files compiled or taken from the cache"
 
 echo "-- lintian"
 lintian --fail-on error,warning --display-info "$work/orvane-match_${version}_$arch.changes" | tee "$work/lintian" \
