@@ -5,6 +5,9 @@
 # /usr/games with the resources in /usr/share/games, and apt-get removes every file it brought.
 # The compiler runs through ccache with paths taken from the tree: a main build configured with the same
 # flags (see README, Packaging) leaves nothing to compile but what differs.
+# The package is built in the tree (obj-*/, debian/orvane-match/), and the tree cleaned after as Debian's
+# clean step does it, editor backups (*~, *.orig, *.rej, *.bak) included; the files dpkg-buildpackage writes
+# beside the tree are moved into a scratch folder at once.
 # JOBS sets the build's parallelism (default: all cores). Needs root, or sudo, for apt-get.
 set -euo pipefail
 
