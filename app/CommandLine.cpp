@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <set>
 
 #include "ui/GameLanguage.h"
 
@@ -103,8 +104,8 @@ const Option kOptions[] = {
     {"--resources", "DIR", "folder of the game's resources (default: the installed ones, else the build's)",
      [](OptionReader& r, CommandLine& l) { return r.Path(l.resources); }},
     {"--autoplay", "N",
-     "play N whole games with the bot, headless, and print a line per game (in a temporary data folder unless "
-     "--data-dir is given)",
+     "play N whole games with the bot, headless (or in a window with --watch), and print a line per game (in a "
+     "temporary data folder unless --data-dir is given)",
      [](OptionReader& r, CommandLine& l) {
          if (!r.Number(l.autoplay, "a number of games")) return false;
          return l.autoplay > 0 || r.Fail("--autoplay wants a number of games above 0");
@@ -127,6 +128,17 @@ const Option kOptions[] = {
      }},
     {"--report", "FILE", "append a JSON line per bot game to FILE",
      [](OptionReader& r, CommandLine& l) { return r.Path(l.report); }},
+    {"--sim", "",
+     "with --autoplay, play on the rules alone (no screens, no store) from a new profile: the same games, their "
+     "play time added up from the sequences' durations",
+     [](OptionReader& r, CommandLine& l) { return r.Flag(l.sim); }},
+    {"--watch", "", "with --autoplay, play in a window at a pace a person can follow",
+     [](OptionReader& r, CommandLine& l) { return r.Flag(l.watch); }},
+    {"--pace", "SECONDS", "with --watch, the wait before each of the bot's actions (default 0.8)",
+     [](OptionReader& r, CommandLine& l) {
+         if (!r.Number(l.pace, "a number of seconds")) return false;
+         return (l.pace >= 0 && l.pace <= 60) || r.Fail("--pace wants seconds from 0 to 60");
+     }},
     {"--screenshot", "FILE", "after --frames N (default 30), write the window as a PNG and quit",
      [](OptionReader& r, CommandLine& l) { return r.Path(l.screenshot); }},
     {"--lang", "zh|en", "show the texts in Chinese or English (kept for later runs)",
@@ -144,8 +156,8 @@ const Option* Find(const std::string& name) {
     return nullptr;
 }
 
-// The flags that only make sense together, and what some of them imply.
-bool Combine(CommandLine& line, std::string& error) {
+// The flags that only make sense together, and what some of them imply; given holds the flags written.
+bool Combine(CommandLine& line, const std::set<std::string_view>& given, std::string& error) {
     if (line.autoplay > 0 && line.monkey > 0) {
         error = "--autoplay and --monkey cannot run together";
         return false;
@@ -154,11 +166,27 @@ bool Combine(CommandLine& line, std::string& error) {
         error = "--monkey-trace needs --monkey N";
         return false;
     }
-    if (line.autoplay > 0 || line.monkey > 0) line.headless = true;
     if ((line.bot || line.report) && line.autoplay == 0) {
         error = "--bot and --report go with --autoplay";
         return false;
     }
+    if ((line.sim || line.watch) && line.autoplay == 0) {
+        error = "--sim and --watch go with --autoplay";
+        return false;
+    }
+    if (given.count("--pace") && !line.watch) {
+        error = "--pace goes with --watch";
+        return false;
+    }
+    if (line.sim && (line.watch || line.dataDir)) {
+        error = "--sim plays from a new profile without screens: it takes no --watch or --data-dir";
+        return false;
+    }
+    if (line.watch && line.headless) {
+        error = "--watch needs the window; it cannot be used with --headless";
+        return false;
+    }
+    if ((line.autoplay > 0 && !line.watch) || line.monkey > 0) line.headless = true;
     if (line.screenshot && line.headless) {
         error = "--screenshot needs the window; it cannot be used with --headless, --autoplay or --monkey";
         return false;
@@ -213,6 +241,7 @@ std::string CommandLine::Usage() {
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
+    std::set<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -227,7 +256,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         }
         OptionReader reader(args, i, name, inlineValue, error);
         if (!option->read(reader, line)) return std::nullopt;
+        given.insert(option->name);
     }
-    if (!Combine(line, error)) return std::nullopt;
+    if (!Combine(line, given, error)) return std::nullopt;
     return line;
 }
