@@ -37,9 +37,10 @@ manual="$prefix/share/man/man6/orvane-match.6"
 [ -f "$manual" ] || fail "no manual page"
 warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)"
 [ -z "$warnings" ] || { echo "$warnings" >&2; fail "the manual page has formatting faults"; }
-# Every flag of --help, with its value, is an entry of the page's options, and the page has no other.
+# Every flag of --help, with its value, is an entry of the page's options, and the page has no other (a
+# short flag shares its line with its text, two spaces on).
 LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>/dev/null | sed -n '/^OPTIONS/,/^FILES/p' \
-  | sed -n 's/^       \(-.*\)$/\1/p' | sed 's/, -h$//' >"$work/manual-flags"
+  | sed -n 's/^       \(-.*\)$/\1/p' | sed 's/  .*//; s/, -h$//' >"$work/manual-flags"
 "$game" --help | sed -n 's/^  \(--[a-z-]*\( [^ ][^ ]*\)\?\).*/\1/p' >"$work/help-flags"
 [ -s "$work/help-flags" ] || fail "--help lists no flags"
 diff "$work/help-flags" "$work/manual-flags" >&2 || fail "the manual page and --help list different flags"
