@@ -51,7 +51,7 @@ deb="$work/orvane-match_${version}_$arch.deb"
 echo "   built in $(( $(date +%s) - started )) s; $(grep -c "^\[ *[0-9]*%\] Building" "$work/build.log" || true) files compiled or taken from the cache"
 
 echo "-- lintian"
-lintian --fail-on error,warning --display-info "$work/orvane-match_${version}_$arch.changes" | tee "$work/lintian" \
+lintian --fail-on error,warning --display-info --show-overrides "$work/orvane-match_${version}_$arch.changes" | tee "$work/lintian" \
   || fail "lintian reports an error or a warning"
 
 echo "-- the files in their places"
