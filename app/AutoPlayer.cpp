@@ -228,7 +228,7 @@ private:
     // ---- what the game waits for ----
 
     bool BoardQuiet() const {
-        return GameDrawManager::OnAnimation == 0 && !drag()->IsAnimation && !drag()->levelTileMove;
+        return GameDrawManager::OnAnimation() == 0 && !drag()->IsAnimation && !drag()->levelTileMove;
     }
 
     bool BoardTakesInput() const {
@@ -265,7 +265,7 @@ private:
 
     std::string Describe() const {
         std::string what = "input " + std::string(rules()->isCanInput() ? "on" : "off") + ", OnAnimation " +
-                           std::to_string(GameDrawManager::OnAnimation) + ", screens showing:";
+                           std::to_string(GameDrawManager::OnAnimation()) + ", screens showing:";
         for (const char* screen : {"EndlessGameUI", "GameOverUI", "TutorialsUI", "GetPropUI", "GameSettingUI", "HintUI", "HintMessageBoxUI"})
             if (botscreens::Showing(screen)) what += std::string(" ") + screen;
         if (botscreens::VideoPlaying()) what += ", a video plays";
@@ -365,7 +365,7 @@ private:
     void SettleBoard() {
         auto settled = [] {
             const bool waiting = botscreens::VideoPlaying() || botscreens::PropVideoAwaited();
-            return !waiting && GameDrawManager::OnAnimation == 0 && !drag()->IsAnimation && !drag()->levelTileMove &&
+            return !waiting && GameDrawManager::OnAnimation() == 0 && !drag()->IsAnimation && !drag()->levelTileMove &&
                    (rules()->isCanInput() || rules()->mGameState() == GamePlayState::GameOver);
         };
         for (int i = 0; i < kSettleFrames && !settled(); ++i) mEngine.Frame();
@@ -450,7 +450,7 @@ private:
     // Before every turn: no sequence runs, nothing floats under the finger, links pair up, and the drawn
     // board is the rules' board.
     void Check() {
-        if (GameDrawManager::OnAnimation != 0) Error("OnAnimation is " + std::to_string(GameDrawManager::OnAnimation));
+        if (GameDrawManager::OnAnimation() != 0) Error("OnAnimation is " + std::to_string(GameDrawManager::OnAnimation()));
         if (drag()->FingerItem && !drag()->FingerItem->curBlockTile.empty()) Error("copies left under the finger");
         for (const std::string& fault : boardcheck::ViewFaults()) Error(fault);
         const MapsInfo cells = BoardDriver::Read();

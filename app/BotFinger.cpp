@@ -29,7 +29,7 @@ bool TakesPointer(const engine::GameObject& object) {
 BotFinger::BotFinger(engine::Engine& engine, engine::HeadlessBackend& backend)
     : mEngine(engine),
       mBackend(backend),
-      mDropped(GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { mDrops.push_back(index); })) {}
+      mDropped(GameBlockOperation::eventOperationMoveEnd().Add([this](int index) { mDrops.push_back(index); })) {}
 
 std::string BotFinger::Cover(engine::GameObject* target) {
     if (!target) return "it does not exist";

@@ -4,6 +4,7 @@
 #include "board/FingerItem.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
+#include "core/GameContext.h"
 #include "core/Main.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
@@ -21,6 +22,11 @@
 
 namespace {
 
+// The drag controller's per-game event, kept in the game context.
+struct DragEvents {
+    Event<int> eventOperationMoveEnd;
+};
+
 void ShowView(LevelTile* cell) {
     if (cell && cell->mBlockTile) cell->mBlockTile->gameObject()->SetActive(true);
 }
@@ -30,6 +36,8 @@ void ShowHand(engine::GameObject* hand, bool state) {
 }
 
 }  // namespace
+
+Event<int>& GameBlockOperation::eventOperationMoveEnd() { return GameContext::Current().Part<DragEvents>().eventOperationMoveEnd; }
 
 engine::GameObject* GameBlockOperation::rectTransFinger() {
     if (!_rectTransFinger && FingerItem) _rectTransFinger = FingerItem->gameObject();
@@ -58,7 +66,7 @@ engine::Vec3 GameBlockOperation::Lift(bool partnerBelow) const {
 }
 
 void GameBlockOperation::OnPointerDown(LevelTile* tile) {
-    if (EndlessGameUI::IsUsingProp) return;
+    if (EndlessGameUI::IsUsingProp()) return;
     ShowHand(objHand, true);
     if (InTutorial() && tile->mIndex() != TutorialsUI::CurPutDownPoint()) return;
     if (!CanInput()) return;
@@ -100,7 +108,7 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
 }
 
 void GameBlockOperation::OnDrag() {
-    if (EndlessGameUI::IsUsingProp || !levelTileMove || IsAnimation) return;
+    if (EndlessGameUI::IsUsingProp() || !levelTileMove || IsAnimation) return;
     engine::GameObject* container = rectTransFinger();
     if (PointerToWorld()) {
         if (ismoving) {
@@ -142,7 +150,7 @@ LevelTile* GameBlockOperation::LandingCell() const {
 }
 
 void GameBlockOperation::OnPointerUp(LevelTile* tile) {
-    if (EndlessGameUI::IsUsingProp) return;
+    if (EndlessGameUI::IsUsingProp()) return;
     ShowHand(objHand, false);
     if (!levelTileMove) return;
     if (!levelTileMove->mBlockTile) {
@@ -190,15 +198,15 @@ void GameBlockOperation::MoveTo(LevelTile* from, LevelTile* to) {
         board->MoveBlockTile(from->mIndex(), to->mIndex(), pressed, to->mIndex(), partnerTarget);
         board->MoveBlockTile(partner, partnerTarget, partnerRecord, to->mIndex(), partnerTarget);
         FingerItem->ClearAllBlockTile();
-        eventOperationMoveEnd.Invoke(to->mIndex());
+        eventOperationMoveEnd().Invoke(to->mIndex());
         levelTileMove = nullptr;
         IsAnimation = false;
     });
 }
 
 void GameBlockOperation::OnPointClicked(LevelTile* tile) {
-    if (EndlessGameUI::IsUsingProp) {
-        if (EndlessGameUI::ChoosePropType == GamePropType::Number) {
+    if (EndlessGameUI::IsUsingProp()) {
+        if (EndlessGameUI::ChoosePropType() == GamePropType::Number) {
             if (tile->isNull()) return;
             if (tile->info()->mType != BlcokType::Common) {
                 tile->mBlockTile->PlayAnimator(BoxAnimationType::Shake);

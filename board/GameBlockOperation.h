@@ -13,8 +13,8 @@ class Tween;
 // a tap sets off a bomb or chooses the cell of the prop being aimed.
 class GameBlockOperation : public MonoSingleton<GameBlockOperation> {
 public:
-    // Raised with the target cell when a dropped piece has landed.
-    static inline Event<int> eventOperationMoveEnd;
+    // Raised with the target cell when a dropped piece has landed (one event for each game).
+    static Event<int>& eventOperationMoveEnd();
 
     // Hand marker shown while a press is held, in video-recording mode only.
     engine::GameObject* objHand = nullptr;

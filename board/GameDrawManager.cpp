@@ -5,6 +5,7 @@
 #include "board/ChangeBGColor.h"
 #include "board/MapBGItem.h"
 #include "core/CommonFunction.h"
+#include "core/GameContext.h"
 #include "core/GamePools.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
@@ -18,6 +19,41 @@
 #include "rules/GameLogic.h"
 #include "rules/GlobalConst.h"
 #include "rules/Grid.h"
+
+namespace {
+
+// The board's per-game counter and events, kept in the game context.
+struct BoardState {
+    int OnAnimation = 0;
+    Event<> eventGameMapInitBlockFinish;
+    Event<int> eventGameMapBlockFinish;
+    Event<int> eventGameMapComposeFinish;
+    Event<int> eventGameMapAutoComposeFinish;
+    Event<> eventGameMapBombCirFinish;
+    Event<> eventGameMapAutoBombCirFinish;
+    Event<> eventGameMapBombDirFinish;
+    Event<> eventResumeInitBlockFinish;
+    Event<BlcokType> eventCreatePlant;
+    Event<> eventTutorialsGenerateBlockFinish;
+    Event<> eventTutorialsInitGameBlockFinish;
+};
+
+BoardState& State() { return GameContext::Current().Part<BoardState>(); }
+
+}  // namespace
+
+int& GameDrawManager::OnAnimation() { return State().OnAnimation; }
+Event<>& GameDrawManager::eventGameMapInitBlockFinish() { return State().eventGameMapInitBlockFinish; }
+Event<int>& GameDrawManager::eventGameMapBlockFinish() { return State().eventGameMapBlockFinish; }
+Event<int>& GameDrawManager::eventGameMapComposeFinish() { return State().eventGameMapComposeFinish; }
+Event<int>& GameDrawManager::eventGameMapAutoComposeFinish() { return State().eventGameMapAutoComposeFinish; }
+Event<>& GameDrawManager::eventGameMapBombCirFinish() { return State().eventGameMapBombCirFinish; }
+Event<>& GameDrawManager::eventGameMapAutoBombCirFinish() { return State().eventGameMapAutoBombCirFinish; }
+Event<>& GameDrawManager::eventGameMapBombDirFinish() { return State().eventGameMapBombDirFinish; }
+Event<>& GameDrawManager::eventResumeInitBlockFinish() { return State().eventResumeInitBlockFinish; }
+Event<BlcokType>& GameDrawManager::eventCreatePlant() { return State().eventCreatePlant; }
+Event<>& GameDrawManager::eventTutorialsGenerateBlockFinish() { return State().eventTutorialsGenerateBlockFinish; }
+Event<>& GameDrawManager::eventTutorialsInitGameBlockFinish() { return State().eventTutorialsInitGameBlockFinish; }
 
 // ---- set-up and layout ----
 
@@ -273,22 +309,22 @@ void GameDrawManager::NotificationHandle(std::uint32_t msgID, const MessageConte
     switch (msgID) {
         case MessageID::GAME_INIT_GENERATE_BLOCK: OnInitGenerateBlock(content); break;
         case MessageID::GAME_RESUMEINIT_BLCOK: OnResumeInitBlock(content); break;
-        case MessageID::GAME_TUTORIALS_GENERATE_BLOCK: PlaceAtOnce(content, eventTutorialsInitGameBlockFinish); break;
-        case MessageID::UI_TUTORIALS_GENERATE_BLOCK: PlaceAtOnce(content, eventTutorialsGenerateBlockFinish); break;
+        case MessageID::GAME_TUTORIALS_GENERATE_BLOCK: PlaceAtOnce(content, eventTutorialsInitGameBlockFinish()); break;
+        case MessageID::UI_TUTORIALS_GENERATE_BLOCK: PlaceAtOnce(content, eventTutorialsGenerateBlockFinish()); break;
         case MessageID::GAME_GENERATE_BLOCK:
             if (const auto* piece = ContentAt<std::vector<GenerateData>>(content, 0)) StartCoroutine(PlayGenerate(*piece));
             break;
-        case MessageID::GAME_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapComposeFinish, content)); break;
-        case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapAutoComposeFinish, content)); break;
+        case MessageID::GAME_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapComposeFinish(), content)); break;
+        case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapAutoComposeFinish(), content)); break;
         case MessageID::GAME_COMPOSE_BOMBCIR:
             if (const auto* data = ContentAt<ComposeData>(content, 0)) {
-                JoinBlastChain(&eventGameMapBombCirFinish);
+                JoinBlastChain(&eventGameMapBombCirFinish());
                 StartCoroutine(MapUseBomb(*data));
             }
             break;
         case MessageID::GAME_AUTO_COMPOSE_BOMBCIR:
             if (const auto* data = ContentAt<ComposeData>(content, 0)) {
-                JoinBlastChain(&eventGameMapAutoBombCirFinish);
+                JoinBlastChain(&eventGameMapAutoBombCirFinish());
                 StartCoroutine(MapUseBomb(*data));
             }
             break;
@@ -310,7 +346,7 @@ void GameDrawManager::OnInitGenerateBlock(const MessageContent& content) {
     scoredouble = 1;
     const int* trees = ContentAt<int>(content, 2);
     if (GameTreeManager* planet = GameTreeManager::Instance()) planet->ResumeInitTree(trees ? *trees : 0);
-    eventGameMapInitBlockFinish.Invoke();
+    eventGameMapInitBlockFinish().Invoke();
 }
 
 void GameDrawManager::PlaceAtOnce(const MessageContent& content, Event<>& finished) {

@@ -27,14 +27,14 @@ public:
     engine::Vec2 CentorPositionInScene;
     std::vector<LevelTile*> mapList;
     std::vector<int> lastChooseBg;
-    // Number of view sequences now running.
-    static inline int OnAnimation = 0;
+    // Number of view sequences now running (one count for each game).
+    static int& OnAnimation();
     // Counts one running sequence in OnAnimation for as long as it lives: a sequence holds one from its start,
     // so a sequence stopped half-way (its object disabled or destroyed) gives input back too.
     class OnAnimationScope {
     public:
-        OnAnimationScope() { ++OnAnimation; }
-        ~OnAnimationScope() { --OnAnimation; }
+        OnAnimationScope() { ++OnAnimation(); }
+        ~OnAnimationScope() { --OnAnimation(); }
         OnAnimationScope(const OnAnimationScope&) = delete;
         OnAnimationScope& operator=(const OnAnimationScope&) = delete;
     };
@@ -58,17 +58,18 @@ public:
     static inline const std::string key_mapdata = "Map_EndlessGame_index{0}";
     static inline const std::string key_mapdataRevive = "Map_EndlessGame_Revive";
 
-    static inline Event<> eventGameMapInitBlockFinish;
-    static inline Event<int> eventGameMapBlockFinish;
-    static inline Event<int> eventGameMapComposeFinish;
-    static inline Event<int> eventGameMapAutoComposeFinish;
-    static inline Event<> eventGameMapBombCirFinish;
-    static inline Event<> eventGameMapAutoBombCirFinish;
-    static inline Event<> eventGameMapBombDirFinish;
-    static inline Event<> eventResumeInitBlockFinish;
-    static inline Event<BlcokType> eventCreatePlant;
-    static inline Event<> eventTutorialsGenerateBlockFinish;
-    static inline Event<> eventTutorialsInitGameBlockFinish;
+    // The ends of the board's sequences, one set for each game.
+    static Event<>& eventGameMapInitBlockFinish();
+    static Event<int>& eventGameMapBlockFinish();
+    static Event<int>& eventGameMapComposeFinish();
+    static Event<int>& eventGameMapAutoComposeFinish();
+    static Event<>& eventGameMapBombCirFinish();
+    static Event<>& eventGameMapAutoBombCirFinish();
+    static Event<>& eventGameMapBombDirFinish();
+    static Event<>& eventResumeInitBlockFinish();
+    static Event<BlcokType>& eventCreatePlant();
+    static Event<>& eventTutorialsGenerateBlockFinish();
+    static Event<>& eventTutorialsInitGameBlockFinish();
 
     // ---- set-up and layout ----
 
@@ -99,7 +100,7 @@ public:
     // Some cell holds an alone block.
     bool HaveAloneBlock() const;
     // No view sequence runs.
-    bool CanInput() const { return OnAnimation <= 0; }
+    bool CanInput() const { return OnAnimation() <= 0; }
     bool CanRevive() const { return canRevive; }
 
     // ---- clean-up ----

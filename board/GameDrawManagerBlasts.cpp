@@ -98,7 +98,7 @@ engine::Coroutine GameDrawManager::MapUseBomb(ComposeData data) {
     ClearAndChain(data, false);
     co_await engine::WaitForSeconds(kCircleAftermath);
     LeaveBlastChain();
-    eventCreatePlant.Invoke(data.mBlcokType);
+    eventCreatePlant().Invoke(data.mBlcokType);
 }
 
 void GameDrawManager::MapUseBombDir(const ComposeData& data) {
@@ -114,7 +114,7 @@ void GameDrawManager::MapUseBombDir(const ComposeData& data) {
     SpawnEffect(effect, target->gameObject());
     BurstOnBlocks(data);
     ClearAndChain(data, true);
-    eventCreatePlant.Invoke(data.mBlcokType);
+    eventCreatePlant().Invoke(data.mBlcokType);
 }
 
 void GameDrawManager::OnBombDir(const MessageContent& content) {
@@ -122,7 +122,7 @@ void GameDrawManager::OnBombDir(const MessageContent& content) {
     if (!data) return;
     // One finish for every line blast of the chain: a new blast restarts the quiet time.
     if (corGameMapBombDirFinish) StopCoroutine(*corGameMapBombDirFinish);
-    else JoinBlastChain(&eventGameMapBombDirFinish);
+    else JoinBlastChain(&eventGameMapBombDirFinish());
     corGameMapBombDirFinish = StartCoroutine(GameMapBombDirFinish());
     MapUseBombDir(ComposeData(*data));
 }

@@ -44,7 +44,7 @@ engine::Coroutine GameDrawManager::PlayGenerate(std::vector<GenerateData> piece)
     const OnAnimationScope counted;
     GenerageBlockTile(piece);
     co_await engine::WaitForSeconds(GameData::Instance()->TimeCreateWait);
-    eventGameMapBlockFinish.Invoke(piece.front().index);
+    eventGameMapBlockFinish().Invoke(piece.front().index);
 }
 
 void GameDrawManager::PoolLoan::GiveBack() {
@@ -204,5 +204,5 @@ void GameDrawManager::ReportCompose(Event<int>* callback, const ComposeData& dat
     if (static_cast<int>(data.mComposeIndexs.size()) >= GameData::Instance()->ComboCountAmazing)
         MessageCenter::Instance()->SendNotification(MessageID::UI_MERGE_COMPOSE_COUNT);
     if (callback) callback->Invoke(data.mTargetIndex);
-    eventCreatePlant.Invoke(data.mBlcokType);
+    eventCreatePlant().Invoke(data.mBlcokType);
 }

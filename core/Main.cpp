@@ -22,7 +22,7 @@ void Main::Initialize() {
     engine::Application::targetFrameRate = 60;
     engine::Application::multiTouchEnabled = false;
     // An idle frame loop wakes in time for the scheduler's timers.
-    engine::Time::SetWakeUp([] { return Scheduler::Instance.NextDueTime(); });
+    engine::Time::SetWakeUp([] { return Scheduler::Instance().NextDueTime(); });
     ConfigManager::Instance()->LoadConfig();
     SoundManager::Instance()->Initialize();
     MessageCenter::Instance()->Initialize();
@@ -56,7 +56,7 @@ void Main::UnInitGmaeState() {
 }
 
 void Main::Update() {
-    Scheduler::Instance.Tick();
+    Scheduler::Instance().Tick();
     mStateMachine.Tick();
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) InlandSdkTools::instance()->ExitSDK();
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
@@ -416,9 +417,6 @@ std::string KeyValueStore::Reason(int rc) const {
     return reason;
 }
 
-KeyValueStore& PlayerPrefs::Store() {
-    static KeyValueStore store;
-    return store;
-}
+KeyValueStore& PlayerPrefs::Store() { return *World::Current().store; }
 
 }  // namespace engine

@@ -21,21 +21,21 @@ EAppLanguage Language() {
 }  // namespace
 
 GameADManager* GameADManager::instance() {
-    if (GameADManager* live = m_Instance.get()) return live;
+    if (GameADManager* live = m_Instance().get()) return live;
     engine::GameObject* main = engine::GameObject::Find("Main");
     if (!main) return nullptr;
     auto* made = main->AddComponent<GameADManager>();
-    if (!m_Instance) m_Instance.Reset(made);
-    return m_Instance.get();
+    if (!m_Instance()) m_Instance().Reset(made);
+    return m_Instance().get();
 }
 
 void GameADManager::Awake() {
-    if (!m_Instance) m_Instance.Reset(this);
+    if (!m_Instance()) m_Instance().Reset(this);
 }
 
 void GameADManager::OnDestroy() {
-    Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
-    Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &GameADManager::HideBanner));
+    Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
+    Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &GameADManager::HideBanner));
 }
 
 bool GameADManager::RunsOnDevice() { return engine::Application::javaBridge() != nullptr; }
@@ -156,7 +156,7 @@ void GameADManager::UpdateBannerState() {
 
 void GameADManager::ShowBannerAd(const std::string&, bool) {
     if (!IncludeAD()) return;
-    Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
+    Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
     bannerstate = true;
     ShowBanner();
 }
@@ -164,17 +164,17 @@ void GameADManager::ShowBannerAd(const std::string&, bool) {
 void GameADManager::ShowBanner() {
     if (!IncludeAD() || !bannerstate) return;
     InlandSdkTools::instance()->ShowBannerAd(ToString(BannerAdType::main), true);
-    Scheduler::Instance.AddTimer(kBannerShownSeconds, false, OnScheduler::Bind(this, &GameADManager::HideBanner));
+    Scheduler::Instance().AddTimer(kBannerShownSeconds, false, OnScheduler::Bind(this, &GameADManager::HideBanner));
 }
 
 void GameADManager::HideBanner() {
     InlandSdkTools::instance()->HideBannerAd();
-    Scheduler::Instance.AddTimer(kBannerHiddenSeconds, false, OnScheduler::Bind(this, &GameADManager::ShowBanner));
+    Scheduler::Instance().AddTimer(kBannerHiddenSeconds, false, OnScheduler::Bind(this, &GameADManager::ShowBanner));
 }
 
 void GameADManager::HideBannerAd() {
     InlandSdkTools::instance()->HideBannerAd();
-    Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
-    Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &GameADManager::HideBanner));
+    Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
+    Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &GameADManager::HideBanner));
     bannerstate = false;
 }

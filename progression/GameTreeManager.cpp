@@ -94,7 +94,7 @@ void GameTreeManager::Init() {
     PlayerData* profile = PlayerData::Instance();
     mSave = profile->SaveDataMsg.Add([this] { SaveData(); });
     mScore = profile->eventUpdateScore.Add([this](int score) { OnUpdateCurScore(score); });
-    mPlant = GameDrawManager::eventCreatePlant.Add([this](BlcokType type) { CreatePlant(type); });
+    mPlant = GameDrawManager::eventCreatePlant().Add([this](BlcokType type) { CreatePlant(type); });
     NextTree = ConfigManager::Instance()->PropScoreData.GetNextTree(nTreeNum);
     // The planet turns on from where the last run left it, also when no game sets it up (the tutorial),
     // in a short glide that ends with the screens' own entrance.

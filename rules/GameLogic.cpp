@@ -53,18 +53,18 @@ void GameLogic::RegistEvent() {
         _propSaveProfile.Reset(profile);
         _propSave = profile->SaveDataMsg.Add([this] { mGameProp.SaveData(); });
     }
-    _subscriptions.push_back(GameDrawManager::eventGameMapInitBlockFinish.Add([this] { OnInitGenerateBlockFinish(); }));
-    _subscriptions.push_back(GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { OnPutOn(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapComposeFinish.Add([this](int index) { OnPutComposeFinish(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapBlockFinish.Add([this](int index) { OnGenerateBlockFinish(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapAutoComposeFinish.Add([this](int index) { OnAutoComposeFinish(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapAutoBombCirFinish.Add([this] { OnAutoBombComposeFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapBombCirFinish.Add([this] { OnPutonBombComposeFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapBombDirFinish.Add([this] { OnDirBombComposeFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventResumeInitBlockFinish.Add([this] { OnResumeInitBlockFinish(); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapInitBlockFinish().Add([this] { OnInitGenerateBlockFinish(); }));
+    _subscriptions.push_back(GameBlockOperation::eventOperationMoveEnd().Add([this](int index) { OnPutOn(index); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapComposeFinish().Add([this](int index) { OnPutComposeFinish(index); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapBlockFinish().Add([this](int index) { OnGenerateBlockFinish(index); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapAutoComposeFinish().Add([this](int index) { OnAutoComposeFinish(index); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapAutoBombCirFinish().Add([this] { OnAutoBombComposeFinish(); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapBombCirFinish().Add([this] { OnPutonBombComposeFinish(); }));
+    _subscriptions.push_back(GameDrawManager::eventGameMapBombDirFinish().Add([this] { OnDirBombComposeFinish(); }));
+    _subscriptions.push_back(GameDrawManager::eventResumeInitBlockFinish().Add([this] { OnResumeInitBlockFinish(); }));
     _subscriptions.push_back(profile->eventUpdateScore.Add([this](int score) { OnUpdateScore(score); }));
-    _subscriptions.push_back(GameDrawManager::eventTutorialsGenerateBlockFinish.Add([this] { OnTutorialsGenerateBlockFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventTutorialsInitGameBlockFinish.Add([this] { OnNewTutorialsGenerateBlockFinish(); }));
+    _subscriptions.push_back(GameDrawManager::eventTutorialsGenerateBlockFinish().Add([this] { OnTutorialsGenerateBlockFinish(); }));
+    _subscriptions.push_back(GameDrawManager::eventTutorialsInitGameBlockFinish().Add([this] { OnNewTutorialsGenerateBlockFinish(); }));
 }
 
 void GameLogic::ExitGame() { RemoveEvent(); }
@@ -291,7 +291,7 @@ void GameLogic::Update() {
     const float now = static_cast<float>(engine::Time::time());
     if (engine::Input::pointerHeld()) currentTime = now;
     if (now - currentTime > kHintIdleSeconds) {
-        if (!isOpenHint && !EndlessGameUI::IsUsingProp) HintOperation();
+        if (!isOpenHint && !EndlessGameUI::IsUsingProp()) HintOperation();
         currentTime = now;
     }
     // An idle frame loop wakes for the hint.

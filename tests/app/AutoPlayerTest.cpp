@@ -55,7 +55,6 @@ protected:
     void FreshStart() {
         loop->Shutdown();
         loop.reset();
-        ResetSpine();
         engine::PlayerPrefs::Store().Close();
         std::filesystem::remove(storeFile());
         ASSERT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));

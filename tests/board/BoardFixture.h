@@ -95,19 +95,15 @@ protected:
 
     void TearDown() override {
         engine::Debug::RemoveListener(logId);
-        MessageCenter::Instance()->RemoveObserver(&log);
         Reset();
         engine::PlayerPrefs::Store().Close();
         std::filesystem::remove(storeFile);
     }
 
-    // Forgets the engine, whose world goes with it, and every static piece of state the game keeps between launches.
+    // Forgets the engine, whose world and game go with it.
     void Reset() {
         driver.reset();
         engine_.reset();
-        MessageCenter::Instance()->Initialize();
-        EndlessGameUI::IsUsingProp = false;
-        EndlessGameUI::ChoosePropType = GamePropType::Count;
     }
 
     // A launch: scene, tables, profile, board view, rules, as the application starts them.
@@ -116,12 +112,12 @@ protected:
             engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);
             engine::ComponentRegistry::RegisterEngineTypes();
             RegisterBoardComponents();
-            ConfigManager::Instance()->LoadConfig();
             return true;
         }();
         (void)once;
-        GameRandom::Seed(seed);
         engine_ = std::make_unique<engine::Engine>(backend);
+        GameRandom::Seed(seed);
+        ConfigManager::Instance()->LoadConfig();
         driver.emplace(*engine_, backend);
         engine::GameObject* uiRoot = engine::GameObject::Create("UIRoot");
         uiRoot->SetLayer("UI");
@@ -142,7 +138,6 @@ protected:
     // Quits as the application does (profile save, one commit), then launches again on the same store.
     void Relaunch() {
         engine_->Shutdown();
-        MessageCenter::Instance()->RemoveObserver(&log);
         Reset();
         engine::PlayerPrefs::Store().Open(storeFile);
         log.entries.clear();

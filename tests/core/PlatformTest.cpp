@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/CommonFunction.h"
+#include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/ResourceManager.h"
 #include "core/Scheduler.h"
@@ -42,7 +43,7 @@ protected:
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             loop->Frame();
-            Scheduler::Instance.Tick();
+            Scheduler::Instance().Tick();
         }
     }
     static void SdkSays(const std::string& callback, const std::string& argument = "") {
@@ -366,7 +367,7 @@ TEST_F(PlatformTest, TheBannerIsShown25SecondsAndHidden5WhileAdsAreOn) {
     bridge->answers = {{"includeAD", "false"}};
     Run(140);
     EXPECT_EQ(bridge->Count("openBannerADBottom(main)"), 2);
-    EXPECT_EQ(Scheduler::Instance.TimerCount(), 0u);
+    EXPECT_EQ(Scheduler::Instance().TimerCount(), 0u);
 }
 
 TEST_F(PlatformTest, WithAdsOffNoBannerIsShownNoTimerWaitsAndNoInterstitialIsAsked) {
@@ -375,7 +376,7 @@ TEST_F(PlatformTest, WithAdsOffNoBannerIsShownNoTimerWaitsAndNoInterstitialIsAsk
     ads->Initialize();
     ads->ShowInterstitialVideoAd("failed");
     ads->ShowInterstitial("restart");
-    EXPECT_EQ(Scheduler::Instance.TimerCount(), 0u);
+    EXPECT_EQ(Scheduler::Instance().TimerCount(), 0u);
     EXPECT_EQ(bridge->Count("openBannerADBottom(main)"), 0);
     EXPECT_EQ(bridge->Count("loadAndShowInterstitialVideoAd(failed)"), 0);
     EXPECT_EQ(bridge->Count("loadAndShowInterstitialAD(restart)"), 0);

@@ -24,13 +24,7 @@ protected:
         // The tutorial is behind this player, so start-up begins an ordinary game.
         TutorialDone();
         bridge->answers = {{"includeAD", "true"}, {"showState", "true"}, {"showMarket", "true"}, {"isReadyRewardVideo", "true"}};
-        EndlessGameUI::IsUsingProp = false;
-        EndlessGameUI::ChoosePropType = GamePropType::Count;
         GameRandom::Seed(7);
-    }
-    void TearDown() override {
-        EndlessGameUI::IsUsingProp = false;
-        GameTest::TearDown();
     }
 
     // Builds the scene, lets start-up reach the game and waits for the player's turn.

@@ -31,7 +31,7 @@ TEST_F(PropTest, AnOwnedPropIsChosenWithItsButtonAndAppliedToTheTappedCell) {
     ASSERT_EQ(TextOf(kNumberButton + std::string("/bg/NumberValue")), "×1");
     Press(kNumberButton);
     ASSERT_TRUE(Shown(kOverlay));
-    EXPECT_TRUE(EndlessGameUI::IsUsingProp);
+    EXPECT_TRUE(EndlessGameUI::IsUsingProp());
     EXPECT_EQ(TextOf(std::string(kOverlay) + "/UseTip"), CommonFunction::GetConstString(15, EAppLanguage::Chinese));
 
     Tap(5);
@@ -42,7 +42,7 @@ TEST_F(PropTest, AnOwnedPropIsChosenWithItsButtonAndAppliedToTheTappedCell) {
     Tap(6);
     EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 1);
     EXPECT_FALSE(Shown(kOverlay));
-    EXPECT_FALSE(EndlessGameUI::IsUsingProp);
+    EXPECT_FALSE(EndlessGameUI::IsUsingProp());
     EXPECT_EQ(props().GetPropNum(GamePropType::Number), 0);
     EXPECT_FALSE(Shown(kNumberButton + std::string("/bg/NumberValue")));
     EXPECT_TRUE(Shown(kNumberButton + std::string("/bg/NumberAD"))) << "a video use is left";
@@ -61,7 +61,7 @@ TEST_F(PropTest, TheBreakLinkPropTakesAnyCellAndTheCloseButtonLeavesTheChoice) {
     ASSERT_TRUE(Shown(kOverlay));
     Press(std::string(kOverlay) + "/CloseUseProp");
     EXPECT_FALSE(Shown(kOverlay));
-    EXPECT_FALSE(EndlessGameUI::IsUsingProp);
+    EXPECT_FALSE(EndlessGameUI::IsUsingProp());
     EXPECT_EQ(props().GetPropNum(GamePropType::Direction), 1) << "leaving spends nothing";
 
     Press(kDirectionButton);
@@ -79,7 +79,7 @@ TEST_F(PropTest, APropCannotBeChosenWhileAMergeRuns) {
     ASSERT_FALSE(Quiet()) << "the piece flies and merges";
     Press(kNumberButton);
     EXPECT_FALSE(Shown(kOverlay));
-    EXPECT_FALSE(EndlessGameUI::IsUsingProp);
+    EXPECT_FALSE(EndlessGameUI::IsUsingProp());
     engine::Animator* shake = Hud(kNumberButton)->GetComponent<engine::Animator>();
     EXPECT_NE(shake->currentState(), "PropNumber_shake") << "ignored, not refused";
     ASSERT_TRUE(RunUntilQuiet());

@@ -8,6 +8,7 @@
 #include "core/IObserver.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
+#include "core/Scheduler.h"
 #include "engine/ComponentRegistry.h"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
@@ -99,7 +100,7 @@ protected:
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             loop->Frame();
-            Scheduler::Instance.Tick();
+            Scheduler::Instance().Tick();
         }
     }
     PictureBackend& pictures() { return static_cast<PictureBackend&>(*backend); }

@@ -24,11 +24,6 @@ protected:
         TutorialDone();
         Launch();
     }
-    void TearDown() override {
-        // Tests swap the prop table; the next launch loads the shipped one again.
-        ConfigManager::Instance()->LoadConfig();
-        GameTest::TearDown();
-    }
 
     std::vector<Planted> Trees() {
         std::vector<Planted> trees;
@@ -63,7 +58,7 @@ TEST_F(TreeTest, TwoMergesPlantTwoTreesEachAtThePlanetsAngleOfItsMoment) {
     };
     std::vector<Moment> moments;
     // Raised after the tree manager has planted: the newest tree is the last in its list.
-    Subscription watch = GameDrawManager::eventCreatePlant.Add([&](BlcokType) {
+    Subscription watch = GameDrawManager::eventCreatePlant().Add([&](BlcokType) {
         TreeItem* tree = planet()->AllTreeList.back().get();
         moments.push_back({PlanetRotation(), tree->gameObject()->position() - planet()->transPlanet->position(),
                            tree->gameObject()->rotation(), planet()->curRadius});
@@ -192,12 +187,14 @@ TEST_F(TreeTest, QuitAndResumeRestoreTheTreesTheirAnglesAndTheRotationPhase) {
     std::vector<Planted> restored;
     float restoredPhase = -1, restoredRotation = 0;
     // Right after the board and the trees are back, before a frame turns the planet on.
-    Subscription watch = GameDrawManager::eventResumeInitBlockFinish.Add([&] {
-        restored = Trees();
-        restoredPhase = planet()->curPlanetAnim->normalizedTime();
-        restoredRotation = PlanetRotation();
+    Subscription watch;
+    Relaunch([&] {
+        watch = GameDrawManager::eventResumeInitBlockFinish().Add([&] {
+            restored = Trees();
+            restoredPhase = planet()->curPlanetAnim->normalizedTime();
+            restoredRotation = PlanetRotation();
+        });
     });
-    Relaunch();
     ASSERT_EQ(restored.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(restored[i].index, before[i].index) << i;

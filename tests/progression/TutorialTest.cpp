@@ -49,7 +49,7 @@ TEST_F(TutorialTest, AFreshProfileIsLedThroughEveryStepIntoTheFirstGameAndASecon
     Notifications posts({MessageID::UI_TUTORIALS_GENERATE_BLOCK, MessageID::GAME_TUTORIALS_GENERATE_BLOCK,
                          MessageID::GAME_GENERATE_BLOCK});
     int updates = 0;
-    Subscription heard = TutorialsData::eventUpdateTutorials.Add([&] { ++updates; });
+    Subscription heard = TutorialsData::eventUpdateTutorials().Add([&] { ++updates; });
     const int treesBefore = planet()->nTreeNum;
 
     // Step 1: one block alone, to be dragged to the glowing cell.

@@ -89,21 +89,24 @@ public:
     std::function<std::string()> board;
 };
 
-// The view's reports to the rules, as "name cell" lines in the order they were raised; the static events
-// outlive a scene, so this sees a relaunch from its very first frame.
+// The view's reports to the rules, as "name cell" lines in the order they were raised, across launches:
+// each launch is a game of its own, whose events this follows from the launch's very first frame.
 class ViewEvents {
 public:
     std::vector<std::string> raised;
 
-    ViewEvents() {
-        Watch(GameDrawManager::eventGameMapInitBlockFinish, "InitBlockFinish");
-        Watch(GameDrawManager::eventGameMapBlockFinish, "BlockFinish");
-        Watch(GameDrawManager::eventGameMapComposeFinish, "ComposeFinish");
-        Watch(GameDrawManager::eventGameMapAutoComposeFinish, "AutoComposeFinish");
-        Watch(GameDrawManager::eventGameMapBombCirFinish, "BombCirFinish");
-        Watch(GameDrawManager::eventGameMapAutoBombCirFinish, "AutoBombCirFinish");
-        Watch(GameDrawManager::eventGameMapBombDirFinish, "BombDirFinish");
-        Watch(GameDrawManager::eventResumeInitBlockFinish, "ResumeInitBlockFinish");
+    ViewEvents() = default;
+    // Follows the events of the game in charge (and no longer those of the one before).
+    void Follow() {
+        mSubscriptions.clear();
+        Watch(GameDrawManager::eventGameMapInitBlockFinish(), "InitBlockFinish");
+        Watch(GameDrawManager::eventGameMapBlockFinish(), "BlockFinish");
+        Watch(GameDrawManager::eventGameMapComposeFinish(), "ComposeFinish");
+        Watch(GameDrawManager::eventGameMapAutoComposeFinish(), "AutoComposeFinish");
+        Watch(GameDrawManager::eventGameMapBombCirFinish(), "BombCirFinish");
+        Watch(GameDrawManager::eventGameMapAutoBombCirFinish(), "AutoBombCirFinish");
+        Watch(GameDrawManager::eventGameMapBombDirFinish(), "BombDirFinish");
+        Watch(GameDrawManager::eventResumeInitBlockFinish(), "ResumeInitBlockFinish");
     }
     ViewEvents(const ViewEvents&) = delete;
     ViewEvents& operator=(const ViewEvents&) = delete;
@@ -158,6 +161,7 @@ public:
         mBackend = std::make_unique<engine::HeadlessBackend>(kStep);
         mEngine = std::make_unique<engine::Engine>(*mBackend);
         mDriver = std::make_unique<BoardDriver>(*mEngine, *mBackend);
+        events.Follow();
         GameScene::Build({});
         mEngine->Frame();
         recorder.posted.clear();

@@ -43,7 +43,7 @@ public:
     // game is over).
     static bool Settled() {
         const GameBlockOperation* drag = GameBlockOperation::Instance();
-        if (GameDrawManager::OnAnimation != 0 || drag->IsAnimation || drag->levelTileMove) return false;
+        if (GameDrawManager::OnAnimation() != 0 || drag->IsAnimation || drag->levelTileMove) return false;
         const GameLogic* rules = GameLogic::Instance();
         return rules->isCanInput() || rules->mGameState() == GamePlayState::GameOver;
     }

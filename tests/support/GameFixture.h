@@ -62,11 +62,6 @@ protected:
         CoreTest::SetUp();
         RegisterGameComponents();
         backend->SetStep(kFrame);
-        GameDrawManager::OnAnimation = 0;
-    }
-    void TearDown() override {
-        GameDrawManager::OnAnimation = 0;
-        CoreTest::TearDown();
     }
 
     // Marks the tutorial as behind the player, as a returning player's store has it.
@@ -80,16 +75,16 @@ protected:
         GameScene::Build({});
         ASSERT_TRUE(RunUntilQuiet());
     }
-    // Quits as the application does (one save), then launches again on the same store file.
-    void Relaunch() {
+    // Quits as the application does (one save), then launches again on the same store file. The new launch
+    // is a new game: inGame runs in it before it starts (to follow its events from its first frame).
+    void Relaunch(const std::function<void()>& inGame = nullptr) {
         loop->Shutdown();
         // A new engine is a new world: the old scene, sequences and tweens go with the old one.
         loop.reset();
-        ResetSpine();
-        GameDrawManager::OnAnimation = 0;
         engine::PlayerPrefs::Store().Close();
         ASSERT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));
         loop = std::make_unique<engine::Engine>(*backend);
+        if (inGame) inGame();
         Launch();
     }
 

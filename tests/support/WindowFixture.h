@@ -14,15 +14,12 @@
 #include "board/LevelTile.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
-#include "core/Scheduler.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
-#include "engine/Tween.h"
 #include "platform/DesktopJavaBridge.h"
 #include "rules/GlobalConst.h"
 #include "tests/sdl/SdlTestSupport.h"
@@ -52,14 +49,9 @@ protected:
         Open(540, 960);
     }
     void TearDown() override {
-        engine::Tween::KillAll();
         mEngine.reset();
-        engine::EventSystem::Instance().Reset();
-        engine::Input::Reset();
         engine::PlayerPrefs::Store().Close();
         engine::Application::SetJavaBridge(nullptr);
-        Scheduler::Instance.Clear();
-        GameDrawManager::OnAnimation = 0;
         SdlTest::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(mData, ec);

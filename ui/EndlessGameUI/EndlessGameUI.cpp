@@ -10,6 +10,7 @@
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "config/PropScoreData.h"
+#include "core/GameContext.h"
 #include "core/GamePools.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
@@ -32,6 +33,12 @@
 #include "ui/Widgets/UIButton.h"
 
 namespace {
+
+// The HUD's per-game prop choice, kept in the game context.
+struct PropChoice {
+    bool IsUsingProp = false;
+    GamePropType ChoosePropType = GamePropType::Number;
+};
 
 constexpr const char* kBoxVideo = "pointBuff";
 constexpr const char* kShareText = "Hi！安利你一款超好玩的休闲游戏《{0}》，快到各大应用市场搜索下载吧！";
@@ -61,6 +68,9 @@ const PropScoreData* RewardOf(const MessageContent& content) {
 }
 
 }  // namespace
+
+bool& EndlessGameUI::IsUsingProp() { return GameContext::Current().Part<PropChoice>().IsUsingProp; }
+GamePropType& EndlessGameUI::ChoosePropType() { return GameContext::Current().Part<PropChoice>().ChoosePropType; }
 
 // ---- names ----
 
@@ -122,7 +132,7 @@ void EndlessGameUI::BindingBtnEvent() {
 void EndlessGameUI::OnShow(const MessageContent&) {
     if (PlayerData* profile = PlayerData::Instance())
         mScoreChanged = profile->eventUpdateScore.Add([this](int score) { OnUpdateCurScore(score); });
-    mTutorialsDone = TutorialsData::eventUpdateTutorials.Add([this] { OnUpdateTutorials(); });
+    mTutorialsDone = TutorialsData::eventUpdateTutorials().Add([this] { OnUpdateTutorials(); });
     if (InlandSdkTools* sdk = InlandSdkTools::instance()) {
         hud::SetShown(Btn_Share, sdk->ShowState("share"));
         hud::SetShown(Btn_Rate, sdk->ShowMarket());
@@ -139,7 +149,7 @@ void EndlessGameUI::OnDestory() {
     if (GameTreeManager::HasInstance()) GameTreeManager::Instance()->UpdateTreeNum = nullptr;
     mVideoDone.Reset();
     mVideoFailed.Reset();
-    IsUsingProp = false;
+    IsUsingProp() = false;
 }
 
 std::optional<std::vector<std::uint32_t>> EndlessGameUI::NotificationRegister() {

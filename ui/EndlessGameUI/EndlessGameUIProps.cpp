@@ -105,21 +105,21 @@ void EndlessGameUI::SetUsePropUIState(bool state, GamePropType type) {
             if (Gobj_hollow) Gobj_hollow->SetLocalScale({cell.x * cells, cell.y * cells, 0});
         }
     }
-    ChoosePropType = type;
+    ChoosePropType() = type;
     hud::SetShown(Gobj_UsePropHollow, state);
     const EAppLanguage language = hud::Language();
     if (type == GamePropType::Number) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipNumber, language));
     else if (type == GamePropType::Direction) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipDirection, language));
     else hud::SetText(Txt_UseTip, "");
-    IsUsingProp = state;
+    IsUsingProp() = state;
     if (state && board) board->CloseHint();
 }
 
 void EndlessGameUI::ConfirmUseProp(int index) {
     // A tap that arrives while the board is busy is ignored; the choice stays open for the next one.
-    if (!IsUsingProp || !BoardTakesProp()) return;
+    if (!IsUsingProp() || !BoardTakesProp()) return;
     GameProp* props = Props();
-    const GamePropType type = ChoosePropType;
+    const GamePropType type = ChoosePropType();
     if (!props || (type != GamePropType::Number && type != GamePropType::Direction)) return;
     if (props->CanUseProp(type)) {
         UpdateProp(type, props->UseProp(type));

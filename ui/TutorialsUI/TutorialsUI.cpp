@@ -7,6 +7,7 @@
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "core/CommonFunction.h"
+#include "core/GameContext.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
@@ -21,6 +22,15 @@
 
 namespace {
 
+// The cells of the tutorial's step on screen, kept in the game context.
+struct TutorialCells {
+    int putDown = -1;
+    int putUp = -1;
+    int clicked = -1;
+};
+
+TutorialCells& Cells() { return GameContext::Current().Part<TutorialCells>(); }
+
 bool TutorialPending() { return PlayerData::Instance()->mIsNewTutorials(); }
 
 engine::Vec3 CellPosition(int index) {
@@ -29,6 +39,10 @@ engine::Vec3 CellPosition(int index) {
 }
 
 }  // namespace
+
+int& TutorialsUI::_curPutDownPoint() { return Cells().putDown; }
+int& TutorialsUI::_curPutUpPoint() { return Cells().putUp; }
+int& TutorialsUI::_curPutClickedPoint() { return Cells().clicked; }
 
 // ---- the screen ----
 
@@ -40,11 +54,11 @@ void TutorialsUI::OnInitialize(engine::GameObject* uiRoot) {
 
 void TutorialsUI::OnShow(const MessageContent&) {
     // Heard only while the screen shows, so moves after the tutorial write nothing.
-    mBlocksPlaced = GameDrawManager::eventTutorialsGenerateBlockFinish.Add([this] { OnTutorialsGenerateBlockFinish(); });
-    mMoveEnd = GameBlockOperation::eventOperationMoveEnd.Add([this](int) { OnMoveEnd(); });
-    mLineBombEnd = GameDrawManager::eventGameMapBombDirFinish.Add([this] { OnBombFinish(); });
+    mBlocksPlaced = GameDrawManager::eventTutorialsGenerateBlockFinish().Add([this] { OnTutorialsGenerateBlockFinish(); });
+    mMoveEnd = GameBlockOperation::eventOperationMoveEnd().Add([this](int) { OnMoveEnd(); });
+    mLineBombEnd = GameDrawManager::eventGameMapBombDirFinish().Add([this] { OnBombFinish(); });
     // A tapped circle bomb ends its step too: the tutorial would wait for ever otherwise.
-    mCircleBombEnd = GameDrawManager::eventGameMapBombCirFinish.Add([this] { OnBombFinish(); });
+    mCircleBombEnd = GameDrawManager::eventGameMapBombCirFinish().Add([this] { OnBombFinish(); });
     InitTutorials();
     StartCoroutine(CloseOnFirstTouch());
     TutorialsNext();
@@ -66,7 +80,7 @@ void TutorialsUI::OnChangeLanguage(EAppLanguage language) {
 }
 
 void TutorialsUI::CloseTutorials() {
-    TutorialsData::eventUpdateTutorials.Invoke();
+    TutorialsData::eventUpdateTutorials().Invoke();
     UIManager::Instance()->CloseGameUI(NAME);
 }
 
@@ -147,9 +161,9 @@ bool TutorialsUI::AllStepsStarted() const {
 }
 
 void TutorialsUI::SetCells(int putDown, int putUp, int clicked) {
-    _curPutDownPoint = putDown;
-    _curPutUpPoint = putUp;
-    _curPutClickedPoint = clicked;
+    _curPutDownPoint() = putDown;
+    _curPutUpPoint() = putUp;
+    _curPutClickedPoint() = clicked;
 }
 
 // ---- a step on the board ----
@@ -158,18 +172,18 @@ void TutorialsUI::OnTutorialsGenerateBlockFinish() {
     ShowHand(curStepData);
     OnChangeLanguage(PlayerData::Instance()->CurrentLanguage());
     GameDrawManager* board = GameDrawManager::Instance();
-    if (_curPutUpPoint == -1) {
+    if (_curPutUpPoint() == -1) {
         board->MapBGChooseTutorials(-1, -1);
         return;
     }
-    LevelTile* pressed = board->GetLevelTileByIndex(_curPutDownPoint);
+    LevelTile* pressed = board->GetLevelTileByIndex(_curPutDownPoint());
     const BlockInfo* record = pressed ? pressed->info() : nullptr;
     if (!record) {
-        engine::Debug::LogError("tutorial step: no block on cell " + std::to_string(_curPutDownPoint));
-        board->MapBGChooseTutorials(_curPutUpPoint, -1);
+        engine::Debug::LogError("tutorial step: no block on cell " + std::to_string(_curPutDownPoint()));
+        board->MapBGChooseTutorials(_curPutUpPoint(), -1);
         return;
     }
-    board->MapBGChooseTutorials(_curPutUpPoint, GameLogic::Instance()->GetBlockCognateMapIndex(record, _curPutUpPoint));
+    board->MapBGChooseTutorials(_curPutUpPoint(), GameLogic::Instance()->GetBlockCognateMapIndex(record, _curPutUpPoint()));
 }
 
 void TutorialsUI::ShowHand(const TutorialsStepData& step) {

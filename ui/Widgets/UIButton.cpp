@@ -16,7 +16,7 @@ void UIButton::Awake() {
     if (_cdTimer > 0) _hasCDListener = true;
 }
 
-void UIButton::OnDestroy() { Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &UIButton::EnableBtnClick)); }
+void UIButton::OnDestroy() { Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &UIButton::EnableBtnClick)); }
 
 void UIButton::RunClickSteps() {
     if (_hasAddListener) PlaySound();
@@ -59,8 +59,8 @@ void UIButton::SetTakesTouches(bool takes) {
 void UIButton::CDControl() {
     SetTakesTouches(false);
     const OnScheduler enable = OnScheduler::Bind(this, &UIButton::EnableBtnClick);
-    Scheduler::Instance.RemoveTimer(enable);
-    Scheduler::Instance.AddTimer(_cdTimer, false, enable);
+    Scheduler::Instance().RemoveTimer(enable);
+    Scheduler::Instance().AddTimer(_cdTimer, false, enable);
 }
 
 void UIButton::EnableBtnClick() { SetTakesTouches(true); }
