@@ -317,16 +317,11 @@ void GameDrawManager::NotificationHandle(std::uint32_t msgID, const MessageConte
         case MessageID::GAME_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapComposeFinish(), content)); break;
         case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapAutoComposeFinish(), content)); break;
         case MessageID::GAME_COMPOSE_BOMBCIR:
-            if (const auto* data = ContentAt<ComposeData>(content, 0)) {
-                JoinBlastChain(&eventGameMapBombCirFinish());
-                StartCoroutine(MapUseBomb(*data));
-            }
+            if (const auto* data = ContentAt<ComposeData>(content, 0)) StartCoroutine(MapUseBomb(*data, &eventGameMapBombCirFinish()));
             break;
         case MessageID::GAME_AUTO_COMPOSE_BOMBCIR:
-            if (const auto* data = ContentAt<ComposeData>(content, 0)) {
-                JoinBlastChain(&eventGameMapAutoBombCirFinish());
-                StartCoroutine(MapUseBomb(*data));
-            }
+            if (const auto* data = ContentAt<ComposeData>(content, 0))
+                StartCoroutine(MapUseBomb(*data, &eventGameMapAutoBombCirFinish()));
             break;
         case MessageID::GAME_COMPOSE_BOMBDIR:
         case MessageID::GAME_AUTO_COMPOSE_BOMBDIR: OnBombDir(content); break;

@@ -49,7 +49,24 @@ public:
         Event<>* report = nullptr;
         int pending = 0;
     };
-    std::optional<BlastChain> blastChain;
+    // The chain now running, if any.
+    std::shared_ptr<BlastChain> blastChain;
+    // Holds one blast in the running chain (or starts a chain reported by the given event) for as long as it
+    // lives, as OnAnimationScope holds a sequence. Finish ends the blast, and the chain's last blast reports the
+    // chain's end; a blast stopped half-way only leaves its own chain, so a new board's chain never counts it.
+    class BlastChainScope {
+    public:
+        BlastChainScope(GameDrawManager& board, Event<>* report);
+        ~BlastChainScope() { Leave(false); }
+        BlastChainScope(const BlastChainScope&) = delete;
+        BlastChainScope& operator=(const BlastChainScope&) = delete;
+        void Finish() { Leave(true); }
+
+    private:
+        void Leave(bool finished);
+        GameDrawManager& mBoard;
+        std::shared_ptr<BlastChain> mChain;
+    };
     // Cells the hint on screen marked; none once it is closed.
     std::optional<std::vector<int>> hitList;
     int scoredouble = 1;
@@ -207,11 +224,8 @@ private:
     void LandCompose(const ComposeData& data, LevelTile& target, PoolLoan& targetCopy, int levelBefore, bool propMerge);
     // Reports the merge's end to whoever asked for it.
     void ReportCompose(Event<int>* callback, const ComposeData& data);
-    engine::Coroutine MapUseBomb(ComposeData data);
-    // Joins a blast to the running chain, or starts a chain reported by the given event.
-    void JoinBlastChain(Event<>* report);
-    // One blast of the chain has ended; the last one reports the chain's end.
-    void LeaveBlastChain();
+    // A circle blast, one of the chain reported by the given event.
+    engine::Coroutine MapUseBomb(ComposeData data, Event<>* report);
     engine::Coroutine GameMapBombDirFinish();
     engine::Coroutine PlayBreakLink(GamePropType type, ComposeData data);
     void ClearAndChain(const ComposeData& data, bool logEmpty);

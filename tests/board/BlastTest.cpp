@@ -186,6 +186,25 @@ TEST_F(BlastTest, ANewGameEndsTheBlastsOfTheOldBoard) {
     }
 }
 
+TEST_F(BlastTest, ABlastStoppedHalfWayLeavesItsChainSoTheNextChainReportsItsEnd) {
+    // The board view is switched off in the middle of a circle blast and on again, with no new board between:
+    // the stopped blast counts in no chain any more, so the chain of the next blast reports its end once.
+    StartWith(". . . . .  . . . . .  . . C 1 .  . . . . .  . . . . 3");
+    Counter<> circleDone(GameDrawManager::eventGameMapBombCirFinish());
+    driver->Tap(12);
+    const auto blasts = log.Composes(MessageID::GAME_COMPOSE_BOMBCIR);
+    ASSERT_EQ(blasts.size(), 1u);
+    driver->Frames(2);
+    board()->gameObject()->SetActive(false);
+    driver->Frames(1);
+    board()->gameObject()->SetActive(true);
+    EXPECT_EQ(circleDone.count, 0) << "a stopped blast reports nothing";
+
+    MessageCenter::Instance()->SendNotification(MessageID::GAME_COMPOSE_BOMBCIR, {blasts[0]});
+    EXPECT_TRUE(driver->Settle()) << "the game goes on";
+    EXPECT_EQ(circleDone.count, 1);
+}
+
 TEST_F(BlastTest, ASequenceStoppedHalfWayGivesInputBack) {
     // The board view's object is switched off in the middle of a sequence, which stops it: the count of
     // running sequences drops at once, and the next game finds nothing left of it on the board.
