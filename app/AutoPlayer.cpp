@@ -79,7 +79,7 @@ public:
         // itself logs is the application's business, what the games log is the bot's.
         Boot();
         MessageCenter::Instance()->RegisterObserver(this);
-        const int logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
+        engine::LogSubscription logged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
         });
         GameRandom::Seed(GameSeed(mOptions.seed, 1));
@@ -94,7 +94,7 @@ public:
             std::fprintf(mOptions.out, "error: logged %d time(s): %s\n", count, message.c_str());
         }
         std::fprintf(mOptions.out, "%s\n", SummaryLine(mOptions.seed, mOptions.strength, records, mErrors).c_str());
-        engine::Debug::RemoveListener(logId);
+        logged.Reset();
         MessageCenter::Instance()->RemoveObserver(this);
         return mErrors == 0 ? 0 : 1;
     }

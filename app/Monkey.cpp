@@ -123,7 +123,7 @@ public:
           mDataFolder(engine::Application::persistentDataPath()) {}
 
     int Run() {
-        const int logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
+        engine::LogSubscription logged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type != engine::LogType::Error && type != engine::LogType::Exception) return;
             if (message == kFullBoardAfterProp && mPropOnFullBoard) return;
             mLogged.push_back(message);
@@ -145,7 +145,7 @@ public:
         mLaunch->engine.Shutdown();
         FlushLog();
         mLaunch.reset();
-        engine::Debug::RemoveListener(logId);
+        logged.Reset();
         Summary();
         return mViolations == 0 ? 0 : 1;
     }

@@ -87,14 +87,13 @@ protected:
         std::filesystem::remove(storeFile);
         engine::PlayerPrefs::Store().Open(storeFile);
         engine::Debug::SetEchoToStderr(false, false);
-        logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
+        logged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error) errors.push_back(message);
         });
         Boot();
     }
 
     void TearDown() override {
-        engine::Debug::RemoveListener(logId);
         Reset();
         engine::PlayerPrefs::Store().Close();
         std::filesystem::remove(storeFile);
@@ -168,5 +167,5 @@ protected:
     std::filesystem::path storeFile;
     NotificationLog log;
     std::vector<std::string> errors;
-    int logId = 0;
+    engine::LogSubscription logged;
 };

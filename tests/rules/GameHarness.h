@@ -135,7 +135,7 @@ public:
         RegisterGameComponents();
         engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);
         engine::Debug::SetEchoToStderr(false, false);
-        mLogListener = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
+        mLogged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error) errors.push_back(message);
         });
         std::filesystem::create_directories(mDataFolder);
@@ -151,7 +151,6 @@ public:
     ~GameHarness() {
         TearDownScene();
         engine::PlayerPrefs::Store().Close();
-        engine::Debug::RemoveListener(mLogListener);
         engine::Debug::SetEchoToStderr(true, true);
     }
 
@@ -234,7 +233,7 @@ private:
 
     std::filesystem::path mDataFolder;
     std::filesystem::path mStoreFile;
-    int mLogListener = 0;
+    engine::LogSubscription mLogged;
     std::unique_ptr<engine::HeadlessBackend> mBackend;
     std::unique_ptr<engine::Engine> mEngine;
     std::unique_ptr<BoardDriver> mDriver;
