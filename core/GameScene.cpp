@@ -82,7 +82,6 @@ void GameScene::RegisterComponents() {
     RegisterHudArea();
     RegisterDialogArea();
     RegisterTutorialTreeArea();
-    RegisterPlatformArea();
 }
 
 engine::GameObject* GameScene::Build(const Options& options) {

@@ -33,6 +33,8 @@ void Main::Initialize() {
     InitGameState();
     ChangeState(InitState::StateName());
     mStateMachine.SetGlobalStateState(GlobalState::StateName());
+    // Asked again now that the states are set: the SDK's host expects the request twice per start-up, and the
+    // SDK shows its consent flow by itself, so the game never waits for either.
     InlandSdkTools::instance()->ShowPrivacyPolicy();
 }
 
