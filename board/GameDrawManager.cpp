@@ -24,7 +24,7 @@ namespace {
 
 // The board's per-game counter and events, kept in the game context.
 struct BoardState {
-    int OnAnimation = 0;
+    int onAnimation = 0;
     Event<> eventGameMapInitBlockFinish;
     Event<int> eventGameMapBlockFinish;
     Event<int> eventGameMapComposeFinish;
@@ -42,7 +42,7 @@ BoardState& State() { return GameContext::Current().Part<BoardState>(); }
 
 }  // namespace
 
-int& GameDrawManager::OnAnimation() { return State().OnAnimation; }
+int& GameDrawManager::OnAnimation() { return State().onAnimation; }
 Event<>& GameDrawManager::eventGameMapInitBlockFinish() { return State().eventGameMapInitBlockFinish; }
 Event<int>& GameDrawManager::eventGameMapBlockFinish() { return State().eventGameMapBlockFinish; }
 Event<int>& GameDrawManager::eventGameMapComposeFinish() { return State().eventGameMapComposeFinish; }
@@ -103,8 +103,8 @@ std::map<int, MapData>& GameDrawManager::UpdateMapData(int x, int y) {
         for (int column = 0; column < x; ++column) {
             MapData cell;
             cell.Index = x * row + column;
-            cell.IndexPosX = column;
-            cell.IndexPosY = row;
+            cell.indexPosX = column;
+            cell.indexPosY = row;
             cell.pos = {left + column * grid - halfWidth, top - row * grid - halfHeight, 0};
             cell.size = size;
             MapDataList[cell.Index] = cell;

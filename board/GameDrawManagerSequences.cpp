@@ -158,8 +158,8 @@ float GameDrawManager::FlyCopies(const ComposeData& data, const LevelTile& targe
         BlockTile* copy = CreateComposeItem(std::make_shared<BlockInfo>(*cell->info()), cell->mMapData);
         if (!copy) continue;
         copy->PlayAnimator(BoxAnimationType::MergeMove);
-        const float dx = static_cast<float>(target.mMapData.IndexPosX - cell->mMapData.IndexPosX);
-        const float dy = static_cast<float>(target.mMapData.IndexPosY - cell->mMapData.IndexPosY);
+        const float dx = static_cast<float>(target.mMapData.indexPosX - cell->mMapData.indexPosX);
+        const float dy = static_cast<float>(target.mMapData.indexPosY - cell->mMapData.indexPosY);
         const float seconds = std::sqrt(dx * dx + dy * dy) * kFlightPerCell;
         longest = std::max(longest, seconds);
         engine::Tween::Move(copy->gameObject(), landing, seconds).OnComplete([copy] { copy->PlayAnimator(BoxAnimationType::MergeDown); });

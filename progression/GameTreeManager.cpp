@@ -63,8 +63,8 @@ void GameTreeManager::Deserialize(const nlohmann::json& data) {
     GameOverTreeSize = data.value("GameOverTreeSize", GameOverTreeSize);
     testSize = data.value("testSize", testSize);
     TESTTREE = data.value("TESTTREE", TESTTREE);
-    LayerOrderPlay = data.value("LayerOrderPlay", LayerOrderPlay);
-    LayerOrderGameOver = data.value("LayerOrderGameOver", LayerOrderGameOver);
+    layerOrderPlay = data.value("LayerOrderPlay", layerOrderPlay);
+    layerOrderGameOver = data.value("LayerOrderGameOver", layerOrderGameOver);
     PlanetPosMin = ReadVec3(data, "PlanetPosMin", PlanetPosMin);
     PlanetPosMax = ReadVec3(data, "PlanetPosMax", PlanetPosMax);
     const engine::Vec3 offset = ReadVec3(data, "NewRecordOffset", {NewRecordOffset.x, NewRecordOffset.y, 0});
@@ -268,7 +268,7 @@ void GameTreeManager::SetNewRecordState(bool state) {
 }
 
 void GameTreeManager::SetGameOverLook(bool gameOver) {
-    if (PlanetLayer) PlanetLayer->sortingOrder = gameOver ? LayerOrderGameOver : LayerOrderPlay;
+    if (PlanetLayer) PlanetLayer->sortingOrder = gameOver ? layerOrderGameOver : layerOrderPlay;
     if (Veil) Veil->SetActive(!gameOver);
 }
 

@@ -49,9 +49,9 @@ void GameLogic::RegistEvent() {
     RemoveEvent();
     PlayerData* profile = PlayerData::Instance();
     _subscriptions.push_back(profile->SaveDataMsg.Add([this] { SaveData(); }));
-    if (!_propSave.active() || _propSaveProfile.get() != profile) {
-        _propSaveProfile.Reset(profile);
-        _propSave = profile->SaveDataMsg.Add([this] { mGameProp.SaveData(); });
+    if (!mPropSave.active() || mPropSaveProfile.get() != profile) {
+        mPropSaveProfile.Reset(profile);
+        mPropSave = profile->SaveDataMsg.Add([this] { mGameProp.SaveData(); });
     }
     _subscriptions.push_back(GameDrawManager::eventGameMapInitBlockFinish().Add([this] { OnInitGenerateBlockFinish(); }));
     _subscriptions.push_back(GameBlockOperation::eventOperationMoveEnd().Add([this](int index) { OnPutOn(index); }));
@@ -76,8 +76,8 @@ void GameLogic::RemoveEvent() {
 void GameLogic::OnDestroy() {
     RemoveEvent();
     // The static events outlive this object, so nothing may keep calling into it.
-    _propSave.Reset();
-    _propSaveProfile.Reset();
+    mPropSave.Reset();
+    mPropSaveProfile.Reset();
 }
 
 void GameLogic::BeginGame() {
@@ -93,7 +93,7 @@ void GameLogic::BeginGame() {
         engine::Debug::Log("no tutorial screen: the tutorial counts as done");
         PlayerData::Instance()->SetmIsNewTutorials(false);
     }
-    switch (_gameState) {
+    switch (mPlayState) {
         case GamePlayState::None:
         case GamePlayState::Ready:
         case GamePlayState::GameOver: NewGame(); break;
@@ -110,7 +110,7 @@ void GameLogic::NewGame() {
     _waitForCheck.clear();
     _landingPiece.clear();
     mGameProp.ResetProp();
-    _combCount = 0;
+    mCombo = 0;
     ChangeInputState(false);
     LayOutBoard();
     ChangeGameState(GamePlayState::Ready);
@@ -136,7 +136,7 @@ void GameLogic::ClearData() {
     _score = 0;
     isAuto = 0;
     _waitForCheck.clear();
-    _combCount = 0;
+    mCombo = 0;
 }
 
 void GameLogic::ResumeGame() {
@@ -162,7 +162,7 @@ void GameLogic::FirstEnterGame() {
 
 void GameLogic::ReviveGame() {
     // Only a game that is over can be revived; a late or repeated reward finds nothing to act on.
-    if (_gameState != GamePlayState::GameOver) return;
+    if (mPlayState != GamePlayState::GameOver) return;
     // The revived game is in play again, so it is the game a relaunch resumes; input waits for the blast.
     ChangeGameState(GamePlayState::Playing);
     const int x = GameRandom::Range(1, 4);
@@ -171,11 +171,11 @@ void GameLogic::ReviveGame() {
 }
 
 void GameLogic::ChangeGameState(GamePlayState state) {
-    _gameState = state;
+    mPlayState = state;
     if (state == GamePlayState::GameOver) ChangeInputState(false);
 }
 
-void GameLogic::ChangeInputState(bool flag) { _isCanInput = flag; }
+void GameLogic::ChangeInputState(bool flag) { mIsCanInput = flag; }
 
 void GameLogic::OnUpdateScore(int score) { _score = score; }
 
@@ -267,13 +267,13 @@ void GameLogic::OnResumeInitBlockFinish() {
     if (GameDrawManager::Instance()->MapIsNull()) OnRoundEnemy();
     else OnRoundMe();
     // A resumed board without a move is over: its input stays off.
-    if (_gameState != GamePlayState::GameOver) ChangeInputState(true);
+    if (mPlayState != GamePlayState::GameOver) ChangeInputState(true);
 }
 
 void GameLogic::OnResumePut() {
     std::sort(_waitForCheck.begin(), _waitForCheck.end());
     if (SortCheckChess(false)) return;
-    _combCount = 0;
+    mCombo = 0;
     OnRoundEnemy();
 }
 
@@ -287,7 +287,7 @@ void GameLogic::OnResumeGeneratePut() {
 // ---- hints ----
 
 void GameLogic::Update() {
-    if (_gameState != GamePlayState::Playing) return;
+    if (mPlayState != GamePlayState::Playing) return;
     const float now = static_cast<float>(engine::Time::time());
     if (engine::Input::pointerHeld()) currentTime = now;
     if (now - currentTime > kHintIdleSeconds) {

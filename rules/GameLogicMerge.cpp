@@ -41,7 +41,7 @@ void GameLogic::OnPutChess(int index, const BlockInfo* blockInfo) {
 
 void GameLogic::ContinuePlayerChain() {
     if (SortCheckChess(false)) return;
-    if (!isMerage) _combCount = 0;
+    if (!isMerage) mCombo = 0;
     Send(MessageID::GAME_MERGE_COMPOSE);
     OnRoundEnemy();
 }
@@ -61,7 +61,7 @@ void GameLogic::ContinueAutoChain() {
     OnRoundMe();
 }
 
-bool GameLogic::WaitingForTheView() const { return !_isCanInput && _gameState == GamePlayState::Playing; }
+bool GameLogic::WaitingForTheView() const { return !mIsCanInput && mPlayState == GamePlayState::Playing; }
 
 void GameLogic::OnPutComposeFinish(int index) {
     if (!BoardRules::IsCell(index)) {
@@ -125,7 +125,7 @@ bool GameLogic::SortCheckChess(bool autoChain) {
         data.mComposeIndexs = std::move(group);
         data.mTargetIndex = examined;
         data.mBlcokType = GetGenerateaChessType(data);
-        data.mCombCount = ++_combCount;
+        data.mCombCount = ++mCombo;
         // The chain is brought up to date before the view hears of the merge, so a view that
         // finishes at once finds it ready.
         _waitForCheck.push_back(examined);
@@ -168,7 +168,7 @@ void GameLogic::OnUseDirBomb(int index, BlcokType blcokType) {
     data.mComposeIndexs = BoardRules::DirBombCells(ReadBoard(), index, blcokType);
     data.mTargetIndex = index;
     data.mBlcokType = blcokType;
-    data.mCombCount = ++_combCount;
+    data.mCombCount = ++mCombo;
     Send(MessageID::GAME_COMPOSE_BOMBDIR, {data});
 }
 
@@ -178,7 +178,7 @@ void GameLogic::OnUseUltimateBomb(int index, bool autoBlast) {
     CheckBombMatch(index, data.mComposeIndexs);
     data.mTargetIndex = index;
     data.mBlcokType = BlcokType::UltimateBomb;
-    data.mCombCount = _combCount;
+    data.mCombCount = mCombo;
     Send(autoBlast ? MessageID::GAME_AUTO_COMPOSE_BOMBCIR : MessageID::GAME_COMPOSE_BOMBCIR, {data});
 }
 
@@ -196,7 +196,7 @@ void GameLogic::OnUseProp(GamePropType type, int index) {
     data.mTargetIndex = index;
     if (type == GamePropType::Number) {
         data.mBlcokType = GetGenerateaChessTypeByProp(data);
-        data.mCombCount = ++_combCount;
+        data.mCombCount = ++mCombo;
     }
     // Input goes off before the view hears of the prop: a sweep over an empty board gives it back at once.
     ChangeInputState(false);

@@ -11,7 +11,7 @@
 
 void GameLanguage::Choose(EAppLanguage language) {
     const EAppLanguage chosen = language == EAppLanguage::English ? EAppLanguage::English : EAppLanguage::Chinese;
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_LANGUAGE, static_cast<int>(chosen));
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyLanguage, static_cast<int>(chosen));
     // A whole save, so the stored game stays consistent with what is committed beside the choice.
     if (PlayerData::HasInstance()) PlayerData::Instance()->SaveData();
     else engine::PlayerPrefs::Save();

@@ -70,7 +70,7 @@ protected:
         engine::Application::SetPersistentDataPath(mFolder);
         ASSERT_TRUE(engine::PlayerPrefs::Store().Open(mFolder / "prefs.sqlite"));
         if (!returning) return;
-        engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
+        engine::PlayerPrefs::SetInt(PlayerData::kKeyTutorials, 1);
         engine::PlayerPrefs::Save();
     }
 

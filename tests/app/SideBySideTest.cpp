@@ -30,7 +30,7 @@ public:
         mEngine.world().store = std::make_shared<engine::KeyValueStore>();
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(engine::PlayerPrefs::Store().Open(folder / "prefs.sqlite"));
-        engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
+        engine::PlayerPrefs::SetInt(PlayerData::kKeyTutorials, 1);
         GameRandom::Seed(seed);
         GameScene::Build({});
         EXPECT_TRUE(mDriver.Settle());

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         RegisterGameComponents();
-        engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
+        engine::PlayerPrefs::SetInt(PlayerData::kKeyTutorials, 1);
         GameScene::Build({});
         Frames(1);
         Scheduler::Instance().Clear();

@@ -99,7 +99,7 @@ TEST_F(BoxTest, ANewGameEndsTheRunningCountDown) {
 }
 
 TEST_F(BoxTest, ABoxVideoThatComesBackAfterTheGameEndedOpensNothing) {
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_ISBOXWATCHAD, 0);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyIsBoxWatchAd, 0);
     Start();
     Score();
     RunUntilOffered(200);
@@ -114,7 +114,7 @@ TEST_F(BoxTest, ABoxVideoThatComesBackAfterTheGameEndedOpensNothing) {
 }
 
 TEST_F(BoxTest, ABoxWhoseVideoIsNotReadyIsWithdrawnWithANotice) {
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_ISBOXWATCHAD, 0);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyIsBoxWatchAd, 0);
     Start();
     Score();
     RunUntilOffered(200);

@@ -258,7 +258,7 @@ TEST_F(TreeTest, GameOverShrinksThePlanetOntoItsSpotInFrontOfTheBoardAndGameStar
         EXPECT_FLOAT_EQ(tree->gameObject()->localScale().x, p->GameOverTreeSize);
         EXPECT_NEAR(tree->gameObject()->localPosition().Length(), p->curRadius * 0.5f, 0.01f);
     }
-    EXPECT_EQ(p->PlanetLayer->sortingOrder, p->LayerOrderGameOver);
+    EXPECT_EQ(p->PlanetLayer->sortingOrder, p->layerOrderGameOver);
     EXPECT_FALSE(p->Veil->activeSelf());
     p->SetNewRecordState(true);
     EXPECT_TRUE(p->NewRecord->activeSelf());
@@ -269,7 +269,7 @@ TEST_F(TreeTest, GameOverShrinksThePlanetOntoItsSpotInFrontOfTheBoardAndGameStar
     EXPECT_EQ(p->transPlanet->localPosition(), p->PlanetPosMin);
     EXPECT_FLOAT_EQ(p->transPlanet->size().x, p->radiusMin);
     for (const auto& tree : p->AllTreeList) EXPECT_FLOAT_EQ(tree->gameObject()->localScale().x, 1);
-    EXPECT_EQ(p->PlanetLayer->sortingOrder, p->LayerOrderPlay);
+    EXPECT_EQ(p->PlanetLayer->sortingOrder, p->layerOrderPlay);
     EXPECT_TRUE(p->Veil->activeSelf());
     EXPECT_FALSE(p->NewRecord->activeSelf());
 }

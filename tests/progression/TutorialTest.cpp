@@ -32,7 +32,7 @@ protected:
     int StoredTutorialFlag() {
         engine::KeyValueStore onDisk;
         EXPECT_TRUE(onDisk.Open(storeFile()));
-        return onDisk.GetInt(PlayerData::KEY_TUTORIALS, -1);
+        return onDisk.GetInt(PlayerData::kKeyTutorials, -1);
     }
     // Follows the hand as a player would: drags from the cell it presses to the cell it drops on, or taps.
     void FollowTheHand() {

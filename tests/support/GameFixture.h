@@ -66,7 +66,7 @@ protected:
 
     // Marks the tutorial as behind the player, as a returning player's store has it.
     static void TutorialDone() {
-        engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
+        engine::PlayerPrefs::SetInt(PlayerData::kKeyTutorials, 1);
         engine::PlayerPrefs::Save();
     }
     // Builds the scene as the application does and runs until the player may move.

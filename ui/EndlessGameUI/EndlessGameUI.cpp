@@ -36,8 +36,8 @@ namespace {
 
 // The HUD's per-game prop choice, kept in the game context.
 struct PropChoice {
-    bool IsUsingProp = false;
-    GamePropType ChoosePropType = GamePropType::Number;
+    bool isUsingProp = false;
+    GamePropType choosePropType = GamePropType::Number;
 };
 
 constexpr const char* kBoxVideo = "pointBuff";
@@ -69,8 +69,8 @@ const PropScoreData* RewardOf(const MessageContent& content) {
 
 }  // namespace
 
-bool& EndlessGameUI::IsUsingProp() { return GameContext::Current().Part<PropChoice>().IsUsingProp; }
-GamePropType& EndlessGameUI::ChoosePropType() { return GameContext::Current().Part<PropChoice>().ChoosePropType; }
+bool& EndlessGameUI::IsUsingProp() { return GameContext::Current().Part<PropChoice>().isUsingProp; }
+GamePropType& EndlessGameUI::ChoosePropType() { return GameContext::Current().Part<PropChoice>().choosePropType; }
 
 // ---- names ----
 
