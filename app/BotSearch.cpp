@@ -1,6 +1,8 @@
 #include "app/BotSearch.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/CommonFunction.h"
 #include "rules/Grid.h"
@@ -100,8 +102,10 @@ BotSearch::Chain BotSearch::Resolve(Board& board, std::vector<int> pending, int 
         const std::vector<int> group = Group(board, best);
         if (group.size() < 3) continue;
         const int level = board[best]->mLevel;
-        ++chain.combo;
-        chain.score += level * (chain.combo + static_cast<int>(group.size()) - 1) * 10;
+        // Wide and saturating: the combo comes from the game, which may have read it from a damaged save.
+        if (chain.combo < std::numeric_limits<int>::max()) ++chain.combo;
+        const std::int64_t points = std::int64_t{level} * (std::int64_t{chain.combo} + static_cast<int>(group.size()) - 1) * 10;
+        chain.score = static_cast<int>(std::min<std::int64_t>(chain.score + points, std::numeric_limits<int>::max()));
         for (int cell : group)
             if (cell != best) Empty(board, cell);
         const int partner = Partner(board, best);

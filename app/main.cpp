@@ -18,6 +18,8 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Monkey.h"
+#include "config/ConfigLoadTool.h"
+#include "config/PlayableTables.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
@@ -62,6 +64,12 @@ std::string MissingResources(const std::filesystem::path& folder) {
     for (const char* part : {"Scene/Board.json", "Config/ConstStringDataConfig"})
         if (!std::filesystem::is_regular_file(folder / part, ec)) missing += (missing.empty() ? "" : ", ") + std::string(part);
     return missing;
+}
+
+// Why the tables that deal the new blocks cannot make a playable game, or empty.
+std::string UnplayableTables() {
+    return PlayableTables::Problem(ConfigLoadTool::LoadConfig<NumberLevelDataConfig>(),
+                                   ConfigLoadTool::LoadConfig<GamePlayCountDataConfig>());
 }
 
 // What a run was set up with.
@@ -123,6 +131,12 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     }
     engine::ResourceFiles::SetRoot(resources);
     if (line.logFile) MDebug::SetWriteLog(true);
+    // Before the store opens, so that a refused start leaves the saved game as it is.
+    if (const std::string problem = UnplayableTables(); !problem.empty()) {
+        engine::Debug::LogError("the tables in " + resources.string() + " cannot make a playable game: " + problem +
+                                "; the game does not start");
+        return std::nullopt;
+    }
     if (!engine::PlayerPrefs::Store().Open(run.data / "prefs.sqlite")) {
         std::cerr << "orvane-match: the saved game " << engine::PlayerPrefs::Store().file()
                   << " is locked by another program; close it and start again\n";
@@ -281,7 +295,10 @@ int main(int argc, char** argv) {
     engine::Debug::SetEchoToStderr(false, false);
     MDebug::SetTerminalEcho(stderr);
     const auto run = PrepareRun(*line);
-    if (!run) return 1;
+    if (!run) {
+        MDebug::Release();
+        return 1;
+    }
     GameScene::RegisterComponents();
     int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line);
     const engine::KeyValueStore& store = engine::PlayerPrefs::Store();
@@ -290,6 +307,8 @@ int main(int argc, char** argv) {
                   << store.file() << " keeps the save before\n";
         if (status == 0) status = 1;
     }
+    // The stand-in's last words (analytics events it could not write) belong in the log too.
+    engine::Application::SetJavaBridge(nullptr);
     MDebug::Release();
     engine::PlayerPrefs::Store().Close();
     if (run->temporaryData) {

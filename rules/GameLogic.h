@@ -39,6 +39,9 @@ public:
     // Copy of the profile score.
     int mScore() const { return _score; }
     void SetmScore(int value) { _score = value; }
+    // The highest combo counter: far beyond any streak (each merge of one takes a move), and low enough that the
+    // points of a merge, and of the chains the bot foresees, stay within an int.
+    static constexpr int kMostComb = 99999;
     // The combo counter.
     int mCombCount() const { return mCombo; }
     void SetmCombCount(int value) { mCombo = value; }
@@ -201,6 +204,8 @@ private:
     GamePlayState mPlayState = GamePlayState::None;
     int _score = 0;
     int mCombo = 0;
+    // The combo counter after one more merge, kept to kMostComb.
+    int NextComb();
     // The rules' subscriptions to the view's and the profile's events while a game runs.
     std::vector<Subscription> _subscriptions;
     // The profile whose save event carries the props' listener, and that listener.
