@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/CommonFunction.h"
 #include "rules/Grid.h"
 
 namespace {
@@ -44,7 +43,7 @@ int Count(const BotSearch::Board& board, bool empty) {
 int BotSearch::Partner(const Board& board, int index) {
     if (!board[index] || board[index]->mDir == 0) return -1;
     for (BlockDir dir : Grid::kDirections)
-        if (board[index]->GetDirFlag(dir)) return CommonFunction::FindDirIndex(index, dir);
+        if (board[index]->GetDirFlag(dir)) return Grid::FindDirIndex(index, dir);
     return -1;
 }
 
@@ -54,7 +53,7 @@ bool BotSearch::CanMove(const Board& board, int from, int to) {
     if (board[to] && !(partner != -1 && to == partner)) return false;
     for (BlockDir dir : Grid::kDirections) {
         if (!board[from]->GetDirFlag(dir)) continue;
-        const int landing = CommonFunction::FindDirIndex(to, dir);
+        const int landing = Grid::FindDirIndex(to, dir);
         if (landing < 0 || (board[landing] && landing != from)) return false;
     }
     return true;
@@ -78,7 +77,7 @@ std::vector<int> BotSearch::Group(const Board& board, int index) const {
         stack.pop_back();
         group.push_back(cell);
         for (BlockDir dir : Grid::kDirections) {
-            const int next = CommonFunction::FindDirIndex(cell, dir);
+            const int next = Grid::FindDirIndex(cell, dir);
             if (next < 0 || seen[next] || !board[next]) continue;
             if (board[next]->mType != BlcokType::Common || board[next]->mLevel != start.mLevel) continue;
             seen[next] = true;
@@ -129,7 +128,7 @@ BotSearch::Chain BotSearch::Resolve(Board& board, std::vector<int> pending, int 
 int BotSearch::SimulateMove(Board& board, int from, int to, int combo) const {
     const int partner = Partner(board, from);
     const BlockInfo moving = *board[from];
-    const int landing = partner >= 0 ? CommonFunction::FindDirIndex(to, moving.GetBlockDir()) : -1;
+    const int landing = partner >= 0 ? Grid::FindDirIndex(to, moving.GetBlockDir()) : -1;
     const std::optional<BlockInfo> partnerInfo = partner >= 0 ? board[partner] : std::nullopt;
     board[from].reset();
     if (partner >= 0) board[partner].reset();
@@ -176,7 +175,7 @@ double BotSearch::Evaluate(const Board& board) const {
         if (IsBomb(*board[cell])) value += kStoredBomb;
         if (board[cell]->mDir != 0) value -= kLink;
         for (BlockDir dir : {BlockDir::Back, BlockDir::Right}) {
-            const int next = CommonFunction::FindDirIndex(cell, dir);
+            const int next = Grid::FindDirIndex(cell, dir);
             if (next >= 0 && board[next] && !IsBomb(*board[cell]) && !IsBomb(*board[next]) &&
                 board[next]->mLevel == board[cell]->mLevel)
                 value += kEqualNeighbours;

@@ -6,7 +6,6 @@
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
-#include "core/CommonFunction.h"
 #include "engine/Application.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "platform/DesktopJavaBridge.h"
 #include "platform/InterstitialStandIn.h"
 #include "platform/RewardVideoStandIn.h"
+#include "rules/Grid.h"
 #include "tests/support/BoardViewCheck.h"
 #include "ui/UIManager.h"
 
@@ -74,7 +74,7 @@ std::vector<std::string> LinkFaults() {
         const BlockInfo* info = cells[i]->info();
         if (!info || info->mDir == 0) continue;
         const int bit = info->mDir;
-        const int partner = OppositeBit(bit) ? CommonFunction::FindDirIndex(i, DirOfBit(bit)) : -1;
+        const int partner = OppositeBit(bit) ? Grid::FindDirIndex(i, DirOfBit(bit)) : -1;
         const BlockInfo* other = partner >= 0 ? cells[partner]->info() : nullptr;
         if (!other || other->mDir != OppositeBit(bit))
             faults.push_back("link bits " + std::to_string(bit) + " of cell " + std::to_string(i) + " have no partner");

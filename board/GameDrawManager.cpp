@@ -197,7 +197,7 @@ int GameDrawManager::GetDirIndex(int idx, BlockDir& dir) const {
     for (BlockDir candidate : Grid::kDirections)
         if (record->GetDirFlag(candidate)) {
             dir = candidate;
-            return CommonFunction::FindDirIndex(idx, candidate);
+            return Grid::FindDirIndex(idx, candidate);
         }
     return -1;
 }

@@ -22,9 +22,6 @@ rules_exceptions=(
   "rules/GenerateHelper.cpp board/LevelTile.h core/CommonFunction.h core/PlayerData.h"
   "rules/GameData.h core/MonoSingleton.h engine/Assets.h engine/Handle.h"
   "rules/GameData.cpp engine/Graphic.h"
-  "rules/Grid.cpp core/CommonFunction.h"
-  "rules/BoardRules.cpp core/CommonFunction.h"
-  "rules/HintSearch.cpp core/CommonFunction.h"
 )
 rules_allowed=(rules/ config/ nlohmann/ engine/Math.h engine/Log.h core/GameRandom.h)
 
