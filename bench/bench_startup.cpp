@@ -5,9 +5,6 @@
 #include <memory>
 
 #include "board/GameDrawManager.h"
-#include "core/GameScene.h"
-#include "core/GameState.h"
-#include "core/Main.h"
 #include "core/MessageCenter.h"
 #include "engine/Application.h"
 #include "engine/CoroutineRunner.h"
@@ -19,6 +16,9 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "game/GameScene.h"
+#include "game/GameState.h"
+#include "game/Main.h"
 #include "rules/GameLogic.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "core/GameContext.h"
-#include "core/Main.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
@@ -31,8 +30,8 @@ void ShowView(LevelTile* cell) {
     if (cell && cell->mBlockTile) cell->mBlockTile->gameObject()->SetActive(true);
 }
 
-void ShowHand(engine::GameObject* hand, bool state) {
-    if (hand && Main::HasInstance() && Main::Instance()->ISVIDEO) hand->SetActive(state);
+void ShowHand(engine::GameObject* hand, const std::function<bool()>& shows, bool state) {
+    if (hand && shows && shows()) hand->SetActive(state);
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ engine::Vec3 GameBlockOperation::Lift(bool partnerBelow) const {
 
 void GameBlockOperation::OnPointerDown(LevelTile* tile) {
     if (EndlessGameUI::IsUsingProp()) return;
-    ShowHand(objHand, true);
+    ShowHand(objHand, showsHand, true);
     if (InTutorial() && tile->mIndex() != TutorialsUI::CurPutDownPoint()) return;
     if (!CanInput()) return;
     if (levelTileMove) {
@@ -151,7 +150,7 @@ LevelTile* GameBlockOperation::LandingCell() const {
 
 void GameBlockOperation::OnPointerUp(LevelTile* tile) {
     if (EndlessGameUI::IsUsingProp()) return;
-    ShowHand(objHand, false);
+    ShowHand(objHand, showsHand, false);
     if (!levelTileMove) return;
     if (!levelTileMove->mBlockTile) {
         engine::Debug::LogError("数据错误");

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/Event.h"
 #include "core/MonoSingleton.h"
 #include "engine/Math.h"
@@ -18,6 +20,8 @@ public:
 
     // Hand marker shown while a press is held, in video-recording mode only.
     engine::GameObject* objHand = nullptr;
+    // Whether that mode is on; the root object answers it, and the hand never shows while nothing does.
+    std::function<bool()> showsHand;
     LevelTile* levelTileMove = nullptr;
     LevelTile* levelTileChoose = nullptr;
     class FingerItem* FingerItem = nullptr;

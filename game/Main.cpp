@@ -1,17 +1,19 @@
-#include "core/Main.h"
+#include "game/Main.h"
 
+#include "board/GameBlockOperation.h"
+#include "board/GameDrawManager.h"
 #include "config/ConfigManager.h"
-#include "core/GameState.h"
-#include "core/GlobalState.h"
-#include "core/InitState.h"
-#include "core/MenuState.h"
 #include "core/MessageCenter.h"
 #include "core/Scheduler.h"
-#include "board/GameDrawManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "game/GameState.h"
+#include "game/GlobalState.h"
+#include "game/InitState.h"
+#include "game/MenuState.h"
 #include "nlohmann/json.hpp"
 #include "platform/GameADManager.h"
 #include "platform/InlandSdkTools.h"
@@ -27,6 +29,7 @@ void Main::Initialize() {
     SoundManager::Instance()->Initialize();
     MessageCenter::Instance()->Initialize();
     GameDrawManager::Instance()->Initialize();
+    GameBlockOperation::Instance()->showsHand = [self = engine::Handle<Main>(this)] { return self && self->ISVIDEO; };
     UIManager::Instance()->Initialize();
     GameADManager::instance()->Initialize();
     InlandSdkTools::instance()->ShowPrivacyPolicy();

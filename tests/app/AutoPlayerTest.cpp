@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
-#include "core/GameScene.h"
 #include "core/PlayerData.h"
+#include "game/GameScene.h"
 #include "nlohmann/json.hpp"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/AutoPlayer.h"
-#include "core/GameScene.h"
+#include "game/GameScene.h"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/support/GameComponents.h"

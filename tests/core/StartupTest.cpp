@@ -1,12 +1,12 @@
 #include <fstream>
 
-#include "core/GameScene.h"
-#include "core/GameState.h"
-#include "core/GlobalState.h"
-#include "core/InitState.h"
-#include "core/Main.h"
-#include "core/MenuState.h"
 #include "core/PlayerData.h"
+#include "game/GameScene.h"
+#include "game/GameState.h"
+#include "game/GlobalState.h"
+#include "game/InitState.h"
+#include "game/Main.h"
+#include "game/MenuState.h"
 #include "platform/SoundManager.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/support/GameComponents.h"

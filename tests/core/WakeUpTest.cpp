@@ -1,7 +1,7 @@
 // The running game tells an idle frame loop when its scheduler's next timer is due.
-#include "core/GameScene.h"
 #include "core/PlayerData.h"
 #include "core/Scheduler.h"
+#include "game/GameScene.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/support/GameComponents.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/GameRandom.h"
-#include "core/GameScene.h"
 #include "core/PlayerData.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/GameScene.h"
 #include "platform/GameADManager.h"
 #include "tests/support/GameFixture.h"
 #include "ui/EndlessGameUI/EndlessGameUI.h"

@@ -67,7 +67,7 @@ check_sdl() {
         failures=$((failures + 1))
       fi
     done < <(includes "$file")
-  done < <(find "$root"/{app,board,config,core,engine,platform,progression,rules,ui} -path "$root/engine/sdl" -prune \
+  done < <(find "$root"/{app,board,config,core,engine,game,platform,progression,rules,ui} -path "$root/engine/sdl" -prune \
              -o \( -name '*.cpp' -o -name '*.h' \) -print 2>/dev/null | sort)
   return $((failures > 0))
 }

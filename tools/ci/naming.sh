@@ -64,5 +64,5 @@ CPP
 }
 
 self_test
-check --allow "$here/naming-allow.txt" "$root" engine config core rules board ui platform progression app tools tests bench
+check --allow "$here/naming-allow.txt" "$root" engine config core rules board ui platform progression game app tools tests bench
 echo "naming holds"
