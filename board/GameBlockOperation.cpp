@@ -1,6 +1,7 @@
 #include "board/GameBlockOperation.h"
 
 #include "board/BlockTile.h"
+#include "board/BoardAim.h"
 #include "board/FingerItem.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
@@ -16,8 +17,6 @@
 #include "engine/Tween.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
-#include "ui/EndlessGameUI/EndlessGameUI.h"
-#include "ui/TutorialsUI/TutorialsUI.h"
 
 namespace {
 
@@ -65,9 +64,9 @@ engine::Vec3 GameBlockOperation::Lift(bool partnerBelow) const {
 }
 
 void GameBlockOperation::OnPointerDown(LevelTile* tile) {
-    if (EndlessGameUI::IsUsingProp()) return;
+    if (BoardAim::Current().isUsingProp) return;
     ShowHand(objHand, showsHand, true);
-    if (InTutorial() && tile->mIndex() != TutorialsUI::CurPutDownPoint()) return;
+    if (InTutorial() && tile->mIndex() != BoardAim::Current().putDown) return;
     if (!CanInput()) return;
     if (levelTileMove) {
         engine::Debug::Log("上次的移动还没有结束");
@@ -107,7 +106,7 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
 }
 
 void GameBlockOperation::OnDrag() {
-    if (EndlessGameUI::IsUsingProp() || !levelTileMove || IsAnimation) return;
+    if (BoardAim::Current().isUsingProp || !levelTileMove || IsAnimation) return;
     engine::GameObject* container = rectTransFinger();
     if (PointerToWorld()) {
         if (ismoving) {
@@ -143,13 +142,13 @@ bool GameBlockOperation::GetHintItem(engine::Vec3 pos) {
 LevelTile* GameBlockOperation::LandingCell() const {
     LevelTile* candidate = levelTileChoose;
     if (!levelTileMove || !levelTileMove->mBlockTile || !candidate || candidate == levelTileMove) return nullptr;
-    if (InTutorial() && candidate->mIndex() != TutorialsUI::CurPutUpPoint()) return nullptr;
+    if (InTutorial() && candidate->mIndex() != BoardAim::Current().putUp) return nullptr;
     if (!GameLogic::Instance()->IsCanPutOn(levelTileMove->info(), levelTileMove->mIndex(), candidate->mIndex())) return nullptr;
     return candidate;
 }
 
 void GameBlockOperation::OnPointerUp(LevelTile* tile) {
-    if (EndlessGameUI::IsUsingProp()) return;
+    if (BoardAim::Current().isUsingProp) return;
     ShowHand(objHand, showsHand, false);
     if (!levelTileMove) return;
     if (!levelTileMove->mBlockTile) {
@@ -204,8 +203,8 @@ void GameBlockOperation::MoveTo(LevelTile* from, LevelTile* to) {
 }
 
 void GameBlockOperation::OnPointClicked(LevelTile* tile) {
-    if (EndlessGameUI::IsUsingProp()) {
-        if (EndlessGameUI::ChoosePropType() == GamePropType::Number) {
+    if (BoardAim::Current().isUsingProp) {
+        if (BoardAim::Current().choosePropType == GamePropType::Number) {
             if (tile->isNull()) return;
             if (tile->info()->mType != BlcokType::Common) {
                 tile->mBlockTile->PlayAnimator(BoxAnimationType::Shake);
@@ -216,7 +215,7 @@ void GameBlockOperation::OnPointClicked(LevelTile* tile) {
         return;
     }
     if (tile->isNull() || !CanInput()) return;
-    if (InTutorial() && tile->mIndex() != TutorialsUI::CurPutClickedPoint()) return;
+    if (InTutorial() && tile->mIndex() != BoardAim::Current().clicked) return;
     const BlcokType kind = tile->info()->mType;
     if (kind == BlcokType::BombCir || kind == BlcokType::UltimateBomb) GameLogic::Instance()->OnUseUltimateBomb(tile->mIndex(), false);
     else if (kind == BlcokType::BombVer || kind == BlcokType::BombHor) GameLogic::Instance()->OnUseDirBomb(tile->mIndex(), kind);

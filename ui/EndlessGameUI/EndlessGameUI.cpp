@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "board/BoardAim.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "config/PropScoreData.h"
-#include "core/GameContext.h"
 #include "core/GamePools.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
@@ -33,12 +33,6 @@
 #include "ui/Widgets/UIButton.h"
 
 namespace {
-
-// The HUD's per-game prop choice, kept in the game context.
-struct PropChoice {
-    bool isUsingProp = false;
-    GamePropType choosePropType = GamePropType::Number;
-};
 
 constexpr const char* kBoxVideo = "pointBuff";
 constexpr const char* kShareText = "Hi！安利你一款超好玩的休闲游戏《{0}》，快到各大应用市场搜索下载吧！";
@@ -69,8 +63,8 @@ const PropScoreData* RewardOf(const MessageContent& content) {
 
 }  // namespace
 
-bool& EndlessGameUI::IsUsingProp() { return GameContext::Current().Part<PropChoice>().isUsingProp; }
-GamePropType& EndlessGameUI::ChoosePropType() { return GameContext::Current().Part<PropChoice>().choosePropType; }
+bool& EndlessGameUI::IsUsingProp() { return BoardAim::Current().isUsingProp; }
+GamePropType& EndlessGameUI::ChoosePropType() { return BoardAim::Current().choosePropType; }
 
 // ---- names ----
 

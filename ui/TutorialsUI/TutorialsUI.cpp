@@ -3,11 +3,11 @@
 #include <set>
 #include <string>
 
+#include "board/BoardAim.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "core/CommonFunction.h"
-#include "core/GameContext.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
@@ -22,15 +22,6 @@
 
 namespace {
 
-// The cells of the tutorial's step on screen, kept in the game context.
-struct TutorialCells {
-    int putDown = -1;
-    int putUp = -1;
-    int clicked = -1;
-};
-
-TutorialCells& Cells() { return GameContext::Current().Part<TutorialCells>(); }
-
 bool TutorialPending() { return PlayerData::Instance()->mIsNewTutorials(); }
 
 engine::Vec3 CellPosition(int index) {
@@ -40,9 +31,9 @@ engine::Vec3 CellPosition(int index) {
 
 }  // namespace
 
-int& TutorialsUI::_curPutDownPoint() { return Cells().putDown; }
-int& TutorialsUI::_curPutUpPoint() { return Cells().putUp; }
-int& TutorialsUI::_curPutClickedPoint() { return Cells().clicked; }
+int& TutorialsUI::_curPutDownPoint() { return BoardAim::Current().putDown; }
+int& TutorialsUI::_curPutUpPoint() { return BoardAim::Current().putUp; }
+int& TutorialsUI::_curPutClickedPoint() { return BoardAim::Current().clicked; }
 
 // ---- the screen ----
 

@@ -1,0 +1,5 @@
+#include "board/BoardAim.h"
+
+#include "core/GameContext.h"
+
+BoardAim& BoardAim::Current() { return GameContext::Current().Part<BoardAim>(); }
