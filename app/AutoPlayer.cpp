@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardDriver.h"
+#include "app/BoardViewCheck.h"
 #include "app/BotFinger.h"
 #include "app/BotReport.h"
 #include "app/BotScreens.h"
@@ -31,8 +33,6 @@
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "rules/Grid.h"
-#include "tests/support/BoardDriver.h"
-#include "tests/support/BoardViewCheck.h"
 #include "ui/TutorialsUI/TutorialsUI.h"
 
 namespace {
@@ -227,9 +227,7 @@ private:
 
     // ---- what the game waits for ----
 
-    bool BoardQuiet() const {
-        return GameDrawManager::OnAnimation() == 0 && !drag()->IsAnimation && !drag()->levelTileMove;
-    }
+    bool BoardQuiet() const { return BoardDriver::ViewAtRest(); }
 
     bool BoardTakesInput() const {
         return rules()->isCanInput() && board()->CanInput() && !botscreens::PropChoiceOpen() && !botscreens::PropVideoAwaited();
@@ -365,8 +363,7 @@ private:
     void SettleBoard() {
         auto settled = [] {
             const bool waiting = botscreens::VideoPlaying() || botscreens::PropVideoAwaited();
-            return !waiting && GameDrawManager::OnAnimation() == 0 && !drag()->IsAnimation && !drag()->levelTileMove &&
-                   (rules()->isCanInput() || rules()->mGameState() == GamePlayState::GameOver);
+            return !waiting && BoardDriver::Settled();
         };
         for (int i = 0; i < kSettleFrames && !settled(); ++i) mEngine.Frame();
     }

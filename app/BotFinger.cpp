@@ -1,12 +1,12 @@
 #include "app/BotFinger.h"
 
+#include "app/BoardDriver.h"
 #include "board/GameBlockOperation.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "tests/support/BoardDriver.h"
 
 namespace {
 

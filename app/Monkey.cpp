@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardDriver.h"
 #include "app/MonkeyBackend.h"
 #include "app/MonkeyInvariants.h"
 #include "board/GameBlockOperation.h"
@@ -29,7 +30,6 @@
 #include "game/GameScene.h"
 #include "platform/DesktopJavaBridge.h"
 #include "rules/GameLogic.h"
-#include "tests/support/BoardDriver.h"
 #include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "ui/TutorialsUI/TutorialsUI.h"
 #include "ui/UIManager.h"
@@ -293,9 +293,7 @@ private:
 
     // No sequence runs, nothing flies, and no finger is down.
     bool Settled() const {
-        if (mHeld || !mLaunch->backend.drained() || !GameReady()) return false;
-        const GameBlockOperation* drag = GameBlockOperation::Instance();
-        return GameDrawManager::OnAnimation() == 0 && !drag->IsAnimation && !drag->levelTileMove;
+        return !mHeld && mLaunch->backend.drained() && GameReady() && BoardDriver::ViewAtRest();
     }
 
     // ---- events ----

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "app/BoardViewCheck.h"
 #include "board/FingerItem.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
@@ -15,7 +16,6 @@
 #include "platform/InterstitialStandIn.h"
 #include "platform/RewardVideoStandIn.h"
 #include "rules/Grid.h"
-#include "tests/support/BoardViewCheck.h"
 #include "ui/UIManager.h"
 
 namespace monkeycheck {

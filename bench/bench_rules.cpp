@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "app/TextBoard.h"
 #include "rules/BoardRules.h"
 #include "rules/HintSearch.h"
-#include "tests/support/TextBoard.h"
 #include "tests/rules/GameHarness.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardDriver.h"
 #include "app/BotSearch.h"
 #include "core/GameRandom.h"
 #include "core/PlayerData.h"
@@ -18,7 +19,6 @@
 #include "engine/World.h"
 #include "game/GameScene.h"
 #include "platform/DesktopJavaBridge.h"
-#include "tests/support/BoardDriver.h"
 #include "tests/support/GameComponents.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <functional>
 
+#include "app/BoardViewCheck.h"
 #include "engine/Animator.h"
 #include "tests/board/BoardFixture.h"
-#include "tests/support/BoardViewCheck.h"
 
 namespace {
 

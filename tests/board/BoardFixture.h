@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardDriver.h"
+#include "app/TextBoard.h"
 #include "board/BlockTile.h"
 #include "board/BoardComponents.h"
-#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "board/BoardScene.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
@@ -38,8 +39,7 @@
 #include "engine/Tween.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "rules/GameLogic.h"
-#include "tests/support/BoardDriver.h"
-#include "tests/support/TextBoard.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 
 // Everything posted through the message center, in order.
 class NotificationLog : public IObserver {

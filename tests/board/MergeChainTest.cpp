@@ -1,8 +1,8 @@
+#include "app/BoardViewCheck.h"
 #include "board/FingerItem.h"
 #include "engine/Animator.h"
 #include "rules/GameData.h"
 #include "tests/board/BoardFixture.h"
-#include "tests/support/BoardViewCheck.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardDriver.h"
+#include "app/TextBoard.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
@@ -33,9 +35,7 @@
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "rules/GlobalConst.h"
-#include "tests/support/BoardDriver.h"
 #include "tests/support/GameComponents.h"
-#include "tests/support/TextBoard.h"
 
 // One notification as it was posted, with the board as it stood right after the view handled it.
 struct Posted {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/BoardDriver.h"
 #include "board/BlockTile.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
@@ -26,7 +27,6 @@
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "tests/core/CoreFixture.h"
-#include "tests/support/BoardDriver.h"
 #include "tests/support/GameComponents.h"
 
 // Every notification of the given identifiers, in order.

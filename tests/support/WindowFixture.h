@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardDriver.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "core/GameRandom.h"
@@ -23,7 +24,6 @@
 #include "platform/DesktopJavaBridge.h"
 #include "rules/GlobalConst.h"
 #include "tests/sdl/SdlTestSupport.h"
-#include "tests/support/BoardDriver.h"
 #include "tests/support/GameComponents.h"
 #include "ui/UIManager.h"
 
