@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "core/ScreenRequests.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "nlohmann/json.hpp"
@@ -11,8 +12,6 @@
 #include "platform/InlandSdkTools.h"
 #include "platform/NextFrame.h"
 #include "platform/RewardVideoStandIn.h"
-#include "ui/HintManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -147,7 +146,7 @@ std::map<std::string, DesktopJavaBridge::Handler> DesktopJavaBridge::Handlers() 
     };
     handlers["share"] = [](const std::vector<std::string>& args) {
         const std::string text = Arg(args, 0);
-        if (CopyToClipboard(text)) HintManager::Instance()->ShowHint("分享内容已复制  Copied to share: " + text);
+        if (CopyToClipboard(text)) ScreenRequests::ShowHint("分享内容已复制  Copied to share: " + text);
         else engine::Debug::Log("desktop SDK: share would offer the text " + text);
         SendCallbackNextFrame("ShareCallBack", text);
         return std::string();
@@ -228,9 +227,7 @@ void DesktopJavaBridge::ShowNative(const std::vector<std::string>& args) {
 void DesktopJavaBridge::Exit() {
     // The back key closes the ad on top first, as it does on a phone.
     if (mStage.Back()) return;
-    if (UIManager::Instance()->IsTheUIShowing("HintMessageBoxUI")) return;
-    HintManager::Instance()->ShowMessageBox(
-        MessageInfo{kQuitTitle, kQuitBody, kYes, kNo, MessageBoxType::YesAndNo, [] { engine::Application::Quit(); }, nullptr});
+    ScreenRequests::Ask(kQuitTitle, kQuitBody, kYes, kNo, [] { engine::Application::Quit(); });
 }
 
 void DesktopJavaBridge::SendCallbackNextFrame(const std::string& callback, const std::string& argument) {

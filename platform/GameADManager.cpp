@@ -2,12 +2,12 @@
 
 #include "core/CommonFunction.h"
 #include "core/PlayerData.h"
+#include "core/ScreenRequests.h"
 #include "core/Scheduler.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "platform/InlandSdkTools.h"
-#include "ui/HintManager.h"
 
 namespace {
 constexpr float kBannerShownSeconds = 25;
@@ -81,7 +81,7 @@ void GameADManager::PlayAwardVideo(const std::string& eventtype) {
         engine::Debug::Log("GameADManager: advertising is off; the video " + eventtype + " fails");
         Settle(false);
     } else if (!HasAwardVideoAD(eventtype)) {
-        HintManager::Instance()->ShowHint(CommonFunction::GetConstString(kVideoNotReadyText, Language()));
+        ScreenRequests::ShowHint(CommonFunction::GetConstString(kVideoNotReadyText, Language()));
         Settle(false);
     } else {
         ShowAwardVideo(eventtype);

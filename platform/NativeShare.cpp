@@ -3,13 +3,13 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/ScreenRequests.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "platform/Clipboard.h"
 #include "platform/NextFrame.h"
 #include "platform/PicturesFolder.h"
 #include "platform/PngFile.h"
-#include "ui/HintManager.h"
 
 namespace {
 
@@ -48,7 +48,6 @@ bool NativeShare::Share(std::shared_ptr<const ScreenPicture> image, const std::s
     if (!WritePng(*image, file)) return Answer(false, std::move(callback));
     const bool copied = !text.empty() && CopyToClipboard(text);
     engine::Debug::Log("NativeShare: the picture is saved as " + file.string());
-    HintManager::Instance()->ShowHint("图片已保存 Saved " + file.filename().string() +
-                                      (copied ? "，文字已复制 text copied" : ""));
+    ScreenRequests::ShowHint("图片已保存 Saved " + file.filename().string() + (copied ? "，文字已复制 text copied" : ""));
     return Answer(true, std::move(callback));
 }

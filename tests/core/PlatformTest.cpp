@@ -16,6 +16,7 @@
 #include "tests/core/CoreFixture.h"
 #include "tests/support/LogLines.h"
 #include "ui/HintManager.h"
+#include "ui/ScreenAreas.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ class PlatformTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        // The toasts the platform asks the screens for.
+        RegisterFrameworkArea();
         MakeMain();
     }
     // Frames with the scheduler stepped, as Main steps it.

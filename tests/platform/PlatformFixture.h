@@ -13,6 +13,7 @@
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
 #include "ui/HintManager.h"
+#include "ui/ScreenAreas.h"
 
 // A headless back end whose frame reads as a small picture, whose clipboard keeps the last text and whose
 // window size can be changed.
@@ -78,6 +79,8 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         engine::ComponentRegistry::RegisterEngineTypes();
+        // The toasts and the questions the platform asks the screens for.
+        RegisterFrameworkArea();
         loop.reset();
         backend = std::make_unique<PictureBackend>(kStep);
         loop = std::make_unique<engine::Engine>(*backend);

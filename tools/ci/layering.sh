@@ -9,6 +9,10 @@
 #  3. Each engine .cpp is named after the class it defines (or, for a file of free functions,
 #     after the function), and defines members only of classes declared in its own header, the
 #     one it includes first.
+#  4. The floors under the play, which are libraries of their own, include nothing above them, not even
+#     through a header the linker never sees: core/ only the engine, the tables and the board's vocabulary;
+#     platform/ only core/ and the engine. Nothing but the application, the tests and the benchmarks includes
+#     the composition root, game/.
 # It first checks itself: a tree made up for it passes, and one planted fault of each kind fails.
 # Usage: layering.sh [root]
 set -euo pipefail
@@ -52,6 +56,34 @@ check_rules() {
       failures=$((failures + 1))
     done < <(includes "$file")
   done < <(find "$root/rules" -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
+  return $((failures > 0))
+}
+
+floor_allowed_core=(core/ engine/ config/ nlohmann/ rules/BlockInfo.h rules/BlockTypes.h rules/TileDef.h rules/GlobalConst.h rules/Grid.h rules/BoardRules.h)
+floor_allowed_platform=(platform/ core/ engine/ nlohmann/)
+
+check_floors() {
+  local root="$1" failures=0
+  for floor in core platform; do
+    local -n allowed="floor_allowed_$floor"
+    while IFS= read -r file; do
+      local relative="${file#"$root"/}"
+      while IFS= read -r include; do
+        # Only the tree's own folders count (sys/file.h is the system's).
+        starts_with_any "$include" app/ board/ config/ core/ engine/ game/ platform/ progression/ rules/ tests/ ui/ || continue
+        starts_with_any "$include" "${allowed[@]}" && continue
+        echo "layering: $relative includes $include, which lies above $floor/"
+        failures=$((failures + 1))
+      done < <(includes "$file")
+    done < <(find "$root/$floor" -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
+  done
+  while IFS= read -r file; do
+    local relative="${file#"$root"/}"
+    if includes "$file" | grep -q '^game/'; then
+      echo "layering: $relative includes the composition root (game/)"
+      failures=$((failures + 1))
+    fi
+  done < <(find "$root"/{board,config,core,engine,platform,progression,rules,ui} -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
   return $((failures > 0))
 }
 
@@ -110,6 +142,7 @@ check_tree() {
   check_rules "$root" || status=1
   check_sdl "$root" || status=1
   check_engine_files "$root" || status=1
+  check_floors "$root" || status=1
   return $status
 }
 
@@ -120,7 +153,7 @@ self_test() {
   trap 'rm -rf "$scratch"' RETURN
   make_clean_tree() {
     rm -rf "$1"
-    mkdir -p "$1"/{rules,engine/sdl,ui,app}
+    mkdir -p "$1"/{rules,engine/sdl,ui,app,core,platform,game}
     printf '#include <vector>\n#include "rules/Board.h"\n#include "engine/Math.h"\n' >"$1/rules/Board.cpp"
     printf '#pragma once\nclass Board {};\n' >"$1/rules/Board.h"
     printf '#pragma once\nnamespace engine {\nclass Clock {\n    struct Tick;\n};\n}\n' >"$1/engine/Clock.h"
@@ -128,7 +161,10 @@ self_test() {
     printf '#pragma once\nclass Window {};\n' >"$1/engine/sdl/Window.h"
     printf '#include "engine/sdl/Window.h"\n#include <SDL.h>\n\nvoid Window::Open() {}\n' >"$1/engine/sdl/Window.cpp"
     printf '#include "engine/Clock.h"\n' >"$1/ui/Panel.cpp"
-    printf '#include "engine/sdl/Window.h"\n' >"$1/app/main.cpp"
+    printf '#include "engine/sdl/Window.h"\n#include "game/Main.h"\n' >"$1/app/main.cpp"
+    printf '#include "engine/Clock.h"\n#include "rules/BlockTypes.h"\n' >"$1/core/Pool.cpp"
+    printf '#include "core/Pool.h"\n' >"$1/platform/Sound.cpp"
+    printf '#include "ui/Panel.h"\n' >"$1/game/Main.cpp"
   }
   local faults=(
     "rules/Board.cpp|#include \"board/LevelTile.h\"|rules/Board.cpp includes board/LevelTile.h"
@@ -136,6 +172,9 @@ self_test() {
     "ui/Panel.cpp|#include \"engine/sdl/Window.h\"|ui/Panel.cpp includes engine/sdl/Window.h"
     "engine/Clock.cpp|void Timer::Start() {}|defines members of Timer"
     "engine/Timer.cpp|#include \"engine/Clock.h\"|engine/Timer.cpp defines no class or function named Timer"
+    "core/Pool.cpp|#include \"rules/GameLogic.h\"|core/Pool.cpp includes rules/GameLogic.h, which lies above core/"
+    "platform/Sound.cpp|#include \"ui/HintManager.h\"|platform/Sound.cpp includes ui/HintManager.h, which lies above platform/"
+    "ui/Panel.cpp|#include \"game/Main.h\"|ui/Panel.cpp includes the composition root"
   )
   local tree="$scratch/tree" failed=0
   make_clean_tree "$tree"
