@@ -1,7 +1,7 @@
 #include "board/GameBlockOperation.h"
 
 #include "board/BlockTile.h"
-#include "board/BoardAim.h"
+#include "rules/BoardAim.h"
 #include "board/FingerItem.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"

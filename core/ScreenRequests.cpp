@@ -4,13 +4,8 @@
 
 namespace {
 
-struct Answers {
-    ScreenRequests::HintAnswer hint;
-    ScreenRequests::QuestionAnswer question;
-};
-
-Answers& Registered() {
-    static Answers answers;
+ScreenRequests::Answers& Registered() {
+    static ScreenRequests::Answers answers;
     return answers;
 }
 
@@ -24,6 +19,8 @@ void ScreenRequests::Ask(std::uint32_t title, std::uint32_t info, std::uint32_t 
     if (Registered().question) Registered().question(title, info, yes, no, std::move(onYes));
 }
 
-void ScreenRequests::Answer(HintAnswer hint, QuestionAnswer question) {
-    Registered() = {std::move(hint), std::move(question)};
+void ScreenRequests::Show(const std::string& name) {
+    if (Registered().screen) Registered().screen(name);
 }
+
+void ScreenRequests::Answer(Answers answers) { Registered() = std::move(answers); }

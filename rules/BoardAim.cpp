@@ -1,4 +1,4 @@
-#include "board/BoardAim.h"
+#include "rules/BoardAim.h"
 
 #include "core/GameContext.h"
 

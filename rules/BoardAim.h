@@ -1,9 +1,9 @@
 #pragma once
 #include "rules/BlockTypes.h"
 
-// What the screens above tell the drag controller: the prop the HUD is aiming (EndlessGameUI::IsUsingProp and
-// ChoosePropType reach it) and the cells of the tutorial's step on screen (TutorialsUI's cells reach them).
-// The screens set it, the board reads it; one for each game, kept in the game context.
+// What the screens tell the rules and the drag controller: the prop the HUD is aiming (EndlessGameUI::IsUsingProp
+// and ChoosePropType reach it) and the cells of the tutorial's step on screen (TutorialsUI's cells reach them).
+// The screens set it, the layers below read it; one for each game, kept in the game context.
 struct BoardAim {
     bool isUsingProp = false;
     GamePropType choosePropType = GamePropType::Number;

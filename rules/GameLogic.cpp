@@ -4,22 +4,22 @@
 #include <any>
 #include <string>
 
-#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "core/GameRandom.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
+#include "core/ScreenRequests.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "platform/InlandSdkTools.h"
+#include "rules/BoardAim.h"
 #include "rules/GenerateHelper.h"
 #include "rules/GlobalConst.h"
 #include "rules/HintSearch.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void GameLogic::BeginGame() {
     if (PlayerData::Instance()->mIsNewTutorials()) {
         if (engine::ResourceFiles::Find(GlobalConst::PATH_UI + "TutorialsUI", {".json"})) {
             LayOutBoard();
-            UIManager::Instance()->ShowGameUI("TutorialsUI", {});
+            ScreenRequests::Show("TutorialsUI");
             InitHint();
             return;
         }
@@ -291,7 +291,7 @@ void GameLogic::Update() {
     const float now = static_cast<float>(engine::Time::time());
     if (engine::Input::pointerHeld()) currentTime = now;
     if (now - currentTime > kHintIdleSeconds) {
-        if (!isOpenHint && !EndlessGameUI::IsUsingProp()) HintOperation();
+        if (!isOpenHint && !BoardAim::Current().isUsingProp) HintOperation();
         currentTime = now;
     }
     // An idle frame loop wakes for the hint.

@@ -10,7 +10,7 @@
 #include "rules/BlockTypes.h"
 #include "rules/BoardRules.h"
 #include "rules/ComposeData.h"
-#include "ui/GameProp.h"
+#include "rules/GameProp.h"
 
 // The referee of one endless game: placement, merge chains, the two turns, bombs and props, the hint
 // search and the saved game. It decides on the board view's cells and tells the view what to play.

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "board/BoardAim.h"
+#include "rules/BoardAim.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "config/PropScoreData.h"

@@ -15,7 +15,7 @@
 #include "rules/GameLogic.h"
 #include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "ui/EndlessGameUI/HudCalls.h"
-#include "ui/GameProp.h"
+#include "rules/GameProp.h"
 #include "ui/HintManager.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets/UIButton.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "board/BoardAim.h"
+#include "rules/BoardAim.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
