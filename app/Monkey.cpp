@@ -165,6 +165,7 @@ private:
         mDropped = GameBlockOperation::eventOperationMoveEnd().Add([this](int target) {
             ++mSeen["drops"];
             mLastDrop = target;
+            if (const std::string fault = monkeycheck::DropFault(target); !fault.empty()) Violation(fault);
             mPropOnFullBoard = false;
         });
         mHeld = false;

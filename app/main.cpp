@@ -18,7 +18,11 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Monkey.h"
+#include "app/SavedGameResources.h"
+#include "app/SimPlayer.h"
+#include "app/WatchBackend.h"
 #include "config/ConfigLoadTool.h"
+#include "config/ConfigManager.h"
 #include "config/PlayableTables.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
@@ -33,6 +37,7 @@
 #include "platform/DesktopJavaBridge.h"
 #include "ui/GameLanguage.h"
 #ifdef ORVANE_HAVE_SDL
+#include "engine/sdl/ErrorMessageBox.h"
 #include "engine/sdl/SdlBackend.h"
 #endif
 
@@ -66,10 +71,42 @@ std::string MissingResources(const std::filesystem::path& folder) {
     return missing;
 }
 
+// Why the game stops at start-up, on the terminal; and in a message box for a player who started it from the
+// desktop, that is a run in a window that is neither scripted to end by itself (--frames, --screenshot: the
+// tests') nor played by the bot (--watch).
+void SayWhyItStops(const CommandLine& line, const std::string& why) {
+    std::cerr << "orvane-match: " << why << '\n';
+#ifdef ORVANE_HAVE_SDL
+    if (!line.headless && line.frames == 0 && !line.screenshot && line.autoplay == 0)
+        engine::ErrorMessageBox::Show("Orvane Match", why);
+#else
+    (void)line;
+#endif
+}
+
 // Why the tables that deal the new blocks cannot make a playable game, or empty.
 std::string UnplayableTables() {
     return PlayableTables::Problem(ConfigLoadTool::LoadConfig<NumberLevelDataConfig>(),
                                    ConfigLoadTool::LoadConfig<GamePlayCountDataConfig>());
+}
+
+// The games on the rules alone need only the resources: no data folder, no store, no SDK stand-in.
+int RunSimulation(const CommandLine& line) {
+    const std::filesystem::path resources = ResourceFolder(line);
+    if (const std::string missing = MissingResources(resources); !missing.empty()) {
+        std::cerr << "orvane-match: " << resources << " holds no game resources (missing " << missing
+                  << "); use --resources DIR\n";
+        return 1;
+    }
+    engine::ResourceFiles::SetRoot(resources);
+    if (const std::string problem = UnplayableTables(); !problem.empty()) {
+        engine::Debug::LogError("the tables in " + resources.string() + " cannot make a playable game: " + problem +
+                                "; the game does not start");
+        return 1;
+    }
+    const std::uint64_t seed = line.seed ? *line.seed : std::random_device{}();
+    ConfigManager::Instance()->LoadConfig();
+    return RunSimAutoplay(SimSetup::Load(), {line.autoplay, seed, line.bot.value_or(BotStrength::Expert), line.report});
 }
 
 // What a run was set up with.
@@ -91,6 +128,26 @@ std::optional<std::filesystem::path> TemporaryDataFolder() {
 // Data folder, store, log switch, random seed, the SDK stand-in and the resource folder.
 std::optional<Run> PrepareRun(const CommandLine& line) {
     Run run;
+    std::error_code ec;
+    const std::filesystem::path resources = ResourceFolder(line);
+    if (!std::filesystem::is_directory(resources, ec)) {
+        std::cerr << "orvane-match: no resource folder at " << resources << " (use --resources DIR)\n";
+        return std::nullopt;
+    }
+    if (const std::string missing = MissingResources(resources); !missing.empty()) {
+        std::cerr << "orvane-match: " << resources << " holds no game resources (missing " << missing
+                  << "); use --resources DIR\n";
+        return std::nullopt;
+    }
+    engine::ResourceFiles::SetRoot(resources);
+    // Before the data folder is touched: a start that cannot build the saved game would save a poorer one
+    // over it.
+    if (const std::string fault = savedgameresources::FirstFault(); !fault.empty()) {
+        SayWhyItStops(line, "the resources in " + resources.string() + " cannot build the saved game (" + fault +
+                                "); the game did not start and left the saved game as it is; reinstall the game or "
+                                "use --resources DIR");
+        return std::nullopt;
+    }
     if (line.dataDir) {
         run.data = *line.dataDir;
     } else if (line.autoplay > 0 || line.monkey > 0) {
@@ -106,7 +163,6 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     } else {
         run.data = engine::Application::DefaultDataPath();
     }
-    std::error_code ec;
     std::filesystem::create_directories(run.data, ec);
     if (ec) {
         std::cerr << "orvane-match: cannot use the data folder " << run.data << ": " << ec.message() << '\n';
@@ -114,22 +170,11 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     }
     run.lock.emplace(run.data);
     if (run.lock->heldElsewhere()) {
-        std::cerr << "orvane-match: another copy of the game is running on the data folder " << run.data
-                  << "; close it first, or give this one another --data-dir\n";
+        SayWhyItStops(line, "another copy of the game is running on the data folder " + run.data.string() +
+                                "; close it first, or give this one another --data-dir");
         return std::nullopt;
     }
     engine::Application::SetPersistentDataPath(run.data);
-    const std::filesystem::path resources = ResourceFolder(line);
-    if (!std::filesystem::is_directory(resources, ec)) {
-        std::cerr << "orvane-match: no resource folder at " << resources << " (use --resources DIR)\n";
-        return std::nullopt;
-    }
-    if (const std::string missing = MissingResources(resources); !missing.empty()) {
-        std::cerr << "orvane-match: " << resources << " holds no game resources (missing " << missing
-                  << "); use --resources DIR\n";
-        return std::nullopt;
-    }
-    engine::ResourceFiles::SetRoot(resources);
     if (line.logFile) MDebug::SetWriteLog(true);
     // Before the store opens, so that a refused start leaves the saved game as it is.
     if (const std::string problem = UnplayableTables(); !problem.empty()) {
@@ -138,8 +183,8 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
         return std::nullopt;
     }
     if (!engine::PlayerPrefs::Store().Open(run.data / "prefs.sqlite")) {
-        std::cerr << "orvane-match: the saved game " << engine::PlayerPrefs::Store().file()
-                  << " is locked by another program; close it and start again\n";
+        SayWhyItStops(line, "the saved game " + engine::PlayerPrefs::Store().file().string() +
+                                " is locked by another program; close it and start again");
         return std::nullopt;
     }
     if (line.language) GameLanguage::Choose(*line.language);
@@ -245,7 +290,22 @@ int RunHeadless(const CommandLine& line, const Run& run) {
     return 0;
 }
 
-int RunWindowed(const CommandLine& line) {
+#ifdef ORVANE_HAVE_SDL
+// The bot in a window, through the same screens and input path as headless, at the pace the line asks.
+int RunWatched(const CommandLine& line, const Run& run, engine::SdlBackend& window) {
+    WatchBackend backend(window);
+    engine::Engine engine(backend);
+    const ServedEngine served(engine);
+    GameScene::Build({line.debugOverlay});
+    AutoplayOptions options{line.autoplay, run.seed, line.bot.value_or(BotStrength::Expert), line.report};
+    options.pace = line.pace;
+    const int status = RunAutoplay(engine, backend, options);
+    engine.Shutdown();
+    return status;
+}
+#endif
+
+int RunWindowed(const CommandLine& line, [[maybe_unused]] const Run& run) {
 #ifdef ORVANE_HAVE_SDL
     engine::SdlBackend::Options options;
     options.width = line.windowWidth;
@@ -256,6 +316,7 @@ int RunWindowed(const CommandLine& line) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";
         return 1;
     }
+    if (line.watch) return RunWatched(line, run, backend);
     engine::Engine engine(backend);
     const ServedEngine served(engine);
     GameScene::Build({line.debugOverlay});
@@ -294,13 +355,18 @@ int main(int argc, char** argv) {
     // Errors reach the terminal, through the log's limits on floods; other messages only the log listeners.
     engine::Debug::SetEchoToStderr(false, false);
     MDebug::SetTerminalEcho(stderr);
+    if (line->sim) {
+        const int status = RunSimulation(*line);
+        MDebug::Release();
+        return status;
+    }
     const auto run = PrepareRun(*line);
     if (!run) {
         MDebug::Release();
         return 1;
     }
     GameScene::RegisterComponents();
-    int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line);
+    int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line, *run);
     const engine::KeyValueStore& store = engine::PlayerPrefs::Store();
     if (store.mode() == engine::KeyValueStore::Mode::ReadWrite && store.lastSaveFailed()) {
         std::cerr << "orvane-match: the game was not saved at the end (" << store.problem() << "); "

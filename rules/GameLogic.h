@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IObserver.h"
 #include "core/MonoSingleton.h"
 #include "core/PlayerData.h"
 #include "engine/Handle.h"
@@ -183,6 +184,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Sends a notification through the message center.
+    static void Send(std::uint32_t msgID, const MessageContent& content = {});
     // The records of the board view's cells.
     MapsInfo ReadBoard() const;
     // The record on a cell, or null for an empty cell or a number that is no cell.

@@ -12,14 +12,6 @@
 #include "rules/GameLogic.h"
 #include "rules/GenerateData.h"
 
-namespace {
-
-void Send(std::uint32_t msgID, const MessageContent& content = {}) {
-    MessageCenter::Instance()->SendNotification(msgID, content);
-}
-
-}  // namespace
-
 // ---- placement ----
 
 int GameLogic::GetBlockCognateMapIndex(const BlockInfo* info, int index) const {

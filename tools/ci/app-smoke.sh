@@ -3,7 +3,8 @@
 # folder, a corrupt store set aside, a resource folder without the game, complaints said once on the terminal
 # and in the log file, tables that cannot make a playable game, one copy of the game per data
 # folder, signals that save and quit (headless, in the window, during the bot's and the monkey's runs), the
-# bot's replayable games, the monkey's replayable events and a window's screenshot.
+# bot's replayable games and the same games on the rules alone, the monkey's replayable events, a window's
+# screenshot and a watched bot.
 # ORVANE_BUILD_DIR names the build folder (default: build/); MONKEY_EVENTS the monkey's events (default 20000).
 set -euo pipefail
 
@@ -173,6 +174,17 @@ for bot in novice casual expert; do
   rm -f "$work/report"
   expect_status 0 --headless --autoplay 20 --seed 1 --bot "$bot"
   cmp -s "$work/first" "$work/out" || fail "the same seed played different games for the $bot bot"
+  if [ "$bot" != expert ]; then
+    echo "-- the $bot bot plays the same 20 games on the rules alone, writing nothing"
+    rm -rf "$work/home" "$work/cwd"
+    TMPDIR="$work/tmp" && mkdir -p "$TMPDIR" && export TMPDIR
+    expect_status 0 --autoplay 20 --seed 1 --bot "$bot" --sim
+    unset TMPDIR
+    # Only the play time differs: the screens measure its sequences, the rules alone add up their durations.
+    diff <(sed 's/ minutes [0-9.]*//' "$work/first") <(sed 's/ minutes [0-9.]*//' "$work/out") ||
+      fail "the $bot bot's games on the rules alone are not those of the screens"
+    [ -z "$(find "$work/home" "$work/cwd" "$work/tmp" -mindepth 1)" ] || fail "the games on the rules alone wrote files"
+  fi
 done
 
 echo "-- the monkey sends $monkey_events events without a violation, and replays them by seed"
@@ -187,6 +199,34 @@ if grep -q "^ORVANE_BUILD_SDL:BOOL=ON" "$(dirname "$game")/../CMakeCache.txt" &&
   echo "-- a window draws frames and saves a screenshot"
   expect_status 0 --frames 30 --seed 1 --data-dir "$work/window" --screenshot "$work/shot.png"
   [ "$(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the screenshot is no PNG"
+
+  echo "-- a second copy started in a window also says so in a desktop message box"
+  start_sandboxed --headless --seed 1 --data-dir "$work/shared"
+  first=$pid
+  sleep 1
+  start_sandboxed --seed 1 --data-dir "$work/shared"
+  second=$pid
+  shown=0
+  for _ in $(seq 50); do
+    xwininfo -root -tree 2>/dev/null | grep -q '"Orvane Match"' && { shown=1; break; }
+    sleep 0.1
+  done
+  kill -0 "$second" 2>/dev/null || { cat "$work/err" >&2; fail "the second copy in a window ended without waiting on its message box"; }
+  kill -KILL "$second"
+  wait "$second" 2>/dev/null || true
+  [ "$shown" -eq 1 ] || fail "the second copy in a window shows no message box"
+  grep -q "another copy of the game is running" "$work/err" || fail "the second copy in a window does not say why on the terminal"
+  pid=$first
+  kill -TERM "$pid"
+  expect_exit 0 "the first copy, asked to end"
+
+  echo "-- a watched bot plays in the window until it is told to quit, and reports the game as stopped"
+  start_sandboxed --autoplay 1 --seed 1 --bot novice --watch --pace 0.1
+  sleep 4
+  kill -TERM "$pid"
+  expect_exit 0 "a watched bot sent SIGTERM"
+  grep -q "^game 1 seed 1: novice .*(stopped before game over)$" "$work/out" || fail "the watched bot's game line is missing"
+  ! grep -q "^error:" "$work/out" || { grep "^error:" "$work/out" >&2; fail "the watched bot found faults"; }
 
   echo "-- a window sent SIGINT, SIGTERM or SIGHUP saves and quits"
   for signal in INT TERM HUP; do

@@ -19,7 +19,7 @@ set -euo pipefail
 
 # Beyond what every rules file may include: file, then the include prefixes it may use as well.
 rules_exceptions=(
-  "rules/GameLogic.h core/MonoSingleton.h core/PlayerData.h engine/Handle.h"
+  "rules/GameLogic.h core/IObserver.h core/MonoSingleton.h core/PlayerData.h engine/Handle.h"
   "rules/GameLogic.cpp board/ core/MessageCenter.h core/MessageID.h core/ScreenRequests.h engine/Input.h engine/Resources.h engine/Time.h platform/InlandSdkTools.h"
   "rules/GameProp.cpp engine/KeyValueStore.h platform/GameADManager.h"
   "rules/BoardAim.cpp core/GameContext.h"

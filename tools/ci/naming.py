@@ -30,11 +30,12 @@ STATIC = re.compile(r"^s[A-Z][A-Za-z0-9]*$")
 GLOBAL = re.compile(r"^g[A-Z][A-Za-z0-9]*$")
 CONSTANT = re.compile(r"^k[A-Z][A-Za-z0-9]*$")
 
-# Names the language or the standard library requires of a type (coroutines, ranges, hashing).
+# Names the language or the standard library requires of a type (coroutines, ranges and containers, hashing).
 REQUIRED = {
     "promise_type", "get_return_object", "initial_suspend", "final_suspend", "return_void", "return_value",
     "yield_value", "unhandled_exception", "await_ready", "await_suspend", "await_resume", "await_transform",
     "begin", "end", "size", "empty", "data", "value_type", "iterator", "const_iterator", "hash", "main",
+    "push_back", "pop_back", "emplace_back", "insert", "erase", "clear", "front", "back",
 }
 # Variables the system declares.
 REQUIRED_VARIABLES = {"environ"}

@@ -24,6 +24,7 @@
 #include "platform/InlandSdkTools.h"
 #include "progression/GameTreeManager.h"
 #include "rules/GameData.h"
+#include "rules/GameLogic.h"
 #include "ui/ComboItem.h"
 #include "ui/EndlessGameUI/HudCalls.h"
 #include "ui/ScoreItem.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr const char* kBoxVideo = "pointBuff";
 constexpr const char* kShareText = "Hi！安利你一款超好玩的休闲游戏《{0}》，快到各大应用市场搜索下载吧！";
 constexpr float kScoreDelay = 0.2f, kScoreSeconds = 0.1f;
 
@@ -132,6 +132,8 @@ void EndlessGameUI::OnShow(const MessageContent&) {
         hud::SetShown(Btn_Rate, sdk->ShowMarket());
     }
     OnGameStart();
+    // A resumed board without a move ended the game before this HUD listened for it.
+    if (GameLogic::HasInstance() && GameLogic::Instance()->mGameState() == GamePlayState::GameOver) OnGameOver();
 }
 
 void EndlessGameUI::OnClose() {
