@@ -39,6 +39,7 @@
 #ifdef ORVANE_HAVE_SDL
 #include "engine/sdl/ErrorMessageBox.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/TtfTextMeasure.h"
 #endif
 
 namespace {
@@ -291,6 +292,15 @@ int RunHeadless(const CommandLine& line, const Run& run) {
 }
 
 #ifdef ORVANE_HAVE_SDL
+// Fits the texts of the window into their boxes, measured with the fonts it draws them in, while it lives.
+class FittedTexts {
+public:
+    FittedTexts() { engine::TextFitter::SetMeasure(std::make_shared<engine::TtfTextMeasure>()); }
+    ~FittedTexts() { engine::TextFitter::SetMeasure(nullptr); }
+    FittedTexts(const FittedTexts&) = delete;
+    FittedTexts& operator=(const FittedTexts&) = delete;
+};
+
 // The bot in a window, through the same screens and input path as headless, at the pace the line asks.
 int RunWatched(const CommandLine& line, const Run& run, engine::SdlBackend& window) {
     WatchBackend backend(window);
@@ -316,6 +326,8 @@ int RunWindowed(const CommandLine& line, [[maybe_unused]] const Run& run) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";
         return 1;
     }
+    // Texts are fitted into their boxes with the fonts the window draws them in.
+    const FittedTexts fitted;
     if (line.watch) return RunWatched(line, run, backend);
     engine::Engine engine(backend);
     const ServedEngine served(engine);

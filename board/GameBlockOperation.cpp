@@ -63,6 +63,8 @@ engine::Vec3 GameBlockOperation::Lift(bool partnerBelow) const {
     return (offsetPos + (partnerBelow ? OneItem : engine::Vec3{})) * (cell / kLiftCellSize);
 }
 
+engine::Vec3 GameBlockOperation::DragLift() const { return mTouchDrag ? Lift(havedown) : engine::Vec3{}; }
+
 void GameBlockOperation::OnPointerDown(LevelTile* tile) {
     if (BoardAim::Current().isUsingProp) return;
     ShowHand(objHand, showsHand, true);
@@ -86,6 +88,7 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
     FingerItem->CreateBlockTile(tile->sharedInfo(), tile->mBlockTile->mMapData);
     const int partner = GameLogic::Instance()->GetBlockCognateMapIndex(record, tile->mIndex());
     havedown = partner != -1 && record->GetDirFlag(BlockDir::Back);
+    mTouchDrag = engine::Input::pointerTouch();
     if (partner != -1) {
         LevelTile* partnerCell = board->GetLevelTileByIndex(partner);
         if (partnerCell && partnerCell->mBlockTile) {
@@ -100,7 +103,7 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
     if (!PointerToWorld()) return;
     container->SetPosition(globalMousePos);
     pos_excursion = globalMousePos - container->position();
-    const engine::Vec3 lifted = container->localPosition() + Lift(havedown);
+    const engine::Vec3 lifted = container->localPosition() + DragLift();
     ismoving = true;
     liftTween = engine::Tween::MoveLocal(container, lifted, moveOffsetTime).OnComplete([this] { ismoving = false; }).weak();
 }
@@ -114,7 +117,7 @@ void GameBlockOperation::OnDrag() {
             ismoving = false;
         }
         container->SetPosition(globalMousePos - pos_excursion);
-        container->SetLocalPosition(container->localPosition() + Lift(havedown));
+        container->SetLocalPosition(container->localPosition() + DragLift());
     }
     GetHintItem(container->position());
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "config/ConfigManager.h"
 #include "core/IObserver.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
@@ -12,8 +13,8 @@
 #include "engine/ComponentRegistry.h"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/support/GameComponents.h"
 #include "ui/HintManager.h"
-#include "ui/ScreenAreas.h"
 
 // A headless back end whose frame reads as a small picture, whose clipboard keeps the last text and whose
 // window size can be changed.
@@ -79,11 +80,13 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         engine::ComponentRegistry::RegisterEngineTypes();
-        // The toasts and the questions the platform asks the screens for.
-        RegisterFrameworkArea();
+        // The toasts and questions the platform asks the screens for.
+        RegisterGameComponents();
         loop.reset();
         backend = std::make_unique<PictureBackend>(kStep);
         loop = std::make_unique<engine::Engine>(*backend);
+        // The stand-ins label themselves from the texts of the table, in the player's language.
+        ConfigManager::Instance()->LoadConfig();
         MakeMain();
         engine::GameObject* root = engine::GameObject::Create("UIRoot");
         root->SetLayer("UI");

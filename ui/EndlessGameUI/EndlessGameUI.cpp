@@ -27,6 +27,7 @@
 #include "rules/GameLogic.h"
 #include "ui/ComboItem.h"
 #include "ui/EndlessGameUI/HudCalls.h"
+#include "ui/GameLanguage.h"
 #include "ui/ScoreItem.h"
 #include "ui/TutorialsUI/TutorialsData.h"
 #include "ui/TweenNumber.h"
@@ -35,7 +36,8 @@
 
 namespace {
 
-constexpr const char* kShareText = "Hi！安利你一款超好玩的休闲游戏《{0}》，快到各大应用市场搜索下载吧！";
+// The text the HUD's share button shares; {0} = the game's name.
+constexpr std::uint32_t kShareText = 207;
 constexpr float kScoreDelay = 0.2f, kScoreSeconds = 0.1f;
 
 // The item at a position of a notification as the type it must have; a missing item is null, an item of another
@@ -181,6 +183,11 @@ void EndlessGameUI::NotificationHandle(std::uint32_t msgID, const MessageContent
             break;
         default: break;
     }
+}
+
+void EndlessGameUI::OnChangeLanguage(EAppLanguage language) {
+    WriteUseTip(IsUsingProp() ? ChoosePropType() : GamePropType::Count, language);
+    WriteBoxCaption(language);
 }
 
 // ---- game start and game over ----
@@ -352,5 +359,5 @@ void EndlessGameUI::ForgetVideoRequests() {
 // ---- share ----
 
 void EndlessGameUI::Share() {
-    if (InlandSdkTools* sdk = InlandSdkTools::instance()) sdk->Share(hud::Formatted(kShareText, engine::Application::productName));
+    if (InlandSdkTools* sdk = InlandSdkTools::instance()) sdk->Share(GameLanguage::Text(kShareText, engine::Application::productName));
 }
