@@ -333,23 +333,8 @@ def scan(path, text):
                 # A function's body: the declaration is checked, the body skipped.
                 flush(line)
                 scopes.append(Scope("block"))
-            elif re.search(r"\)\s*:", bare) and re.search(r"[\w>]\s*$", bare):
-                # A brace of a constructor's initialiser list: skipped with its contents.
-                depth = 1
-                j = i + 1
-                while j < n and depth:
-                    if text[j] == "{":
-                        depth += 1
-                    elif text[j] == "}":
-                        depth -= 1
-                    elif text[j] == "\n":
-                        line += 1
-                    j += 1
-                statement += "{}"
-                i = j
-                continue
             else:
-                # A brace initialiser: kept out of the statement.
+                # A brace initialiser, or one of a constructor's initialiser list: kept out of the statement.
                 depth = 1
                 j = i + 1
                 while j < n and depth:
