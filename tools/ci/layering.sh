@@ -12,7 +12,8 @@
 #  4. The floors under the play, which are libraries of their own, include nothing above them, not even
 #     through a header the linker never sees: core/ only the engine, the tables and the board's vocabulary;
 #     platform/ only core/ and the engine. Nothing but the application, the tests and the benchmarks includes
-#     the composition root, game/.
+#     the composition root, game/. The play (rules/, board/, progression/) includes nothing of the screens,
+#     and no game folder includes the bot's or the tests' code.
 # It first checks itself: a tree made up for it passes, and one planted fault of each kind fails.
 # Usage: layering.sh [root]
 set -euo pipefail
@@ -81,11 +82,19 @@ check_floors() {
   done
   while IFS= read -r file; do
     local relative="${file#"$root"/}"
-    if includes "$file" | grep -q '^game/'; then
+    if [[ "$relative" != game/* ]] && includes "$file" | grep -q '^game/'; then
       echo "layering: $relative includes the composition root (game/)"
       failures=$((failures + 1))
     fi
-  done < <(find "$root"/{board,config,core,engine,platform,progression,rules,ui} -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
+    if includes "$file" | grep -qE '^(app|tests)/'; then
+      echo "layering: $relative includes the bot's or the tests' code"
+      failures=$((failures + 1))
+    fi
+    if [[ "$relative" =~ ^(rules|board|progression)/ ]] && includes "$file" | grep -q '^ui/'; then
+      echo "layering: $relative includes the screens (ui/)"
+      failures=$((failures + 1))
+    fi
+  done < <(find "$root"/{board,config,core,engine,game,platform,progression,rules,ui} -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
   return $((failures > 0))
 }
 
@@ -177,6 +186,8 @@ self_test() {
     "core/Pool.cpp|#include \"rules/GameLogic.h\"|core/Pool.cpp includes rules/GameLogic.h, which lies above core/"
     "platform/Sound.cpp|#include \"ui/HintManager.h\"|platform/Sound.cpp includes ui/HintManager.h, which lies above platform/"
     "ui/Panel.cpp|#include \"game/Main.h\"|ui/Panel.cpp includes the composition root"
+    "rules/Board.cpp|#include \"ui/Panel.h\"|rules/Board.cpp includes the screens"
+    "ui/Panel.cpp|#include \"tests/support/Driver.h\"|ui/Panel.cpp includes the bot's or the tests' code"
   )
   local tree="$scratch/tree" failed=0
   make_clean_tree "$tree"
