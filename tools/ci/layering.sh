@@ -66,36 +66,27 @@ floor_allowed_core=(core/ engine/ config/ nlohmann/ rules/BlockInfo.h rules/Bloc
 floor_allowed_platform=(platform/ core/ engine/ nlohmann/)
 
 check_floors() {
-  local root="$1" failures=0
-  for floor in core platform; do
-    local -n allowed="floor_allowed_$floor"
-    while IFS= read -r file; do
-      local relative="${file#"$root"/}"
-      while IFS= read -r include; do
-        # Only the tree's own folders count (sys/file.h is the system's).
-        starts_with_any "$include" app/ board/ config/ core/ engine/ game/ platform/ progression/ rules/ tests/ ui/ || continue
-        starts_with_any "$include" "${allowed[@]}" && continue
-        echo "layering: $relative includes $include, which lies above $floor/"
-        failures=$((failures + 1))
-      done < <(includes "$file")
-    done < <(find "$root/$floor" -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
-  done
-  while IFS= read -r file; do
-    local relative="${file#"$root"/}"
-    if [[ "$relative" != game/* ]] && includes "$file" | grep -q '^game/'; then
-      echo "layering: $relative includes the composition root (game/)"
-      failures=$((failures + 1))
-    fi
-    if includes "$file" | grep -qE '^(app|tests)/'; then
-      echo "layering: $relative includes the bot's or the tests' code"
-      failures=$((failures + 1))
-    fi
-    if [[ "$relative" =~ ^(rules|board|progression)/ ]] && includes "$file" | grep -q '^ui/'; then
-      echo "layering: $relative includes the screens (ui/)"
-      failures=$((failures + 1))
-    fi
-  done < <(find "$root"/{board,config,core,engine,game,platform,progression,rules,ui} -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
-  return $((failures > 0))
+  local root="$1"
+  # Every include of the game's folders in one pass, as "file include".
+  (cd "$root" && grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' --include='*.cpp' --include='*.h' \
+      board config core engine game platform progression rules ui 2>/dev/null || true) |
+    sed -E 's/^([^:]+):[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+)[">].*/\1 \2/' |
+    awk -v core="${floor_allowed_core[*]}" -v platform="${floor_allowed_platform[*]}" '
+      function allowed(include, list,   n, i, parts) {
+        n = split(list, parts, " ")
+        for (i = 1; i <= n; i++) if (index(include, parts[i]) == 1) return 1
+        return 0
+      }
+      {
+        file = $1; include = $2; top = file; sub(/\/.*/, "", top); target = include; sub(/\/.*/, "", target)
+        if (include !~ /\// || target !~ /^(app|board|config|core|engine|game|platform|progression|rules|tests|ui)$/) next
+        if (top == "core" && !allowed(include, core)) { print "layering: " file " includes " include ", which lies above core/"; bad++ }
+        if (top == "platform" && !allowed(include, platform)) { print "layering: " file " includes " include ", which lies above platform/"; bad++ }
+        if (top != "game" && target == "game") { print "layering: " file " includes the composition root (game/)"; bad++ }
+        if (target == "app" || target == "tests") { print "layering: " file " includes the bot'"'"'s or the tests'"'"' code"; bad++ }
+        if (top ~ /^(rules|board|progression)$/ && target == "ui") { print "layering: " file " includes the screens (ui/)"; bad++ }
+      }
+      END { exit bad > 0 }'
 }
 
 check_sdl() {
