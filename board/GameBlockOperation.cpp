@@ -5,7 +5,6 @@
 #include "board/FingerItem.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
-#include "core/GameContext.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
@@ -17,13 +16,9 @@
 #include "engine/Tween.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "rules/ViewReports.h"
 
 namespace {
-
-// The drag controller's per-game event, kept in the game context.
-struct DragEvents {
-    Event<int> eventOperationMoveEnd;
-};
 
 void ShowView(LevelTile* cell) {
     if (cell && cell->mBlockTile) cell->mBlockTile->gameObject()->SetActive(true);
@@ -35,7 +30,7 @@ void ShowHand(engine::GameObject* hand, const std::function<bool()>& shows, bool
 
 }  // namespace
 
-Event<int>& GameBlockOperation::eventOperationMoveEnd() { return GameContext::Current().Part<DragEvents>().eventOperationMoveEnd; }
+Event<int>& GameBlockOperation::eventOperationMoveEnd() { return ViewReports::Current().eventOperationMoveEnd; }
 
 engine::GameObject* GameBlockOperation::rectTransFinger() {
     if (!_rectTransFinger && FingerItem) _rectTransFinger = FingerItem->gameObject();

@@ -19,23 +19,13 @@
 #include "rules/GameLogic.h"
 #include "rules/GlobalConst.h"
 #include "rules/Grid.h"
+#include "rules/ViewReports.h"
 
 namespace {
 
-// The board's per-game counter and events, kept in the game context.
+// The board's per-game count of running sequences, kept in the game context.
 struct BoardState {
     int onAnimation = 0;
-    Event<> eventGameMapInitBlockFinish;
-    Event<int> eventGameMapBlockFinish;
-    Event<int> eventGameMapComposeFinish;
-    Event<int> eventGameMapAutoComposeFinish;
-    Event<> eventGameMapBombCirFinish;
-    Event<> eventGameMapAutoBombCirFinish;
-    Event<> eventGameMapBombDirFinish;
-    Event<> eventResumeInitBlockFinish;
-    Event<BlcokType> eventCreatePlant;
-    Event<> eventTutorialsGenerateBlockFinish;
-    Event<> eventTutorialsInitGameBlockFinish;
 };
 
 BoardState& State() { return GameContext::Current().Part<BoardState>(); }
@@ -43,17 +33,17 @@ BoardState& State() { return GameContext::Current().Part<BoardState>(); }
 }  // namespace
 
 int& GameDrawManager::OnAnimation() { return State().onAnimation; }
-Event<>& GameDrawManager::eventGameMapInitBlockFinish() { return State().eventGameMapInitBlockFinish; }
-Event<int>& GameDrawManager::eventGameMapBlockFinish() { return State().eventGameMapBlockFinish; }
-Event<int>& GameDrawManager::eventGameMapComposeFinish() { return State().eventGameMapComposeFinish; }
-Event<int>& GameDrawManager::eventGameMapAutoComposeFinish() { return State().eventGameMapAutoComposeFinish; }
-Event<>& GameDrawManager::eventGameMapBombCirFinish() { return State().eventGameMapBombCirFinish; }
-Event<>& GameDrawManager::eventGameMapAutoBombCirFinish() { return State().eventGameMapAutoBombCirFinish; }
-Event<>& GameDrawManager::eventGameMapBombDirFinish() { return State().eventGameMapBombDirFinish; }
-Event<>& GameDrawManager::eventResumeInitBlockFinish() { return State().eventResumeInitBlockFinish; }
-Event<BlcokType>& GameDrawManager::eventCreatePlant() { return State().eventCreatePlant; }
-Event<>& GameDrawManager::eventTutorialsGenerateBlockFinish() { return State().eventTutorialsGenerateBlockFinish; }
-Event<>& GameDrawManager::eventTutorialsInitGameBlockFinish() { return State().eventTutorialsInitGameBlockFinish; }
+Event<>& GameDrawManager::eventGameMapInitBlockFinish() { return ViewReports::Current().eventGameMapInitBlockFinish; }
+Event<int>& GameDrawManager::eventGameMapBlockFinish() { return ViewReports::Current().eventGameMapBlockFinish; }
+Event<int>& GameDrawManager::eventGameMapComposeFinish() { return ViewReports::Current().eventGameMapComposeFinish; }
+Event<int>& GameDrawManager::eventGameMapAutoComposeFinish() { return ViewReports::Current().eventGameMapAutoComposeFinish; }
+Event<>& GameDrawManager::eventGameMapBombCirFinish() { return ViewReports::Current().eventGameMapBombCirFinish; }
+Event<>& GameDrawManager::eventGameMapAutoBombCirFinish() { return ViewReports::Current().eventGameMapAutoBombCirFinish; }
+Event<>& GameDrawManager::eventGameMapBombDirFinish() { return ViewReports::Current().eventGameMapBombDirFinish; }
+Event<>& GameDrawManager::eventResumeInitBlockFinish() { return ViewReports::Current().eventResumeInitBlockFinish; }
+Event<BlcokType>& GameDrawManager::eventCreatePlant() { return ViewReports::Current().eventCreatePlant; }
+Event<>& GameDrawManager::eventTutorialsGenerateBlockFinish() { return ViewReports::Current().eventTutorialsGenerateBlockFinish; }
+Event<>& GameDrawManager::eventTutorialsInitGameBlockFinish() { return ViewReports::Current().eventTutorialsInitGameBlockFinish; }
 
 // ---- set-up and layout ----
 

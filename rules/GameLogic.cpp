@@ -4,9 +4,6 @@
 #include <any>
 #include <string>
 
-#include "board/GameBlockOperation.h"
-#include "board/GameDrawManager.h"
-#include "board/LevelTile.h"
 #include "core/GameRandom.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
@@ -17,9 +14,11 @@
 #include "engine/Time.h"
 #include "platform/InlandSdkTools.h"
 #include "rules/BoardAim.h"
+#include "rules/BoardView.h"
 #include "rules/GenerateHelper.h"
 #include "rules/GlobalConst.h"
 #include "rules/HintSearch.h"
+#include "rules/ViewReports.h"
 
 namespace {
 
@@ -53,18 +52,18 @@ void GameLogic::RegistEvent() {
         mPropSaveProfile.Reset(profile);
         mPropSave = profile->SaveDataMsg.Add([this] { mGameProp.SaveData(); });
     }
-    _subscriptions.push_back(GameDrawManager::eventGameMapInitBlockFinish().Add([this] { OnInitGenerateBlockFinish(); }));
-    _subscriptions.push_back(GameBlockOperation::eventOperationMoveEnd().Add([this](int index) { OnPutOn(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapComposeFinish().Add([this](int index) { OnPutComposeFinish(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapBlockFinish().Add([this](int index) { OnGenerateBlockFinish(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapAutoComposeFinish().Add([this](int index) { OnAutoComposeFinish(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapAutoBombCirFinish().Add([this] { OnAutoBombComposeFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapBombCirFinish().Add([this] { OnPutonBombComposeFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapBombDirFinish().Add([this] { OnDirBombComposeFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventResumeInitBlockFinish().Add([this] { OnResumeInitBlockFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapInitBlockFinish.Add([this] { OnInitGenerateBlockFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventOperationMoveEnd.Add([this](int index) { OnPutOn(index); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapComposeFinish.Add([this](int index) { OnPutComposeFinish(index); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapBlockFinish.Add([this](int index) { OnGenerateBlockFinish(index); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapAutoComposeFinish.Add([this](int index) { OnAutoComposeFinish(index); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapAutoBombCirFinish.Add([this] { OnAutoBombComposeFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapBombCirFinish.Add([this] { OnPutonBombComposeFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapBombDirFinish.Add([this] { OnDirBombComposeFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventResumeInitBlockFinish.Add([this] { OnResumeInitBlockFinish(); }));
     _subscriptions.push_back(profile->eventUpdateScore.Add([this](int score) { OnUpdateScore(score); }));
-    _subscriptions.push_back(GameDrawManager::eventTutorialsGenerateBlockFinish().Add([this] { OnTutorialsGenerateBlockFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventTutorialsInitGameBlockFinish().Add([this] { OnNewTutorialsGenerateBlockFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventTutorialsGenerateBlockFinish.Add([this] { OnTutorialsGenerateBlockFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventTutorialsInitGameBlockFinish.Add([this] { OnNewTutorialsGenerateBlockFinish(); }));
 }
 
 void GameLogic::ExitGame() { RemoveEvent(); }
@@ -115,7 +114,7 @@ void GameLogic::NewGame() {
     LayOutBoard();
     ChangeGameState(GamePlayState::Ready);
     const int count = GameRandom::Range(GlobalConst::ONINIT_GENERATE_MIN_COUNT, GlobalConst::ONINIT_GENERATE_MAX_COUNT);
-    std::vector<GenerateData> board = GenerateHelper::GeInitGenerateDataNew(count, GameDrawManager::Instance()->mapList);
+    std::vector<GenerateData> board = GenerateHelper::GeInitGenerateDataNew(count, BoardView::Current()->Cells());
     Send(MessageID::GAME_INIT_GENERATE_BLOCK, {std::move(board), initScore, initTreeNum});
     initTreeNum = 0;
     initScore = 0;
@@ -155,7 +154,7 @@ void GameLogic::FirstEnterGame() {
     ChangeInputState(false);
     ChangeGameState(GamePlayState::Ready);
     const int count = GameRandom::Range(GlobalConst::ONINIT_GENERATE_MIN_COUNT, GlobalConst::ONINIT_GENERATE_MAX_COUNT);
-    std::vector<GenerateData> board = GenerateHelper::GeInitGenerateDataNew(count, GameDrawManager::Instance()->mapList);
+    std::vector<GenerateData> board = GenerateHelper::GeInitGenerateDataNew(count, BoardView::Current()->Cells());
     Send(MessageID::GAME_TUTORIALS_GENERATE_BLOCK, {std::move(board)});
     InitHint();
 }
@@ -187,9 +186,7 @@ void GameLogic::InitHint() {
 void GameLogic::CloseHint() { InitHint(); }
 
 void GameLogic::LayOutBoard() {
-    GameDrawManager* draw = GameDrawManager::Instance();
-    draw->UpdateMapData(GlobalConst::MAP_WIDE, GlobalConst::MAP_HIGHT);
-    draw->DrawBG();
+    BoardView::Current()->LayOut(GlobalConst::MAP_WIDE, GlobalConst::MAP_HIGHT);
 }
 
 // ---- turns ----
@@ -207,7 +204,7 @@ void GameLogic::OnRoundEnemy() {
 }
 
 void GameLogic::OnGenerate() {
-    std::vector<GenerateData> piece = GenerateHelper::GetGenerateDataByScore(_score, GameDrawManager::Instance()->GetNullTile());
+    std::vector<GenerateData> piece = GenerateHelper::GetGenerateDataByScore(_score, BoardView::Current()->EmptyCells());
     // With no piece to place the view has nothing to report, so the turn passes straight back.
     if (piece.empty()) {
         OnRoundMe();
@@ -252,7 +249,7 @@ void GameLogic::OnNewTutorialsGenerateBlockFinish() {
 // ---- resume ----
 
 void GameLogic::OnResumeInitBlock() {
-    Send(MessageID::GAME_RESUMEINIT_BLCOK, {GameDrawManager::Instance()->GetMapData(BoardRules::kCellCount)});
+    Send(MessageID::GAME_RESUMEINIT_BLCOK, {BoardView::Current()->SavedCells(BoardRules::kCellCount)});
 }
 
 void GameLogic::OnResumeInitBlockFinish() {
@@ -264,7 +261,7 @@ void GameLogic::OnResumeInitBlockFinish() {
         return;
     }
     // Whichever chain was saved last, a board with blocks goes to the player through the game-over test.
-    if (GameDrawManager::Instance()->MapIsNull()) OnRoundEnemy();
+    if (BoardView::Current()->IsEmpty()) OnRoundEnemy();
     else OnRoundMe();
     // A resumed board without a move is over: its input stays off.
     if (mPlayState != GamePlayState::GameOver) ChangeInputState(true);
@@ -312,15 +309,12 @@ void GameLogic::OnSendMsgByHint(const std::vector<int>& result) {
 
 MapsInfo GameLogic::ReadBoard() const {
     MapsInfo board{};
-    const std::vector<LevelTile*>& cells = GameDrawManager::Instance()->mapList;
-    for (int index = 0; index < BoardRules::kCellCount && index < static_cast<int>(cells.size()); ++index)
-        board[index] = cells[index] != nullptr ? cells[index]->info() : nullptr;
+    BoardView* view = BoardView::Current();
+    for (int index = 0; index < BoardRules::kCellCount; ++index) board[index] = view->InfoAt(index);
     return board;
 }
 
 BlockInfo* GameLogic::CellInfo(int index) const {
     if (!BoardRules::IsCell(index)) return nullptr;
-    const std::vector<LevelTile*>& cells = GameDrawManager::Instance()->mapList;
-    if (index >= static_cast<int>(cells.size()) || cells[index] == nullptr) return nullptr;
-    return cells[index]->info();
+    return BoardView::Current()->InfoAt(index);
 }

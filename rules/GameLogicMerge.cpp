@@ -1,13 +1,13 @@
 // GameLogic: placement, the merge chains, bombs and props.
 #include <algorithm>
 #include <any>
+#include <optional>
 #include <string>
 
-#include "board/GameDrawManager.h"
-#include "board/PropFactory.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "engine/Log.h"
+#include "rules/BoardView.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "rules/GenerateData.h"
@@ -185,11 +185,10 @@ void GameLogic::OnUseFunChess(int index, BlcokType blcokType) {
 }
 
 void GameLogic::OnUseProp(GamePropType type, int index) {
-    LevelTile* tile = index >= 0 ? GameDrawManager::Instance()->GetLevelTileByIndex(index) : nullptr;
-    const std::unique_ptr<PropBase> prop = PropFactory::CreateProp(type, tile);
-    if (prop == nullptr || !prop->CanUseProp()) return;
+    std::optional<std::vector<int>> cells = BoardView::Current()->PropCells(type, index);
+    if (!cells) return;
     ComposeData data;
-    data.mComposeIndexs = prop->UsedProp();
+    data.mComposeIndexs = std::move(*cells);
     data.mTargetIndex = index;
     if (type == GamePropType::Number) {
         data.mBlcokType = GetGenerateaChessTypeByProp(data);
@@ -210,6 +209,6 @@ void GameLogic::OnPutonBombComposeFinish() { OnRoundEnemy(); }
 void GameLogic::OnDirBombComposeFinish() { OnRoundEnemy(); }
 
 void GameLogic::OnAutoBombComposeFinish() {
-    if (GameDrawManager::Instance()->MapIsNull()) OnRoundEnemy();
+    if (BoardView::Current()->IsEmpty()) OnRoundEnemy();
     else StartPlayerTurn();
 }

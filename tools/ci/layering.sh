@@ -2,8 +2,8 @@
 # Checks that the layers hold:
 #  1. rules/ includes only rules/, config/, the standard library, the JSON library, the engine's
 #     plain types (engine/Math.h, engine/Log.h) and the one random source (core/GameRandom.h);
-#     the rules files that talk to the board, the HUD, the SDK or the profile by name are listed
-#     below with what else each may include.
+#     the rules files that reach the profile, the SDK, the store, the game context or the board's cell
+#     type by name are listed below with what else each may include.
 #  2. No SDL header, and nothing of engine/sdl/, is included by the game, the application or the
 #     engine outside engine/sdl/ (the SDL back end's own tests and benchmarks, and tools/, may).
 #  3. Each engine .cpp is named after the class it defines (or, for a file of free functions,
@@ -21,10 +21,12 @@ set -euo pipefail
 # Beyond what every rules file may include: file, then the include prefixes it may use as well.
 rules_exceptions=(
   "rules/GameLogic.h core/IObserver.h core/MonoSingleton.h core/PlayerData.h engine/Handle.h"
-  "rules/GameLogic.cpp board/ core/MessageCenter.h core/MessageID.h core/ScreenRequests.h engine/Input.h engine/Resources.h engine/Time.h platform/InlandSdkTools.h"
+  "rules/GameLogic.cpp core/MessageCenter.h core/MessageID.h core/ScreenRequests.h engine/Input.h engine/Resources.h engine/Time.h platform/InlandSdkTools.h"
   "rules/GameProp.cpp engine/KeyValueStore.h platform/GameADManager.h"
   "rules/BoardAim.cpp core/GameContext.h"
-  "rules/GameLogicMerge.cpp board/GameDrawManager.h board/PropFactory.h core/MessageCenter.h core/MessageID.h"
+  "rules/ViewReports.h core/Event.h"
+  "rules/ViewReports.cpp core/GameContext.h"
+  "rules/GameLogicMerge.cpp core/MessageCenter.h core/MessageID.h"
   "rules/GameLogicSave.cpp engine/KeyValueStore.h"
   "rules/GenerateHelper.cpp board/LevelTile.h core/CommonFunction.h core/PlayerData.h"
   "rules/GameData.h core/MonoSingleton.h engine/Assets.h engine/Handle.h"
