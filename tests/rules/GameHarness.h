@@ -1,6 +1,7 @@
 // The whole game, headless: the real scene, the rules and the board view, stepped frame by frame,
 // with a recorder of the notifications the rules and the view post.
 #pragma once
+#include <unistd.h>
 
 #include <any>
 #include <filesystem>
@@ -130,7 +131,8 @@ public:
     static constexpr double kStep = 1.0 / 30.0;
 
     explicit GameHarness(const std::string& name)
-        : mDataFolder(std::filesystem::temp_directory_path() / ("orvane-rules-" + name)),
+        // One folder per test and process: runs from other checkouts share /tmp.
+        : mDataFolder(std::filesystem::temp_directory_path() / ("orvane-rules-" + name + "-" + std::to_string(::getpid()))),
           mStoreFile(mDataFolder / "prefs.sqlite") {
         RegisterGameComponents();
         engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);
@@ -152,6 +154,8 @@ public:
         TearDownScene();
         engine::PlayerPrefs::Store().Close();
         engine::Debug::SetEchoToStderr(true, true);
+        std::error_code ec;
+        std::filesystem::remove_all(mDataFolder, ec);
     }
 
     // Builds the scene and runs frames until the first player's turn has begun.
