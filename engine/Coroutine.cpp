@@ -83,6 +83,8 @@ WaitAwaiter WaitForFrames(int frames) {
 
 WaitAwaiter NextFrame() { return WaitForFrames(1); }
 
+WaitAwaiter NextInputFrame() { return {{CoroutineWait::Kind::InputFrame, 0, Time::frameCount() + 1, {}}}; }
+
 WaitAwaiter WaitForEndOfFrame() { return {{CoroutineWait::Kind::EndOfFrame, 0, 0, {}}}; }
 
 WaitAwaiter WaitUntil(std::function<bool()> condition) {

@@ -9,9 +9,9 @@ namespace engine {
 
 // What a suspended sequence is waiting for.
 struct CoroutineWait {
-    enum class Kind { NextFrame, Seconds, RealSeconds, Frames, EndOfFrame, Until } kind = Kind::NextFrame;
+    enum class Kind { NextFrame, Seconds, RealSeconds, Frames, InputFrame, EndOfFrame, Until } kind = Kind::NextFrame;
     double until = 0;                   // Seconds / RealSeconds: clock value to reach
-    std::uint64_t frame = 0;            // Frames: frame number to reach
+    std::uint64_t frame = 0;            // Frames, InputFrame: frame number to reach
     std::function<bool()> condition;    // Until
 };
 
@@ -74,6 +74,9 @@ WaitAwaiter WaitForSecondsRealtime(float seconds);
 WaitAwaiter WaitForFrames(int frames);
 // Waits until the next frame.
 WaitAwaiter NextFrame();
+// Waits until the next frame that runs for something else or for input: a sequence that only looks at
+// input asks for no frames of its own, so the frame loop can sleep until input comes.
+WaitAwaiter NextInputFrame();
 // Waits until every component and sequence of this frame has run.
 WaitAwaiter WaitForEndOfFrame();
 // Waits until the condition holds, checked once per frame. Make a condition that captures by value

@@ -82,7 +82,8 @@ bool CoroutineRunner::Ready(const CoroutineWait& wait, bool endOfFrame) {
         case Kind::NextFrame: return true;
         case Kind::Seconds: return Time::time() >= wait.until;
         case Kind::RealSeconds: return Time::unscaledTime() >= wait.until;
-        case Kind::Frames: return Time::frameCount() >= wait.frame;
+        case Kind::Frames:
+        case Kind::InputFrame: return Time::frameCount() >= wait.frame;
         case Kind::EndOfFrame: return false;
         case Kind::Until: return !wait.condition || wait.condition();
     }
@@ -133,7 +134,7 @@ void CoroutineRunner::AddUpcoming(Upcoming& upcoming) const {
         const CoroutineWait& wait = leaf.promise().wait;
         if (wait.kind == Kind::Seconds) upcoming.Due(wait.until);
         else if (wait.kind == Kind::RealSeconds) upcoming.DueReal(wait.until);
-        else upcoming.nextFrame = true;
+        else if (wait.kind != Kind::InputFrame) upcoming.nextFrame = true;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -176,6 +177,11 @@ Tween& Tween::SetLoops(int loops) {
     return *this;
 }
 
+Tween& Tween::SetFrameRate(float framesPerSecond) {
+    mFrameRate = framesPerSecond > 0 ? framesPerSecond : 0;
+    return *this;
+}
+
 void Tween::Kill(bool complete) {
     if (mDead) return;
     if (complete) {
@@ -237,6 +243,11 @@ void Tween::Step(float deltaTime) {
         }
         Finish();
         return;
+    }
+    if (mFrameRate > 0) {
+        const double beat = std::floor(Time::unscaledTime() * mFrameRate + kBeatSlack);
+        if (beat <= mShownBeat) return;
+        mShownBeat = beat;
     }
     Apply(mElapsed / mDuration);
 }

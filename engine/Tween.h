@@ -59,6 +59,10 @@ public:
     Tween& From(Color value);
     Tween& SetUpdate(bool unscaled);
     Tween& SetLoops(int loops);  // -1 repeats for ever
+    // Shows a new value at most this many times a second (a slow pointer), on beats of the unscaled clock that
+    // every tween of the same rate shares, and the end value when it ends; its timing stays the same. The frame
+    // loop sleeps between beats, so a window left alone draws it at that rate only. 0: every frame.
+    Tween& SetFrameRate(float framesPerSecond);
     void Kill(bool complete = false);
     bool active() const { return !mDead; }
     // A reference that outlives the tween safely (to stop a running fade later).
@@ -93,6 +97,10 @@ private:
     int mLoops = 1;
     bool mDead = false;
     bool mMoves = true;  // false for a pause that only calls its completion
+    float mFrameRate = 0;
+    double mShownBeat = -1;  // the beat of the unscaled clock the last value was shown on
+    // Share of a beat by which a frame a little early still counts as on it.
+    static constexpr double kBeatSlack = 0.1;
     std::function<void()> mOnComplete;
 };
 

@@ -56,7 +56,10 @@ void TweenList::AddUpcoming(Upcoming& upcoming, double time, double unscaledTime
         const double due = now + (tween->mDelay > 0 ? tween->mDelay : std::max(0.0f, tween->mDuration - tween->mElapsed));
         if (tween->mUnscaled) upcoming.DueReal(due);
         else upcoming.Due(due);
-        if (tween->mDelay <= 0 && tween->mMoves) upcoming.moving = true;
+        if (tween->mDelay > 0 || !tween->mMoves) continue;
+        // A tween of its own rate needs only the frame of its next value.
+        if (tween->mFrameRate > 0) upcoming.DueShown((tween->mShownBeat + 1) / tween->mFrameRate);
+        else upcoming.moving = true;
     }
 }
 

@@ -230,3 +230,49 @@ TEST_F(FrameLoopTest, ASlowEndlessTurnWakesTheLoopAtItsOwnRateAndNeverRests) {
     loop->Run(2);
     EXPECT_NE(turner->localRotation(), before) << "still turning";
 }
+
+// Tweens of one rate started apart share its beats: the loop wakes on each beat, not once per tween; each
+// still shows its curve at the frame's time and ends on its end value when it is due.
+TEST_F(FrameLoopTest, TweensOfTheirOwnRateWakeTheLoopOnSharedBeatsAndKeepTheirTiming) {
+    constexpr float rate = 10;
+    GameObject* early = GameObject::Create("early");
+    GameObject* late = GameObject::Create("late");
+    engine::Tween::Scale(early, 2.0f, 1).SetEase(engine::Ease::Linear).SetFrameRate(rate);
+    loop->Run(1);       // shown at 0; the loop sleeps until the next beat
+    clock->now = 0.05;  // but a frame comes halfway there (input), and the second tween starts off the beat
+    engine::Tween::Scale(late, 3.0f, 1).SetEase(engine::Ease::Linear).SetFrameRate(rate);
+    clock->idleWaits.clear();
+    reader->times.clear();
+    bool onCurve = true;
+    while (engine::Tween::ActiveCount() > 0 && Time::unscaledTime() < 2) {
+        loop->Run(1);
+        const double t = Time::time();
+        const bool onBeat = std::abs(t * rate - std::round(t * rate)) < 1e-3;
+        EXPECT_TRUE(onBeat || t < 0.06) << "a frame at " << t;
+        if (onBeat && t < 1) onCurve = onCurve && std::abs(early->localScale().x - (1 + t)) < 1e-3;
+    }
+    EXPECT_TRUE(onCurve) << "a value shown on a beat is the curve's at that time";
+    EXPECT_NEAR(Time::time(), 1, 1e-4) << "both end when due";
+    EXPECT_FLOAT_EQ(early->localScale().x, 2);
+    EXPECT_FLOAT_EQ(late->localScale().x, 3);
+    // The frame halfway, then one a beat: tweens out of step would wake the loop twice a beat.
+    EXPECT_LE(reader->times.size(), 1u + 10u);
+    // The last wait, after both ended, is for input.
+    ASSERT_FALSE(clock->idleWaits.empty());
+    for (std::size_t i = 0; i + 1 < clock->idleWaits.size(); ++i)
+        EXPECT_LE(clock->idleWaits[i].value_or(1), 1.0 / rate + 1e-6) << "the loop sleeps between beats";
+}
+
+TEST_F(FrameLoopTest, ASequenceThatOnlyLooksAtInputLetsTheLoopWaitForInput) {
+    int resumed = 0;
+    GameObject::Create("host")->AddComponent<PressStarter>()->StartCoroutine([&]() -> Coroutine {
+        for (;;) {
+            co_await engine::NextInputFrame();
+            ++resumed;
+        }
+    }());
+    loop->Run(4);
+    ASSERT_EQ(clock->idleWaits.size(), 4u);
+    for (const auto& wait : clock->idleWaits) EXPECT_FALSE(wait) << "only input ends the wait";
+    EXPECT_EQ(resumed, 4) << "yet it looks at every frame that comes";
+}

@@ -1,9 +1,12 @@
 #include <algorithm>
 
 #include "core/CommonFunction.h"
+#include "engine/Animator.h"
 #include "engine/Graphic.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "tests/support/GameFixture.h"
+#include "ui/TutorialsUI/TutorialHand.h"
 #include "ui/TutorialsUI/TutorialsData.h"
 #include "ui/TutorialsUI/TutorialsUI.h"
 #include "ui/UIManager.h"
@@ -211,6 +214,44 @@ TEST_F(TutorialTest, ScriptFaultsAreLoggedAndNeverStopTheTutorial) {
         EXPECT_TRUE(errors.Contains(c.logged));
         EXPECT_EQ(at(2)->mLevel, 1) << "a taken cell keeps its block";
     }
+}
+
+// A new profile left alone shows the hand acting out the first move: the window sleeps between the hand's own
+// frames, and the hand changes its look only at its rate while frames come faster.
+TEST_F(TutorialTest, LeftAloneTheHandIsShownAtItsOwnRateAndTheWindowSleepsBetween) {
+    Launch();
+    ASSERT_EQ(ShownHands(), (std::vector<int>{0}));
+    engine::GameObject* hand = tutorial()->tutorialsData->hands[0].get();
+    engine::GameObject* finger = hand->FindChild("Finger");
+    engine::GameObject* ring = hand->FindChild("Ring");
+    ASSERT_TRUE(finger && ring && finger->childCount() > 0);
+    auto* fingerImage = finger->GetChild(0)->GetComponent<engine::Image>();
+    auto* ringImage = ring->GetComponent<engine::Image>();
+    ASSERT_TRUE(fingerImage && ringImage);
+    const auto look = [&] {
+        return std::vector<float>{finger->localPosition().x, finger->localPosition().y, finger->localScale().x,
+                                  fingerImage->color.a, ring->localScale().x, ringImage->color.a};
+    };
+    RunFor(engine::Animator::kRestAfterSeconds + 1);  // past the start, and decorative loops at rest
+    const double step = 1.0 / 120, cycle = 2.1;  // one press, drag and lift of the hand
+    backend->SetStep(step);
+    const float rate = hand->GetComponent<TutorialHand>()->frameRate;
+    ASSERT_GT(rate, 0);
+    int changes = 0, fullRate = 0;
+    float farthest = 0;
+    std::vector<float> before = look();
+    for (int i = 0; i < static_cast<int>(cycle / step); ++i) {
+        Frames(1);
+        const std::vector<float> now = look();
+        changes += now != before ? 1 : 0;
+        before = now;
+        farthest = std::max(farthest, std::abs(now[0]));
+        if (loop->Animating()) ++fullRate;
+    }
+    EXPECT_EQ(fullRate, 0) << "no frame asks for the next one at the full rate";
+    EXPECT_GT(changes, 10) << "the hand still moves";
+    EXPECT_LE(changes, static_cast<int>(rate * cycle) + 2) << "at its own rate, though frames come at 120 a second";
+    EXPECT_NEAR(farthest, std::abs(CellPosition(17).x - CellPosition(15).x), 0.5f) << "all the way to the drop cell";
 }
 
 }  // namespace

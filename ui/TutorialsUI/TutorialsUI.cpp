@@ -76,8 +76,9 @@ void TutorialsUI::CloseTutorials() {
 }
 
 engine::Coroutine TutorialsUI::CloseOnFirstTouch() {
+    // Only a frame with input can close it: the check keeps no frames coming while the window is left alone.
     for (;;) {
-        co_await engine::NextFrame();
+        co_await engine::NextInputFrame();
         const bool touched = engine::Input::GetPointerDown() || engine::Input::GetKeyDown(engine::KeyCode::Return) ||
                              engine::Input::GetKeyDown(engine::KeyCode::Space);
         if (AllStepsStarted() && touched && UIManager::Instance()->IsUIOpened(NAME)) {
