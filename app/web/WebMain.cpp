@@ -1,6 +1,6 @@
 // The game in a page: reads the page's address parameters, brings the saved profile in from the
 // browser's storage, builds the scene and runs a frame on each of the browser's animation frames that
-// needs one. With ?autoplay=N the bot plays N games through the same screens, drawn in the page.
+// needs one. With ?autoplay=N the bot plays N games through the same screens in the page.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -14,7 +14,7 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/web/WebBridge.h"
-#include "app/web/DrawnHeadless.h"
+#include "app/web/PageProbe.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
 #include "core/MDebug.h"
@@ -22,8 +22,10 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/KeyValueStore.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/web/PageEvents.h"
 #include "engine/web/PageStorage.h"
 #include "engine/web/WebBackend.h"
 #include "ui/GameLanguage.h"
@@ -101,23 +103,23 @@ EM_BOOL AnimationFrame(double milliseconds, void*) {
     return EM_TRUE;
 }
 
-// A page that is hidden may never come back: the frame that takes the pause runs at once, so the game
-// saves, and the save goes to the browser's storage before the page is gone.
-EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    Page& page = ThePage();
-    if (event->hidden && page.engine) {
-        page.engine->Step();
-        PersistNewSaves();
-    }
-    return EM_FALSE;
-}
+// A page that is hidden or left may never come back: the frame that takes the pause runs at once, so the
+// game saves, and the save goes to the browser's storage before the page is gone.
+EM_JS(void, orvane_listen_leaving, (), {
+    const leave = () => Module['_orvane_page_leaving']();
+    document.addEventListener('visibilitychange', () => { if (document.hidden) leave(); });
+    window.addEventListener('pagehide', leave);
+});
 
+// The bot plays on the headless clock without yielding to the page, which shows its last frame.
 int RunBot(Page& page, std::uint64_t seed) {
-    engine::DrawnHeadless backend;
+    engine::HeadlessBackend backend;
     engine::Engine engine(backend);
     GameScene::Build({page.line.debugOverlay});
     backend.SetJumping(true);
     const int status = RunAutoplay(engine, backend, {page.line.autoplay, seed, page.line.bot.value_or(BotStrength::Expert), {}});
+    engine::WebBackend drawn;
+    if (drawn.ok()) drawn.Present();
     engine.Shutdown();
     std::cout << "autoplay finished with status " << status << std::endl;
     return status;
@@ -167,14 +169,30 @@ void Start(bool stored, const std::string& why) {
     engine::PageStorage::OnFailure([](const std::string&) {
         // The save reached the page but not the browser's storage: the same notice as a save that failed.
         PlayerData::Instance()->eventSaveFailed.Invoke("the browser did not keep it");
+        ThePage().engine->Wake();
     });
     page.persistedCommits = engine::PlayerPrefs::Store().commits();
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
+    orvane_listen_leaving();
     emscripten_request_animation_frame_loop(AnimationFrame, nullptr);
     orvane_page_started(0);
 }
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void orvane_page_leaving() {
+    Page& page = ThePage();
+    if (!page.engine) return;
+    if (auto* events = engine::PageEvents::current()) events->Visible(false);
+    page.engine->Step();
+    PersistNewSaves();
+}
+
+// The page's tests read what it shows through this.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* orvane_page_probe() {
+    static std::string text;
+    text = PageProbe(ThePage().backend ? ThePage().backend->drawnFrames() : 0);
+    return text.c_str();
+}
 
 int main() {
     std::string error;
@@ -185,6 +203,7 @@ int main() {
         return 2;
     }
     ThePage().line = *line;
+    // Errors reach the console, through the log's limits on floods.
     engine::Debug::SetEchoToStderr(false, false);
     MDebug::SetTerminalEcho(stderr);
     engine::PageStorage::Mount(kDataFolder, Start);

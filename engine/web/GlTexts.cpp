@@ -72,7 +72,7 @@ const GlTexts::Rendered* GlTexts::Get(const std::string& text, const Font& font,
         const TextBitmap fill = face->Render(text, pixelSize, align, missing);
         for (const char32_t point : missing)
             if (mMissing.insert(point).second)
-                Debug::LogWarning("font " + face->file().string() + " has no glyph for " + CodeName(point) + " in \"" + text + "\"");
+                Debug::LogError("font " + face->file().string() + " has no glyph for " + CodeName(point) + " in \"" + text + "\"");
         Rendered& rendered = entry.rendered;
         rendered.fill = Upload(fill);
         rendered.width = fill.width;

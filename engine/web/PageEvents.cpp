@@ -69,8 +69,17 @@ PageEvents::~PageEvents() {
 PageEvents* PageEvents::current() { return gCurrent; }
 
 void PageEvents::Take(std::vector<InputEvent>& out) {
-    out.insert(out.end(), mQueue.begin(), mQueue.end());
-    mQueue.clear();
+    // A press and its release land on frames of their own, as they would at any frame rate: a quick tap
+    // that came within one frame would otherwise be seen released before anything saw it pressed.
+    std::set<int> pressed;
+    std::size_t taken = 0;
+    for (; taken < mQueue.size(); ++taken) {
+        const InputEvent& event = mQueue[taken];
+        if (event.type == InputEvent::Type::PointerUp && pressed.count(event.pointerId)) break;
+        if (event.type == InputEvent::Type::PointerDown) pressed.insert(event.pointerId);
+    }
+    out.insert(out.end(), mQueue.begin(), mQueue.begin() + static_cast<std::ptrdiff_t>(taken));
+    mQueue.erase(mQueue.begin(), mQueue.begin() + static_cast<std::ptrdiff_t>(taken));
 }
 
 int PageEvents::Claim(int pagePointer) {

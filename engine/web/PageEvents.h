@@ -17,7 +17,8 @@ public:
     PageEvents(const PageEvents&) = delete;
     PageEvents& operator=(const PageEvents&) = delete;
 
-    // Moves what came since the last call to out.
+    // Moves what came since the last call to out, up to a release of a pointer pressed in the same
+    // batch, which waits for the next frame.
     void Take(std::vector<InputEvent>& out);
     bool pending() const { return !mQueue.empty(); }
 

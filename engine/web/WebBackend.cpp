@@ -30,6 +30,9 @@ EM_JS(void, orvane_canvas_css_size, (const char* selector, float* out), {
     HEAPF32[(out >> 2) + 1] = Math.max(1, canvas.clientHeight);
 });
 
+// Marks the first frame on the page's performance timeline, measured from the navigation.
+EM_JS(void, orvane_mark_first_frame, (), { performance.mark('orvane-first-frame'); });
+
 EM_JS(void, orvane_clipboard, (const char* text), {
     if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(() => {});
 });
@@ -103,7 +106,7 @@ void WebBackend::Present() {
     OutputSize(width, height);
     if (!mDrawer->Collect(windowSize(), width, height)) return;
     mDrawer->Draw();
-    ++mDrawnFrames;
+    if (++mDrawnFrames == 1) orvane_mark_first_frame();
 }
 
 bool WebBackend::ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgb) {

@@ -35,6 +35,8 @@ public:
     double FrameSeconds(const Upcoming&) override;
     void Present() override;
     void Pace(bool animating, std::optional<double> wakeAfterSeconds) override;
+    // Wants a frame at the next animation frame (something changed outside a frame, in a page callback).
+    void Wake() override { mAnimating = true; }
     AudioBackend& Audio() override { return mAudio; }
     Vec2 windowSize() const override;
     bool ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgb) override;

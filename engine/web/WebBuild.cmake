@@ -70,7 +70,7 @@ set_target_properties(orvane-match PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECT
 target_link_options(orvane-match PRIVATE
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']"
   --preload-file ${staged}@/resources)
 set_property(TARGET orvane-match APPEND PROPERTY LINK_DEPENDS ${stage_stamp})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html ${ORVANE_WEB_OUT}/index.html COPYONLY)

@@ -1,0 +1,257 @@
+// The page in Debian's Chromium, headless, driven by puppeteer-core: start, the tutorial by touch, a bot
+// game, the frame against the desktop's, a reload in the middle of a game, and storage that fails.
+// Run by tools/ci/web.sh, which builds the page and serves it; WEB_URL is where, DESKTOP_FRAME the
+// desktop build's frame of seed 7 at 540 x 960.
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import puppeteer from 'puppeteer-core';
+
+const base = process.env.WEB_URL ?? 'http://127.0.0.1:8431/';
+const phone = {width: 540, height: 960, deviceScaleFactor: 1, hasTouch: true, isMobile: true};
+let browser;
+
+before(async () => {
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    // Chromium's sandbox cannot start as root (CI's containers).
+    args: process.getuid() === 0 ? ['--no-sandbox'] : [],
+  });
+});
+after(async () => browser?.close());
+
+// A fresh profile (its own storage) with a page in it, its console gathered.
+// prepare(page) runs before the page loads (to break the browser's storage).
+async function open(query = '', {viewport = phone, timeout = 30000, prepare = null} = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  page.lines = [];
+  page.on('console', (message) => page.lines.push(message.text()));
+  page.on('pageerror', (error) => page.lines.push('pageerror: ' + error.message));
+  if (prepare) await prepare(page);
+  await start(page, base + query, false, timeout);
+  return {context, page};
+}
+
+async function start(page, url, reload = false, timeout = 30000) {
+  if (reload) await page.reload();
+  else await page.goto(url);
+  await page.waitForFunction(() => document.documentElement.dataset.started !== undefined, {timeout});
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.started), '0', page.lines.join('\n'));
+}
+
+const probe = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._orvane_page_probe())));
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function until(page, check, what, timeout = 20000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const state = await probe(page);
+    if (check(state)) return state;
+    if (Date.now() > end) assert.fail(`${what} did not happen; the page shows ${JSON.stringify(state)}\n${page.lines.join('\n')}`);
+    await pause(100);
+  }
+}
+
+// A finger pressing at from, moving in steps to to and lifting, as a phone sends it.
+async function touchDrag(page, from, to, steps = 8) {
+  const cdp = await page.createCDPSession();
+  const point = ([x, y]) => [{x, y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point(from)});
+  for (let i = 1; i <= steps && (from[0] !== to[0] || from[1] !== to[1]); ++i) {
+    await pause(30);
+    const at = [from[0] + ((to[0] - from[0]) * i) / steps, from[1] + ((to[1] - from[1]) * i) / steps];
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: point(at)});
+  }
+  await pause(30);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.detach();
+}
+
+// Follows the tutorial's hand with a finger until the tutorial ends; a step whose board is still moving
+// may not take the finger yet, so each is tried again while its hand stays.
+async function followTutorial(page) {
+  for (let step = 0; step < 12; ++step) {
+    const state = await until(page, (s) => !s.tutorial || s.hand, 'a tutorial hand');
+    if (!state.tutorial) return step;
+    const hand = state.hand;
+    const moved = (s) => !s.tutorial || JSON.stringify(s.hand) !== JSON.stringify(hand);
+    for (let attempt = 0; ; ++attempt) {
+      if (hand.drag) await touchDrag(page, hand.from, hand.release);
+      else await touchDrag(page, hand.from, hand.from);
+      const end = Date.now() + 1500;
+      while (Date.now() < end && !moved(await probe(page))) await pause(100);
+      if (moved(await probe(page))) break;
+      if (attempt === 4) assert.fail(`the tutorial's step ${step} did not take the finger: ${JSON.stringify(await probe(page))}`);
+    }
+  }
+  assert.fail('the tutorial did not end in 12 steps');
+}
+
+// Gathers every text the page draws until stopped (a toast shows for a moment only).
+function watchTexts(page) {
+  const watch = {texts: new Set(), running: true, stop: () => { watch.running = false; }};
+  (async () => {
+    while (watch.running) {
+      for (const text of (await probe(page).catch(() => ({texts: []}))).texts) watch.texts.add(text);
+      await pause(50);
+    }
+  })();
+  return watch;
+}
+
+// Drags a block to an empty cell, trying cells until the board takes the move.
+async function moveSomeBlock(page) {
+  const state = await probe(page);
+  const from = state.board.findIndex((cell) => cell !== null);
+  for (let to = 24; to >= 0; --to) {
+    if (state.board[to] !== null) continue;
+    const [x, y] = state.cells[to];
+    await touchDrag(page, state.cells[from], [x - state.lift[0], y - state.lift[1]]);
+    await pause(800);
+    if (JSON.stringify((await probe(page)).board) !== JSON.stringify(state.board)) return;
+  }
+  assert.fail('no block could be moved');
+}
+
+const settledBoard = async (page) => {
+  let last = null;
+  for (let i = 0; i < 50; ++i) {
+    const state = await probe(page);
+    const board = JSON.stringify(state.board);
+    if (board === last) return state;
+    last = board;
+    await pause(300);
+  }
+  assert.fail('the board did not settle');
+};
+
+describe('the page', () => {
+  test('starts, draws the board and its texts, and marks its first frame', async () => {
+    const {context, page} = await open('?seed=7&lang=en');
+    const state = await until(page, (s) => s.drawn > 0 && s.board.length === 25, 'a drawn board');
+    assert.ok(state.tutorial, 'a new profile starts with the tutorial');
+    assert.ok(state.board.some((cell) => cell !== null), 'the tutorial places a block');
+    assert.ok(state.texts.some((text) => /drag/i.test(text)), `the tutorial's line is drawn: ${state.texts}`);
+    const firstFrame = await page.evaluate(() => performance.getEntriesByName('orvane-first-frame')[0]?.startTime);
+    assert.ok(firstFrame > 0, 'the first frame is marked');
+    console.log(`# navigation to first frame: ${firstFrame.toFixed(0)} ms`);
+    assert.deepEqual(page.lines.filter((line) => /error/i.test(line) && !/AudioContext/.test(line)), []);
+    await context.close();
+  });
+
+  test('is played through the tutorial with real touch drags, each press a touch', async () => {
+    const {context, page} = await open('?seed=7');
+    const steps = await followTutorial(page);
+    assert.ok(steps >= 1, 'the tutorial had steps');
+    const state = await probe(page);
+    assert.equal(state.tutorial, false);
+    await context.close();
+  });
+
+  test('lets the bot play a whole game to its game over', async () => {
+    const {context, page} = await open('?seed=3&autoplay=1&bot=casual', {timeout: 180000});
+    const finished = page.lines.find((line) => line.startsWith('autoplay finished'));
+    assert.equal(finished, 'autoplay finished with status 0', page.lines.join('\n'));
+    assert.ok(page.lines.some((line) => /^game 1 /.test(line)), `a game line: ${page.lines.join('\n')}`);
+    await context.close();
+  });
+
+  test('resumes the same board after a reload in the middle of a game', async () => {
+    const {context, page} = await open('?seed=11');
+    await followTutorial(page);
+    const before = await settledBoard(page);
+    assert.ok(before.board.some((cell) => cell !== null));
+    await pause(500);  // the save of the turn's start reaches the browser's storage
+    await start(page, null, true);
+    const afterReload = await until(page, (s) => s.drawn > 0 && !s.tutorial, 'the resumed game');
+    const resumed = await settledBoard(page);
+    assert.deepEqual(resumed.board, before.board);
+    assert.equal(resumed.score, before.score);
+    await context.close();
+  });
+});
+
+describe('storage that fails', () => {
+  test('missing: the game plays and says its progress cannot be saved', async () => {
+    const {context, page} = await open('?seed=7&lang=en', {
+      prepare: (page) => page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {get: () => undefined})),
+    });
+    const state = await until(page, (s) => s.texts.some((text) => /cannot be saved here/.test(text)), 'the toast');
+    assert.equal(state.store, 'read-only');
+    await context.close();
+  });
+
+  test('full: a refused write says the game could not be saved, and the last kept save stays', async () => {
+    const {context, page} = await open('?seed=5&lang=en', {
+      prepare: (page) => page.evaluateOnNewDocument(() => {
+        // Once the test says so, every write to IndexedDB is refused as over the quota.
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...args) {
+          if (window.refuseWrites) throw new DOMException('the quota is used up', 'QuotaExceededError');
+          return put.apply(this, args);
+        };
+      }),
+    });
+    await followTutorial(page);
+    const kept = await settledBoard(page);
+    await pause(500);
+    await page.evaluate(() => { window.refuseWrites = true; });
+    const seen = watchTexts(page);
+    await moveSomeBlock(page);
+    const end = Date.now() + 5000;
+    while (Date.now() < end && ![...seen.texts].some((text) => /could not be saved/.test(text))) await pause(100);
+    seen.stop();
+    assert.ok([...seen.texts].some((text) => /could not be saved/.test(text)), `the toast; drawn: ${[...seen.texts]}`);
+    assert.ok(page.lines.some((line) => /the browser did not keep the save/.test(line)), page.lines.join('\n'));
+    // What the browser kept is the save before the refused one (the reload's own save is refused too).
+    await start(page, null, true);
+    const resumed = await settledBoard(page);
+    assert.deepEqual(resumed.board, kept.board);
+    await context.close();
+  });
+});
+
+describe('the frame', () => {
+  test('matches the desktop frame of the same seed', {skip: !process.env.DESKTOP_FRAME}, async () => {
+    const {context, page} = await open('?seed=7', {viewport: {width: 540, height: 960, deviceScaleFactor: 1}});
+    await until(page, (s) => s.drawn >= 30, '30 frames');
+    const shot = await page.screenshot({encoding: 'base64'});
+    const desktop = fs.readFileSync(process.env.DESKTOP_FRAME).toString('base64');
+    const diff = await page.evaluate(async (a, b) => {
+      const load = async (data) => {
+        const image = new Image();
+        image.src = 'data:image/png;base64,' + data;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        return context.getImageData(0, 0, image.width, image.height);
+      };
+      const [x, y] = await Promise.all([load(a), load(b)]);
+      if (x.width !== y.width || x.height !== y.height) return {size: [x.width, x.height, y.width, y.height]};
+      let differing = 0, total = 0;
+      for (let i = 0; i < x.data.length; i += 4) {
+        let most = 0;
+        for (let c = 0; c < 3; ++c) {
+          const d = Math.abs(x.data[i + c] - y.data[i + c]);
+          total += d;
+          most = Math.max(most, d);
+        }
+        if (most > 48) ++differing;
+      }
+      const pixels = x.width * x.height;
+      return {differing: differing / pixels, mean: total / (pixels * 3)};
+    }, shot, desktop);
+    console.log(`# pixel difference against the desktop: ${(diff.differing * 100).toFixed(2)} % of pixels differ by more than 48 of 255, mean ${diff.mean?.toFixed(2)}`);
+    assert.equal(diff.size, undefined, `sizes differ: ${diff.size}`);
+    // Text is rasterised by another engine (stb_truetype, not FreeType) and pictures are filtered by the
+    // GPU, not halved by hand: edges move by a pixel, while a wrong or missing element, colour or place
+    // moves thousands.
+    assert.ok(diff.differing < 0.02, `${(diff.differing * 100).toFixed(2)} % of pixels differ`);
+    assert.ok(diff.mean < 4, `mean difference ${diff.mean}`);
+    await context.close();
+  });
+});
