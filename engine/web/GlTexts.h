@@ -9,7 +9,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Text.h"
-#include "engine/web/TextRaster.h"
+#include "engine/web/FontFace.h"
 
 namespace engine {
 

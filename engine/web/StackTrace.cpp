@@ -1,9 +1,9 @@
 // The calling stack as the browser's engine tells it.
+#include "engine/Log.h"
+
 #include <emscripten.h>
 
 #include <vector>
-
-#include "engine/Log.h"
 
 namespace engine {
 

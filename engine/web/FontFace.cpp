@@ -1,4 +1,4 @@
-#include "engine/web/TextRaster.h"
+#include "engine/web/FontFace.h"
 
 #include <algorithm>
 #include <cmath>
