@@ -44,7 +44,8 @@ cmake --build "$desktop" --target orvane_tables orvane_art orvane_sounds -j "$jo
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
-emcmake cmake -S "$root" -B "$root/build-web-obj" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
+# Built for size: the page is downloaded at every first start.
+emcmake cmake -S "$root" -B "$root/build-web-obj" -DCMAKE_BUILD_TYPE=MinSizeRel "${launcher[@]}" \
   -DORVANE_WEB_SQLITE="$deps/sqlite" -DORVANE_WEB_OUT="$root/build-web" >/dev/null
 cmake --build "$root/build-web-obj" -j "$jobs"
 echo "web: built $root/build-web"

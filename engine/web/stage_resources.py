@@ -63,8 +63,7 @@ def main():
     chars_file = args.staged.parent / "font-characters.txt"
     chars_file.write_text(characters, encoding="utf-8")
     subprocess.run([args.pyftsubset, str(font), f"--font-number={face}", f"--text-file={chars_file}",
-                    f"--output-file={args.staged / FONT_NAME}", "--layout-features=*", "--no-hinting",
-                    "--desubroutinize"], check=True)
+                    f"--output-file={args.staged / FONT_NAME}", "--layout-features=*", "--no-hinting"], check=True)
     for descriptor in (args.staged / "Font").glob("*.json"):
         descriptor.write_text(json.dumps({"files": [FONT_NAME], "face": 0}) + "\n")
 

@@ -164,9 +164,11 @@ describe('the page', () => {
     await context.close();
   });
 
-  test('is played through the tutorial with real touch drags, each press a touch', async () => {
+  test('is played through the tutorial with real touch drags, which start the sound', async () => {
     const {context, page} = await open('?seed=7');
+    const audioState = () => page.evaluate(() => Module.orvaneAudio.context?.state);
     const steps = await followTutorial(page);
+    assert.equal(await audioState(), 'running', 'the sound plays once touched');
     assert.ok(steps >= 1, 'the tutorial had steps');
     const state = await probe(page);
     assert.equal(state.tutorial, false);
