@@ -44,6 +44,12 @@ EM_JS(int, orvane_page_query, (char* out, int size), {
     return lengthBytesUTF8(query);
 });
 
+// The game quit (the player said yes to leaving): the page leaves too, back past its own history entry.
+EM_JS(void, orvane_page_closed, (), {
+    if (Module['setStatus']) Module['setStatus']('The game is closed. Reload the page to play again.');
+    history.go(-2);
+});
+
 EM_JS(void, orvane_page_started, (int status), {
     if (Module['onGameStarted']) Module['onGameStarted'](status);
 });
@@ -97,6 +103,7 @@ EM_BOOL AnimationFrame(double milliseconds, void*) {
     if (page.backend->FrameWanted(milliseconds / 1000.0) && !page.engine->Step()) {
         page.engine->Shutdown();
         PersistNewSaves();
+        orvane_page_closed();
         return EM_FALSE;
     }
     PersistNewSaves();

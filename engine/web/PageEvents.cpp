@@ -21,7 +21,7 @@ KeyCode KeyFrom(int code) {
 }
 
 // The listeners: pointer events on the canvas (captured while a button or finger is down, so a drag
-// that leaves the canvas still ends), keys and visibility on the page, the page's size.
+// that leaves the canvas still ends), keys, the browser's back and visibility on the page, its size.
 EM_JS(void, orvane_listen_page, (), {
     const canvas = Module['canvas'];
     const pointer = (kind, e) => {
@@ -51,6 +51,14 @@ EM_JS(void, orvane_listen_page, (), {
     };
     window.addEventListener('keydown', (e) => key(true, e));
     window.addEventListener('keyup', (e) => key(false, e));
+    // The browser's back (a button, a gesture) is the phone's back key: the page keeps an entry of its own
+    // on top of the history, which each back takes and the page puts again.
+    history.pushState({orvane: 'back'}, "");
+    window.addEventListener('popstate', () => {
+        Module['_orvane_page_key'](1, 1);
+        Module['_orvane_page_key'](0, 1);
+        history.pushState({orvane: 'back'}, "");
+    });
     window.addEventListener('resize', () => Module['_orvane_page_resize'](canvas.clientWidth, canvas.clientHeight));
     document.addEventListener('visibilitychange', () => Module['_orvane_page_visible'](document.hidden ? 0 : 1));
 });

@@ -8,7 +8,7 @@ namespace engine {
 
 // The page's pointer, key, size and visibility events as the engine's input events: pointer events
 // (mouse, touch and pen alike) on the canvas, the mouse and the first finger being pointer 0; Escape and
-// the keys the game knows; a hidden page pauses. One per page: the page's listeners call into it.
+// the browser's back as the phone's back key, and the other keys the game knows; a hidden page pauses. One per page: the page's listeners call into it.
 class PageEvents {
 public:
     // Listens on the page's canvas.

@@ -74,3 +74,11 @@ target_link_options(orvane-match PRIVATE
   --preload-file ${staged}@/resources)
 set_property(TARGET orvane-match APPEND PROPERTY LINK_DEPENDS ${stage_stamp})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html ${ORVANE_WEB_OUT}/index.html COPYONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${ORVANE_WEB_OUT}/manifest.webmanifest COPYONLY)
+foreach(size 256 512)
+  configure_file(${CMAKE_SOURCE_DIR}/resources/Image/app_icon_${size}.png ${ORVANE_WEB_OUT}/icon-${size}.png COPYONLY)
+endforeach()
+# The service worker lists the page's files and is versioned by them, so it is written after the link.
+add_custom_command(TARGET orvane-match POST_BUILD
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/write_service_worker.py ${ORVANE_WEB_OUT}
+  COMMENT "Writing the page's service worker")
