@@ -51,8 +51,7 @@ describe('touch', () => {
 describe('lifecycle', () => {
   test('a hidden page draws nothing and comes back with its board', async () => {
     const {context, page} = await open('?seed=11');
-    await followTutorial(page);
-    await moveSomeBlock(page);
+    await until(page, (s) => s.hand, 'the first tutorial step');
     const before = await settledBoard(page);
     const other = await context.newPage();
     await other.bringToFront();
@@ -72,7 +71,7 @@ describe('lifecycle', () => {
   for (const [name, press] of [['Escape', (page) => page.keyboard.press('Escape')], ["the browser's back", (page) => page.goBack()]]) {
     test(`${name} is the phone's back key: it asks whether to leave, and the page stays`, async () => {
       const {context, page} = await open('?seed=11&lang=en');
-      await followTutorial(page);
+      await until(page, (s) => s.hand, 'the first tutorial step');
       await settledBoard(page);
       const before = await probe(page);
       await press(page);
