@@ -10,6 +10,7 @@
 #include "app/BotFinger.h"
 #include "app/BotReport.h"
 #include "app/BotScreens.h"
+#include "app/BotSeeds.h"
 #include "board/FingerItem.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
@@ -46,14 +47,9 @@ constexpr double kFastStep = 1.0 / 16;
 constexpr int kSettleFrames = 4000;
 // Frames a button may stay covered (by a dialog on its way out, a toast) before the bot gives up on it.
 constexpr int kCoverFrames = 400;
-// A game still going after this many actions is restarted from the settings and reported as unfinished
-// (tables too kind to ever end a game), so a run always ends.
-constexpr int kMaxMoves = 5000;
-
-std::uint64_t GameSeed(std::uint64_t seed, int game) { return seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(game); }
-
-// The bot's own choices draw from a stream of their own, seeded apart from the game's.
-std::uint64_t ChoiceSeed(std::uint64_t seed, int game) { return GameSeed(seed, game) ^ 0xB0775EEDB0775EEDull; }
+using botseeds::ChoiceSeed;
+using botseeds::GameSeed;
+using botseeds::kMaxMoves;
 
 GameLogic* rules() { return GameLogic::Instance(); }
 GameDrawManager* board() { return GameDrawManager::Instance(); }
@@ -161,10 +157,12 @@ private:
             // fault the bot cannot play on from.
             if (engine::Application::quitRequested() || mStopped) return Stop();
             const std::optional<Turn> turn = WaitForTurn();
+            if (engine::Application::quitRequested()) return Stop();
             if (!turn) {
                 Error("the game asked nothing of the player for " + std::to_string(kSettleFrames) + " frames: " + Describe());
                 return Stop();
             }
+            if (mOptions.pace > 0 && !Linger()) return Stop();
             switch (*turn) {
                 case Turn::Interstitial: PressWhenFree(botscreens::InterstitialClose(), "the interstitial's close button"); break;
                 case Turn::Reward: PressWhenFree(botscreens::RewardClose(), "the reward dialog"); break;
@@ -255,8 +253,15 @@ private:
         return Turn::Board;
     }
 
+    // Lets the game run for the pace's real seconds; false when the window was closed meanwhile.
+    bool Linger() {
+        const double until = engine::Time::unscaledTime() + mOptions.pace;
+        while (engine::Time::unscaledTime() < until && !engine::Application::quitRequested()) mEngine.Frame();
+        return !engine::Application::quitRequested();
+    }
+
     std::optional<Turn> WaitForTurn() {
-        for (int i = 0; i < kSettleFrames; ++i) {
+        for (int i = 0; i < kSettleFrames && !engine::Application::quitRequested(); ++i) {
             if (const std::optional<Turn> turn = CurrentTurn()) return turn;
             mEngine.Frame();
         }
@@ -336,7 +341,7 @@ private:
 
     void TakeTurn() {
         Check();
-        if (mOptions.strength == BotStrength::Expert)
+        if (mOptions.strength == BotStrength::Expert && mOptions.doubleScoreBox)
             if (engine::GameObject* box = botscreens::OfferedBox()) {
                 PressWhenFree(box, "the double-score box");
                 SettleBoard();
@@ -359,6 +364,16 @@ private:
         }
         SettleBoard();
         mRecord.sequenceSeconds += engine::Time::time() - start;
+        if (mOptions.trace) Trace(action);
+    }
+
+    void Trace(const BotSearch::Action& action) const {
+        const GameProp& props = rules()->mGameProp;
+        const GameTreeManager* trees = GameTreeManager::Instance();
+        mOptions.trace(TraceLine(mRecord.game, mRecord.moves, action, ReadBoard(), PlayerData::Instance()->mScore(),
+                                 rules()->mCombCount(), trees ? trees->GetTreeNum() : 0,
+                                 {props.GetPropNum(GamePropType::Number), props.GetPropNum(GamePropType::Direction),
+                                  props.GetADPropNum(GamePropType::Number), props.GetADPropNum(GamePropType::Direction)}));
     }
 
     // Runs until the board has played out what the action set going: input is back, or the game is over.

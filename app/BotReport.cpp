@@ -56,6 +56,36 @@ std::string GameLine(const BotGameRecord& r) {
     return line;
 }
 
+std::string TraceLine(int game, int move, const BotSearch::Action& action, const BotSearch::Board& board, int score,
+                      int combo, int trees, const std::array<int, 4>& props) {
+    std::string line = "game " + std::to_string(game) + " move " + std::to_string(move) + ": ";
+    switch (action.kind) {
+        case BotSearch::Action::Kind::Move: line += "move " + std::to_string(action.cell) + " to " + std::to_string(action.target); break;
+        case BotSearch::Action::Kind::Tap: line += "tap " + std::to_string(action.cell); break;
+        case BotSearch::Action::Kind::Prop:
+            line += std::string(action.prop == GamePropType::Number ? "merge-number" : "break-link") + " prop on " +
+                    std::to_string(action.cell);
+            break;
+        case BotSearch::Action::Kind::None: line += "nothing"; break;
+    }
+    // Each cell as its level, its kind's letter and its link bits; "." when empty.
+    static constexpr char kKinds[] = "?covhu";
+    line += "; board";
+    for (const auto& cell : board) {
+        line += ' ';
+        if (!cell) {
+            line += '.';
+            continue;
+        }
+        const int kind = static_cast<int>(cell->mType);
+        line += std::to_string(cell->mLevel) + (kind >= 1 && kind <= 5 ? kKinds[kind] : '?') + std::to_string(cell->mDir);
+    }
+    line += "; score " + std::to_string(score) + " combo " + std::to_string(combo) + " trees " + std::to_string(trees) +
+            " props " + std::to_string(props[0]) + "+" + std::to_string(props[2]) + " " + std::to_string(props[1]) + "+" +
+            std::to_string(props[3]);
+    return line;
+}
+
 std::string SummaryLine(std::uint64_t seed, BotStrength strength, const std::vector<BotGameRecord>& records, int errors) {
     long long moves = 0, merges = 0, bombs = 0, score = 0;
     int highest = 0, best = 0, worst = records.empty() ? 0 : records.front().score, unfinished = 0;

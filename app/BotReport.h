@@ -44,5 +44,9 @@ struct BotGameRecord {
 std::string ReportLine(const BotGameRecord& record);
 // The record as the line the bot prints.
 std::string GameLine(const BotGameRecord& record);
+// One line of a bot run's trace: an action of game `game`, its number in the game, and what it left after
+// it played out (the board's cells, score, combo counter, trees, and props owned and by video).
+std::string TraceLine(int game, int move, const BotSearch::Action& action, const BotSearch::Board& board, int score,
+                      int combo, int trees, const std::array<int, 4>& props);
 // The closing line over every game of a run.
 std::string SummaryLine(std::uint64_t seed, BotStrength strength, const std::vector<BotGameRecord>& records, int errors);

@@ -1,8 +1,9 @@
 #include "app/BotSearch.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
-#include "core/CommonFunction.h"
 #include "rules/Grid.h"
 
 namespace {
@@ -20,6 +21,22 @@ constexpr int kCrowded = 5;
 constexpr double kFreeTurn = 70;
 
 bool IsBomb(const BlockInfo& info) { return info.mType != BlcokType::Common; }
+
+// The neighbour of every cell in every direction, as CommonFunction::FindDirIndex gives it (-1 off the
+// board), worked out once: the search asks for neighbours millions of times a game.
+constexpr std::array<std::array<int, 4>, 25> kNeighbours = [] {
+    std::array<std::array<int, 4>, 25> table{};
+    for (int cell = 0; cell < 25; ++cell) {
+        const int x = cell % 5, y = cell / 5;
+        table[cell][static_cast<int>(BlockDir::Front)] = y > 0 ? cell - 5 : -1;
+        table[cell][static_cast<int>(BlockDir::Back)] = y < 4 ? cell + 5 : -1;
+        table[cell][static_cast<int>(BlockDir::Left)] = x > 0 ? cell - 1 : -1;
+        table[cell][static_cast<int>(BlockDir::Right)] = x < 4 ? cell + 1 : -1;
+    }
+    return table;
+}();
+
+int Neighbour(int cell, BlockDir dir) { return kNeighbours[cell][static_cast<int>(dir)]; }
 
 // The first cell that holds a block, or -1.
 int FirstBlock(const BotSearch::Board& board) {
@@ -42,7 +59,7 @@ int Count(const BotSearch::Board& board, bool empty) {
 int BotSearch::Partner(const Board& board, int index) {
     if (!board[index] || board[index]->mDir == 0) return -1;
     for (BlockDir dir : Grid::kDirections)
-        if (board[index]->GetDirFlag(dir)) return CommonFunction::FindDirIndex(index, dir);
+        if (board[index]->GetDirFlag(dir)) return Neighbour(index, dir);
     return -1;
 }
 
@@ -52,7 +69,7 @@ bool BotSearch::CanMove(const Board& board, int from, int to) {
     if (board[to] && !(partner != -1 && to == partner)) return false;
     for (BlockDir dir : Grid::kDirections) {
         if (!board[from]->GetDirFlag(dir)) continue;
-        const int landing = CommonFunction::FindDirIndex(to, dir);
+        const int landing = Neighbour(to, dir);
         if (landing < 0 || (board[landing] && landing != from)) return false;
     }
     return true;
@@ -64,19 +81,19 @@ void BotSearch::Empty(Board& board, int index) const {
     board[index].reset();
 }
 
-std::vector<int> BotSearch::Group(const Board& board, int index) const {
-    std::vector<int> group;
+BotSearch::Cells BotSearch::Group(const Board& board, int index) const {
+    Cells group;
     const BlockInfo& start = *board[index];
     if (start.mType != BlcokType::Common) return group;
-    std::vector<int> stack{index};
+    Cells stack;
+    stack.push_back(index);
     std::array<bool, 25> seen{};
     seen[index] = true;
     while (!stack.empty()) {
-        const int cell = stack.back();
-        stack.pop_back();
+        const int cell = stack.cell[--stack.count];
         group.push_back(cell);
         for (BlockDir dir : Grid::kDirections) {
-            const int next = CommonFunction::FindDirIndex(cell, dir);
+            const int next = Neighbour(cell, dir);
             if (next < 0 || seen[next] || !board[next]) continue;
             if (board[next]->mType != BlcokType::Common || board[next]->mLevel != start.mLevel) continue;
             seen[next] = true;
@@ -86,9 +103,9 @@ std::vector<int> BotSearch::Group(const Board& board, int index) const {
     return group;
 }
 
-BotSearch::Chain BotSearch::Resolve(Board& board, std::vector<int> pending, int combo) const {
+BotSearch::Chain BotSearch::Resolve(Board& board, Cells pending, int combo) const {
     Chain chain{0, combo};
-    std::sort(pending.begin(), pending.end());
+    std::sort(pending.cell.begin(), pending.cell.begin() + pending.count);
     while (!pending.empty()) {
         int best = -1;
         for (int cell : pending)
@@ -96,12 +113,14 @@ BotSearch::Chain BotSearch::Resolve(Board& board, std::vector<int> pending, int 
                                 (board[cell]->mLevel == board[best]->mLevel && cell < best)))
                 best = cell;
         if (best < 0) break;
-        pending.erase(std::find(pending.begin(), pending.end(), best));
-        const std::vector<int> group = Group(board, best);
+        pending.erase(best);
+        const Cells group = Group(board, best);
         if (group.size() < 3) continue;
         const int level = board[best]->mLevel;
-        ++chain.combo;
-        chain.score += level * (chain.combo + static_cast<int>(group.size()) - 1) * 10;
+        // Wide and saturating: the combo comes from the game, which may have read it from a damaged save.
+        if (chain.combo < std::numeric_limits<int>::max()) ++chain.combo;
+        const std::int64_t points = std::int64_t{level} * (std::int64_t{chain.combo} + static_cast<int>(group.size()) - 1) * 10;
+        chain.score = static_cast<int>(std::min<std::int64_t>(chain.score + points, std::numeric_limits<int>::max()));
         for (int cell : group)
             if (cell != best) Empty(board, cell);
         const int partner = Partner(board, best);
@@ -125,13 +144,14 @@ BotSearch::Chain BotSearch::Resolve(Board& board, std::vector<int> pending, int 
 int BotSearch::SimulateMove(Board& board, int from, int to, int combo) const {
     const int partner = Partner(board, from);
     const BlockInfo moving = *board[from];
-    const int landing = partner >= 0 ? CommonFunction::FindDirIndex(to, moving.GetBlockDir()) : -1;
+    const int landing = partner >= 0 ? Neighbour(to, moving.GetBlockDir()) : -1;
     const std::optional<BlockInfo> partnerInfo = partner >= 0 ? board[partner] : std::nullopt;
     board[from].reset();
     if (partner >= 0) board[partner].reset();
     board[to] = moving;
     if (landing >= 0) board[landing] = partnerInfo;
-    std::vector<int> pending{to};
+    Cells pending;
+    pending.push_back(to);
     if (landing >= 0) pending.push_back(landing);
     return Resolve(board, pending, combo).score;
 }
@@ -172,7 +192,7 @@ double BotSearch::Evaluate(const Board& board) const {
         if (IsBomb(*board[cell])) value += kStoredBomb;
         if (board[cell]->mDir != 0) value -= kLink;
         for (BlockDir dir : {BlockDir::Back, BlockDir::Right}) {
-            const int next = CommonFunction::FindDirIndex(cell, dir);
+            const int next = Neighbour(cell, dir);
             if (next >= 0 && board[next] && !IsBomb(*board[cell]) && !IsBomb(*board[next]) &&
                 board[next]->mLevel == board[cell]->mLevel)
                 value += kEqualNeighbours;
@@ -195,7 +215,9 @@ BotSearch::Chain BotSearch::UseNumberProp(Board& board, int cell, int combo) con
     } else {
         board[cell]->mLevel = static_cast<std::uint8_t>(aimed.mLevel + 1);
     }
-    return Resolve(board, {cell}, combo + 1);
+    Cells pending;
+    pending.push_back(cell);
+    return Resolve(board, pending, combo + 1);
 }
 
 int BotSearch::BreakLinks(Board& board) {

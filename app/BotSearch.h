@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -64,12 +65,27 @@ private:
         int score = 0;
         int combo = 0;
     };
-    Chain Resolve(Board& board, std::vector<int> pending, int combo) const;
+    // A few cells held without allocating, for the search's inner loops: a group, the cells to examine.
+    struct Cells {
+        std::array<int, 25> cell{};
+        int count = 0;
+        void push_back(int index) { cell[count++] = index; }
+        void erase(int index) {
+            int* at = std::find(cell.data(), cell.data() + count, index);
+            std::copy(at + 1, cell.data() + count, at);
+            --count;
+        }
+        const int* begin() const { return cell.data(); }
+        const int* end() const { return cell.data() + count; }
+        std::size_t size() const { return static_cast<std::size_t>(count); }
+        bool empty() const { return count == 0; }
+    };
+    Chain Resolve(Board& board, Cells pending, int combo) const;
     // The merge-number prop aimed at cell, carried out with its chain; returns the chain.
     Chain UseNumberProp(Board& board, int cell, int combo) const;
     // The break-link prop: every link undone; returns how many blocks were linked.
     static int BreakLinks(Board& board);
-    std::vector<int> Group(const Board& board, int index) const;
+    Cells Group(const Board& board, int index) const;
     int Blast(Board& board, int index) const;
     void Empty(Board& board, int index) const;
     double Evaluate(const Board& board) const;

@@ -39,19 +39,25 @@ std::string CommandLine::Usage() {
            "  --log-file          write error lines to <data>/log/log_yyyyMMdd.txt\n"
            "  --debug-overlay     show the frame rate and memory panels\n"
            "  --resources DIR     folder of the game's resources\n"
-           "  --autoplay N        play N whole games with the bot, headless, and print a line per game\n"
+           "  --autoplay N        play N whole games with the bot, headless (or in a window with --watch), and\n"
+           "                      print a line per game\n"
            "                      (in a temporary data folder unless --data-dir is given)\n"
            "  --monkey N          send N random events to the game, headless, checking it after each, and\n"
            "                      print a line per violation and a summary (same folder rule as --autoplay)\n"
            "  --monkey-trace      with --monkey, print every event as it is sent\n"
            "  --bot novice|casual|expert  how well the bot plays (default expert)\n"
            "  --report FILE       append a JSON line per bot game to FILE\n"
+           "  --sim               with --autoplay, play on the rules alone (no screens, no store) from a new\n"
+           "                      profile: the same games, their play time added up from the sequences' durations\n"
+           "  --watch             with --autoplay, play in a window at a pace a person can follow\n"
+           "  --pace SECONDS      with --watch, the wait before each of the bot's actions (default 0.8)\n"
            "  --screenshot FILE   after --frames N (default 30), write the window as a PNG and quit\n"
            "  --lang zh|en        show the texts in Chinese or English (kept for later runs)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
+    bool paced = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -103,6 +109,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (name == "--log-file") ok = flag(line.logFile);
         else if (name == "--debug-overlay") ok = flag(line.debugOverlay);
         else if (name == "--monkey-trace") ok = flag(line.monkeyTrace);
+        else if (name == "--sim") ok = flag(line.sim);
+        else if (name == "--watch") ok = flag(line.watch);
+        else if (name == "--pace") {
+            ok = number(line.pace, "a number of seconds");
+            if (ok && !(line.pace >= 0 && line.pace <= 60)) {
+                error = "--pace wants seconds from 0 to 60";
+                ok = false;
+            }
+            paced = ok;
+        }
         else if (name == "--frames") ok = number(line.frames, "a whole number");
         else if (name == "--seed") ok = number(line.seed.emplace(), "a whole number");
         else if (name == "--autoplay") {
@@ -156,12 +172,27 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--monkey-trace needs --monkey N";
         return std::nullopt;
     }
-    if (line.autoplay > 0 || line.monkey > 0) line.headless = true;
     if ((line.bot || line.report) && line.autoplay == 0) {
         error = "--bot and --report go with --autoplay";
         return std::nullopt;
     }
-    if (line.autoplay > 0) line.headless = true;
+    if ((line.sim || line.watch) && line.autoplay == 0) {
+        error = "--sim and --watch go with --autoplay";
+        return std::nullopt;
+    }
+    if (paced && !line.watch) {
+        error = "--pace goes with --watch";
+        return std::nullopt;
+    }
+    if (line.sim && (line.watch || line.dataDir)) {
+        error = "--sim plays from a new profile without screens: it takes no --watch or --data-dir";
+        return std::nullopt;
+    }
+    if (line.watch && line.headless) {
+        error = "--watch needs the window; it cannot be used with --headless";
+        return std::nullopt;
+    }
+    if ((line.autoplay > 0 && !line.watch) || line.monkey > 0) line.headless = true;
     if (line.screenshot && line.headless) {
         error = "--screenshot needs the window; it cannot be used with --headless, --autoplay or --monkey";
         return std::nullopt;

@@ -31,6 +31,12 @@ struct CommandLine {
     // How well the bot plays (expert when not given), and the JSON-lines file it reports each game to.
     std::optional<BotStrength> bot;
     std::optional<std::filesystem::path> report;
+    // With autoplay: the games on the rules alone, without the screens or the store.
+    bool sim = false;
+    // With autoplay: the games in a window, at a pace a person can follow.
+    bool watch = false;
+    // Seconds the watched bot waits before each action.
+    double pace = 0.8;
     std::optional<std::filesystem::path> screenshot;
     // The text language to choose (and keep) for this profile.
     std::optional<EAppLanguage> language;

@@ -18,6 +18,11 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Monkey.h"
+#include "app/SimPlayer.h"
+#include "app/WatchBackend.h"
+#include "config/ConfigLoadTool.h"
+#include "config/ConfigManager.h"
+#include "config/PlayableTables.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
 #include "core/GameScene.h"
@@ -62,6 +67,31 @@ std::string MissingResources(const std::filesystem::path& folder) {
     for (const char* part : {"Scene/Board.json", "Config/ConstStringDataConfig"})
         if (!std::filesystem::is_regular_file(folder / part, ec)) missing += (missing.empty() ? "" : ", ") + std::string(part);
     return missing;
+}
+
+// Why the tables that deal the new blocks cannot make a playable game, or empty.
+std::string UnplayableTables() {
+    return PlayableTables::Problem(ConfigLoadTool::LoadConfig<NumberLevelDataConfig>(),
+                                   ConfigLoadTool::LoadConfig<GamePlayCountDataConfig>());
+}
+
+// The games on the rules alone need only the resources: no data folder, no store, no SDK stand-in.
+int RunSimulation(const CommandLine& line) {
+    const std::filesystem::path resources = ResourceFolder(line);
+    if (const std::string missing = MissingResources(resources); !missing.empty()) {
+        std::cerr << "orvane-match: " << resources << " holds no game resources (missing " << missing
+                  << "); use --resources DIR\n";
+        return 1;
+    }
+    engine::ResourceFiles::SetRoot(resources);
+    if (const std::string problem = UnplayableTables(); !problem.empty()) {
+        engine::Debug::LogError("the tables in " + resources.string() + " cannot make a playable game: " + problem +
+                                "; the game does not start");
+        return 1;
+    }
+    const std::uint64_t seed = line.seed ? *line.seed : std::random_device{}();
+    ConfigManager::Instance()->LoadConfig();
+    return RunSimAutoplay(SimSetup::Load(), {line.autoplay, seed, line.bot.value_or(BotStrength::Expert), line.report});
 }
 
 // What a run was set up with.
@@ -123,6 +153,12 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     }
     engine::ResourceFiles::SetRoot(resources);
     if (line.logFile) MDebug::SetWriteLog(true);
+    // Before the store opens, so that a refused start leaves the saved game as it is.
+    if (const std::string problem = UnplayableTables(); !problem.empty()) {
+        engine::Debug::LogError("the tables in " + resources.string() + " cannot make a playable game: " + problem +
+                                "; the game does not start");
+        return std::nullopt;
+    }
     if (!engine::PlayerPrefs::Store().Open(run.data / "prefs.sqlite")) {
         std::cerr << "orvane-match: the saved game " << engine::PlayerPrefs::Store().file()
                   << " is locked by another program; close it and start again\n";
@@ -231,7 +267,22 @@ int RunHeadless(const CommandLine& line, const Run& run) {
     return 0;
 }
 
-int RunWindowed(const CommandLine& line) {
+#ifdef ORVANE_HAVE_SDL
+// The bot in a window, through the same screens and input path as headless, at the pace the line asks.
+int RunWatched(const CommandLine& line, const Run& run, engine::SdlBackend& window) {
+    WatchBackend backend(window);
+    engine::Engine engine(backend);
+    const ServedEngine served(engine);
+    GameScene::Build({line.debugOverlay});
+    AutoplayOptions options{line.autoplay, run.seed, line.bot.value_or(BotStrength::Expert), line.report};
+    options.pace = line.pace;
+    const int status = RunAutoplay(engine, backend, options);
+    engine.Shutdown();
+    return status;
+}
+#endif
+
+int RunWindowed(const CommandLine& line, [[maybe_unused]] const Run& run) {
 #ifdef ORVANE_HAVE_SDL
     engine::SdlBackend::Options options;
     options.width = line.windowWidth;
@@ -242,6 +293,7 @@ int RunWindowed(const CommandLine& line) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";
         return 1;
     }
+    if (line.watch) return RunWatched(line, run, backend);
     engine::Engine engine(backend);
     const ServedEngine served(engine);
     GameScene::Build({line.debugOverlay});
@@ -280,16 +332,26 @@ int main(int argc, char** argv) {
     // Errors reach the terminal, through the log's limits on floods; other messages only the log listeners.
     engine::Debug::SetEchoToStderr(false, false);
     MDebug::SetTerminalEcho(stderr);
+    if (line->sim) {
+        const int status = RunSimulation(*line);
+        MDebug::Release();
+        return status;
+    }
     const auto run = PrepareRun(*line);
-    if (!run) return 1;
+    if (!run) {
+        MDebug::Release();
+        return 1;
+    }
     GameScene::RegisterComponents();
-    int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line);
+    int status = line->headless ? RunHeadless(*line, *run) : RunWindowed(*line, *run);
     const engine::KeyValueStore& store = engine::PlayerPrefs::Store();
     if (store.mode() == engine::KeyValueStore::Mode::ReadWrite && store.lastSaveFailed()) {
         std::cerr << "orvane-match: the game was not saved at the end (" << store.problem() << "); "
                   << store.file() << " keeps the save before\n";
         if (status == 0) status = 1;
     }
+    // The stand-in's last words (analytics events it could not write) belong in the log too.
+    engine::Application::SetJavaBridge(nullptr);
     MDebug::Release();
     engine::PlayerPrefs::Store().Close();
     if (run->temporaryData) {

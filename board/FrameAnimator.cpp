@@ -102,5 +102,5 @@ void FrameAnimator::Deserialize(const nlohmann::json& data) {
     loop = data.value("loop", loop);
     for (const auto& path : data.value("frames", nlohmann::json::array()))
         if (path.is_string())
-            if (auto sprite = engine::Resources::Load<engine::Sprite>(path.get<std::string>())) frames.push_back(sprite);
+            if (auto sprite = engine::Resources::LoadNamed<engine::Sprite>(path.get<std::string>())) frames.push_back(sprite);
 }

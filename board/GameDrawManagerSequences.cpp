@@ -1,6 +1,8 @@
 // The board view's generation and merge sequences, and the score they earn.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "board/BlockTile.h"
 #include "board/BoardMessages.h"
@@ -78,7 +80,11 @@ void GameDrawManager::MapCompose(const ComposeData& data) {
         if (idx != data.mTargetIndex) ClearBlockTile(idx);
 }
 
-int GameDrawManager::ScoreComposeTimes(int comboCount, int lv, int num) const { return lv * (comboCount + num - 1) * scoredouble * 10; }
+int GameDrawManager::ScoreComposeTimes(int comboCount, int lv, int num) const {
+    // Counted wide: a combo counter from a damaged save must not wrap the points round to a negative score.
+    const std::int64_t points = std::int64_t{lv} * (std::int64_t{comboCount} + num - 1) * scoredouble * 10;
+    return static_cast<int>(std::clamp<std::int64_t>(points, 0, std::numeric_limits<int>::max()));
+}
 
 int GameDrawManager::ScoreRemove(const ComposeData& data) const {
     int score = 0;

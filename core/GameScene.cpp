@@ -47,7 +47,7 @@ engine::GameObject* BuildUIRoot() {
     engine::GameObject* background = AddLayer(root, "Background", -10);
     auto* image = background->AddComponent<engine::Image>();
     image->raycastTarget = false;
-    image->sprite = engine::Resources::Load<engine::Sprite>("Image/bg");
+    image->sprite = engine::Resources::LoadNamed<engine::Sprite>("Image/bg");
     if (!image->sprite) image->color = engine::Color::FromHex(0x1D2B4F);
     // The background moves through soft tints as the score grows.
     auto* tint = background->AddComponent<ChangeBGColor>();

@@ -32,7 +32,7 @@ struct MDebugState {
     }
 };
 
-MDebugState& State() {
+MDebugState& Logging() {
     static MDebugState state;
     return state;
 }
@@ -51,38 +51,38 @@ std::string LocalTimeStamp() {
 
 }  // namespace
 
-LogLevel MDebug::CurrentLogLevels() { return State().CurrentLogLevels; }
-LogLevel MDebug::CurrentScreenLevels() { return State().CurrentScreenLevels; }
-LogLevel MDebug::CurrentWriteLevels() { return State().CurrentWriteLevels; }
-void MDebug::SetCurrentLogLevels(LogLevel mask) { State().CurrentLogLevels = mask; }
-void MDebug::SetCurrentScreenLevels(LogLevel mask) { State().CurrentScreenLevels = mask; }
-void MDebug::SetCurrentWriteLevels(LogLevel mask) { State().CurrentWriteLevels = mask; }
+LogLevel MDebug::CurrentLogLevels() { return Logging().CurrentLogLevels; }
+LogLevel MDebug::CurrentScreenLevels() { return Logging().CurrentScreenLevels; }
+LogLevel MDebug::CurrentWriteLevels() { return Logging().CurrentWriteLevels; }
+void MDebug::SetCurrentLogLevels(LogLevel mask) { Logging().CurrentLogLevels = mask; }
+void MDebug::SetCurrentScreenLevels(LogLevel mask) { Logging().CurrentScreenLevels = mask; }
+void MDebug::SetCurrentWriteLevels(LogLevel mask) { Logging().CurrentWriteLevels = mask; }
 
 void MDebug::Info(const std::string& message) {
-    State();
+    Logging();
     engine::Debug::Log(message);
 }
 
 void MDebug::Log(const std::string& message) { Info(message); }
 
 void MDebug::Warning(const std::string& message) {
-    State();
+    Logging();
     engine::Debug::LogWarning(message);
 }
 
 void MDebug::Error(const std::string& message) {
-    State();
+    Logging();
     engine::Debug::LogError(message);
 }
 
-void MDebug::SetWriteLog(bool isOpen) { State()._isOpenWrite = isOpen; }
-void MDebug::SetScreenDebug(bool isOpen) { State()._isOpenScreenDebug = isOpen; }
-bool MDebug::isOpenWrite() { return State()._isOpenWrite; }
-bool MDebug::isOpenScreenDebug() { return State()._isOpenScreenDebug; }
-void MDebug::SetTerminalEcho(std::FILE* out) { State().terminal = out; }
+void MDebug::SetWriteLog(bool isOpen) { Logging()._isOpenWrite = isOpen; }
+void MDebug::SetScreenDebug(bool isOpen) { Logging()._isOpenScreenDebug = isOpen; }
+bool MDebug::isOpenWrite() { return Logging()._isOpenWrite; }
+bool MDebug::isOpenScreenDebug() { return Logging()._isOpenScreenDebug; }
+void MDebug::SetTerminalEcho(std::FILE* out) { Logging().terminal = out; }
 
 LogWriter* MDebug::logWriter() {
-    MDebugState& state = State();
+    MDebugState& state = Logging();
     std::lock_guard lock(state.mutex);
     return state._logWriter.get();
 }
@@ -91,7 +91,7 @@ void MDebug::WriteLog(const std::string& message, LogLevel) {
     // Opening the file may itself log a failure, which comes back here: that line is dropped.
     thread_local bool opening = false;
     if (opening) return;
-    MDebugState& state = State();
+    MDebugState& state = Logging();
     const std::string line = LocalTimeStamp() + message;
     std::unique_lock lock(state.mutex);
     if (!state._logWriter) {
@@ -106,7 +106,7 @@ void MDebug::WriteLog(const std::string& message, LogLevel) {
 }
 
 void MDebug::Release() {
-    MDebugState& state = State();
+    MDebugState& state = Logging();
     if (const long leftOut = state.limiter.leftOut(); leftOut > 0) {
         const std::string summary = std::to_string(leftOut) + " log lines from places that kept logging were left out";
         if (state.terminal) std::fprintf(state.terminal, "[Log] %s\n", summary.c_str());
@@ -135,7 +135,7 @@ LogLevel MDebug::LevelOf(engine::LogType type) {
 }
 
 void MDebug::ProcessExceptionReport(const std::string& message, const std::string& stackTrace, engine::LogType type) {
-    MDebugState& state = State();
+    MDebugState& state = Logging();
     const LogLevel level = LevelOf(type);
     const bool toScreen = LogLevelPasses(level, state.CurrentScreenLevels) && state._isOpenScreenDebug &&
                           std::this_thread::get_id() == state.mainThread && engine::Application::isPlaying;

@@ -6,19 +6,36 @@
 
 #include "engine/Application.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 
 using engine::PlayerPrefs;
 
 namespace {
+
 constexpr int kMostGames = std::numeric_limits<int>::max() - 1;
+
+// A stored count read within its range; a value outside is logged and clamped.
+int ReadClamped(const char* key, int most) {
+    const int stored = PlayerPrefs::GetInt(key, 0);
+    const int value = std::clamp(stored, 0, most);
+    if (value != stored) engine::Debug::LogError(std::string("LoadData ") + key + " error value = " + std::to_string(stored));
+    return value;
+}
+
 }  // namespace
 
 void PlayerData::Initialize() { LoadData(); }
 
 void PlayerData::LoadData() {
+    // The profile's keys are saved together: a tutorial flag missing beside them is a save that went wrong, and
+    // the tutorial it brings back replaces the saved game.
+    const bool held = PlayerPrefs::HasKey(KEY_TUTORIALS);
+    if (!PlayerPrefs::HasInt(KEY_TUTORIALS) && (held || PlayerPrefs::HasKey(KEY_GAMEPLAYCOUNT)))
+        engine::Debug::LogError(std::string("LoadData ") + KEY_TUTORIALS + (held ? " is no number" : " is missing") +
+                                ", the tutorial starts again and the saved game is discarded");
     _newTutorials = PlayerPrefs::GetInt(KEY_TUTORIALS, 0);
-    _gamePlayCount = std::clamp(PlayerPrefs::GetInt(KEY_GAMEPLAYCOUNT, 0), 0, kMostGames);
-    _score = std::max(0, PlayerPrefs::GetInt(KEY_SCORE, 0));
+    _gamePlayCount = ReadClamped(KEY_GAMEPLAYCOUNT, kMostGames);
+    _score = ReadClamped(KEY_SCORE, std::numeric_limits<int>::max());
     LoadBoxWatchAd();
     _loaded = true;
 }

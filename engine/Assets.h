@@ -113,6 +113,13 @@ public:
     static std::shared_ptr<T> Load(const std::string& path) {
         return std::dynamic_pointer_cast<T>(LoadAs(path, Kind<T>()));
     }
+    // As Load, for an asset that data names (a template's picture or font): a missing one is logged, once a path.
+    template <typename T>
+    static std::shared_ptr<T> LoadNamed(const std::string& path) {
+        auto asset = Load<T>(path);
+        if (!asset) ReportMissing(path);
+        return asset;
+    }
     // Loads on a later frame and hands the asset (or null) to the callback.
     template <typename T>
     static void LoadAsync(const std::string& path, std::function<void(std::shared_ptr<T>)> done) {
@@ -137,6 +144,7 @@ public:
     };
 
 private:
+    static void ReportMissing(const std::string& path);
     template <typename T>
     static constexpr AssetKind Kind() {
         if constexpr (std::is_same_v<T, Texture2D>) return AssetKind::Texture;

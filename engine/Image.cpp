@@ -69,7 +69,7 @@ void Image::PopulateRadial(Mesh& mesh, Vec2 size, float fill) const {
 
 void Image::Deserialize(const nlohmann::json& data) {
     Graphic::Deserialize(data);
-    if (data.contains("sprite") && data["sprite"].is_string()) sprite = Resources::Load<Sprite>(data["sprite"].get<std::string>());
+    if (data.contains("sprite") && data["sprite"].is_string()) sprite = Resources::LoadNamed<Sprite>(data["sprite"].get<std::string>());
     fillAmount = data.value("fillAmount", fillAmount);
     const std::string method = data.value("fillMethod", std::string());
     if (method == "radial360") fillMethod = FillMethod::Radial360;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <thread>
 
 #include "engine/Log.h"
 
@@ -16,6 +17,12 @@ namespace engine {
 namespace {
 
 constexpr int kBusyMilliseconds = 2000;
+// A file that cannot be opened at start-up is tried again this often, waiting twice as long each time, before
+// the game plays without saving: a disk waking up or a passing shortage of file handles must not cost the run.
+constexpr int kOpenAttempts = 4;
+constexpr int kFirstRetryMilliseconds = 25;
+// The columns of the store's table; a save's INSERT OR REPLACE relies on the key being its primary key.
+constexpr std::string_view kColumns = "(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)";
 constexpr std::size_t kQuotedBytes = 60;
 
 // A value from the file, quoted for a log line: long ones are cut (at a character boundary).
@@ -93,7 +100,7 @@ bool KeyValueStore::Open(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(mFile.parent_path(), ec);
 
-    Failure failure = Read(true);
+    Failure failure = ReadRetrying();
     if (failure.kind == Failure::Kind::Damaged) {
         if (!SetAside(failure.reason)) {
             PlayWithoutSaving("cannot be used");
@@ -120,6 +127,22 @@ bool KeyValueStore::Open(const std::filesystem::path& file) {
     }
 }
 
+KeyValueStore::Failure KeyValueStore::ReadRetrying() {
+    Failure failure = Read(true);
+    int waitMilliseconds = kFirstRetryMilliseconds;
+    for (int attempt = 1; attempt < kOpenAttempts && failure.kind == Failure::Kind::Unwritable && !failure.lasting;
+         ++attempt) {
+        if (attempt == 1)
+            Debug::LogError("key-value store " + mFile.string() + " cannot be opened (" + failure.reason + "); trying again");
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMilliseconds));
+        waitMilliseconds *= 2;
+        failure = Read(true);
+        if (failure.kind == Failure::Kind::None)
+            Debug::LogError("key-value store " + mFile.string() + " opened at attempt " + std::to_string(attempt + 1));
+    }
+    return failure;
+}
+
 KeyValueStore::Failure KeyValueStore::Read(bool writable) {
     mValues.clear();
     Failure failure = Connect(writable);
@@ -138,7 +161,7 @@ KeyValueStore::Failure KeyValueStore::Connect(bool writable) {
         const int rc = sqlite3_open_v2(mFile.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return Fail(rc);
         sqlite3_busy_timeout(mDb, kBusyMilliseconds);
-        if (sqlite3_db_readonly(mDb, "main") == 1) return {Failure::Kind::Unwritable, "the file is read-only"};
+        if (sqlite3_db_readonly(mDb, "main") == 1) return {Failure::Kind::Unwritable, "the file is read-only", true};
         return {};
     }
     // Reading a journalled file needs its shared-memory side file; where that cannot be made either,
@@ -172,9 +195,10 @@ KeyValueStore::Failure KeyValueStore::Check() {
 KeyValueStore::Failure KeyValueStore::LoadAll() {
     const bool writable = sqlite3_db_readonly(mDb, "main") == 0;
     if (writable) {
-        const int rc = sqlite3_exec(mDb, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                                         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
-                                    nullptr, nullptr, nullptr);
+        int rc = sqlite3_exec(mDb, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(mDb, ("CREATE TABLE IF NOT EXISTS prefs" + std::string(kColumns)).c_str(), nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = MakeKeysUnique();
         if (rc != SQLITE_OK) return Fail(rc);
     }
     sqlite3_stmt* select = nullptr;
@@ -219,6 +243,47 @@ KeyValueStore::Failure KeyValueStore::LoadAll() {
     return {};
 }
 
+bool KeyValueStore::KeysAreUnique() {
+    sqlite3_stmt* indexes = nullptr;
+    if (sqlite3_prepare_v2(mDb, "SELECT count(*) FROM pragma_index_list('prefs') AS i WHERE i.\"unique\" = 1 AND "
+                                "(SELECT count(*) FROM pragma_index_info(i.name)) = 1 AND "
+                                "(SELECT name FROM pragma_index_info(i.name)) = 'key'",
+                           -1, &indexes, nullptr) != SQLITE_OK)
+        return true;
+    const bool unique = sqlite3_step(indexes) == SQLITE_ROW && sqlite3_column_int(indexes, 0) > 0;
+    sqlite3_finalize(indexes);
+    return unique;
+}
+
+int KeyValueStore::MakeKeysUnique() {
+    if (KeysAreUnique()) return SQLITE_OK;
+    // A table made by hand or by an older build: a save would add rows instead of replacing them. It is made
+    // again as this build makes it, with the last row written of each key, all in one transaction.
+    const std::string rebuild = "BEGIN IMMEDIATE;"
+                                "CREATE TABLE prefs_unique" + std::string(kColumns) + ";"
+                                "INSERT INTO prefs_unique(key, kind, value) SELECT key, coalesce(kind, -1), value FROM prefs "
+                                "WHERE rowid IN (SELECT max(rowid) FROM prefs WHERE key IS NOT NULL GROUP BY key);"
+                                "DROP TABLE prefs;"
+                                "ALTER TABLE prefs_unique RENAME TO prefs;";
+    int rc = sqlite3_exec(mDb, rebuild.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_stmt* counted = nullptr;
+    long kept = 0;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(mDb, "SELECT count(*) FROM prefs", -1, &counted, nullptr);
+    if (rc == SQLITE_OK && sqlite3_step(counted) == SQLITE_ROW) kept = sqlite3_column_int64(counted, 0);
+    sqlite3_finalize(counted);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string reason = Describe(rc);
+        if (!sqlite3_get_autocommit(mDb)) sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+        Debug::LogError("key-value store " + mFile.string() + ": its table lets a key repeat and cannot be rebuilt (" +
+                        reason + ")");
+        return rc;
+    }
+    Debug::LogError("key-value store " + mFile.string() + ": its table let a key repeat; rebuilt with the newest value of each of " +
+                    std::to_string(kept) + " keys");
+    return SQLITE_OK;
+}
+
 KeyValueStore::Failure KeyValueStore::Fail(int rc) const {
     const std::string reason = Reason(rc);
     switch (rc & 0xff) {
@@ -226,7 +291,8 @@ KeyValueStore::Failure KeyValueStore::Fail(int rc) const {
         case SQLITE_LOCKED: return {Failure::Kind::Locked, reason};
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: return {Failure::Kind::Damaged, reason};
-        // Read-only, full, unopenable or failing disks: the file itself may be whole.
+        case SQLITE_READONLY: return {Failure::Kind::Unwritable, reason, true};
+        // Full, unopenable or failing disks: the file itself may be whole.
         default: return {Failure::Kind::Unwritable, reason};
     }
 }
@@ -307,6 +373,11 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const { return mValues.count(key) > 0; }
+
+bool KeyValueStore::HasInt(const std::string& key) const {
+    const auto it = mValues.find(key);
+    return it != mValues.end() && std::holds_alternative<int>(it->second);
+}
 
 void KeyValueStore::SetInt(const std::string& key, int value) { Put(key, value); }
 

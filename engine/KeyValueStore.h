@@ -51,6 +51,8 @@ public:
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     bool HasKey(const std::string& key) const;
+    // Whether the key holds an integer.
+    bool HasInt(const std::string& key) const;
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
@@ -71,12 +73,20 @@ private:
     struct Failure {
         enum class Kind { None, Locked, Unwritable, Damaged } kind = Kind::None;
         std::string reason;
+        // A read-only file or folder stays so: trying again would only delay the start.
+        bool lasting = false;
     };
+    // Read(true), tried again a few times after a failure that may pass.
+    Failure ReadRetrying();
     Failure Read(bool writable);
     Failure Connect(bool writable);
     Failure Check();
     Failure LoadAll();
     Failure Fail(int rc) const;
+    // Whether the table has a unique index on the key alone, as a save's INSERT OR REPLACE needs.
+    bool KeysAreUnique();
+    // Rebuilds a table whose keys may repeat, keeping the newest row of each key; an SQLite result code.
+    int MakeKeysUnique();
     void Put(const std::string& key, Value value);
     int WriteChanges();
     // The statements of a save are prepared on their first use and kept with the connection.
@@ -116,6 +126,7 @@ public:
         return Store().GetString(key, fallback);
     }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
+    static bool HasInt(const std::string& key) { return Store().HasInt(key); }
     static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
     static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
     static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <set>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -189,6 +191,17 @@ void Resources::Pump() {
         }
     }
     for (auto& load : due) load.done(LoadAs(load.path, load.kind));
+}
+
+void Resources::ReportMissing(const std::string& path) {
+    // Templates are instantiated over and over; their missing picture is one fault.
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    {
+        std::lock_guard lock(mutex);
+        if (!reported.insert(path).second) return;
+    }
+    Debug::LogError(path + " asset == null pls check the path");
 }
 
 std::size_t Resources::PendingAsync() { return World::Current().loads.size(); }

@@ -5,7 +5,7 @@
 namespace engine {
 
 std::shared_ptr<Font> Text::DefaultFont() {
-    static std::shared_ptr<Font> font = Resources::Load<Font>("Font/mljxx");
+    static std::shared_ptr<Font> font = Resources::LoadNamed<Font>("Font/mljxx");
     return font;
 }
 
@@ -13,7 +13,7 @@ void Text::Deserialize(const nlohmann::json& data) {
     Graphic::Deserialize(data);
     text = data.value("text", text);
     fontSize = data.value("fontSize", fontSize);
-    if (data.contains("font") && data["font"].is_string()) font = Resources::Load<Font>(data["font"].get<std::string>());
+    if (data.contains("font") && data["font"].is_string()) font = Resources::LoadNamed<Font>(data["font"].get<std::string>());
     const std::string align = data.value("alignment", std::string());
     if (align == "left") alignment = TextAlign::Left;
     else if (align == "right") alignment = TextAlign::Right;

@@ -63,6 +63,8 @@ DesktopJavaBridge::DesktopJavaBridge(std::filesystem::path dataFolder)
     : mAnalytics(dataFolder / "analytics.jsonl"), mSettings(DesktopSdkSettings::Load(dataFolder / "sdk-settings.json")),
       mHandlers(Handlers()) {}
 
+DesktopJavaBridge::~DesktopJavaBridge() { ReportLostEvents(); }
+
 std::string DesktopJavaBridge::Call(const std::string& method, const std::vector<std::string>& args) {
     const auto handler = mHandlers.find(method);
     if (handler != mHandlers.end()) return handler->second(args);
@@ -182,12 +184,21 @@ void DesktopJavaBridge::AppendEvent(const std::string& method, const std::vector
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
     const nlohmann::json line = {{"time_ms", millis}, {"call", method}, {"args", args}};
     std::ofstream out(mAnalytics, std::ios::app);
-    if (out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n') {
-        mAnalyticsBroken = false;
+    if (out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush) {
+        ReportLostEvents();
         return;
     }
-    // Said once until writing works again, so a full disk does not fill the log as well.
-    if (!std::exchange(mAnalyticsBroken, true)) engine::Debug::LogError("desktop SDK: cannot write " + mAnalytics.string());
+    // Said once until writing works again, so a full disk does not fill the log as well; the events lost
+    // meanwhile are counted then.
+    if (mAnalyticsLost++ == 0) engine::Debug::LogError("desktop SDK: cannot write " + mAnalytics.string());
+}
+
+void DesktopJavaBridge::ReportLostEvents() {
+    if (mAnalyticsLost == 0) return;
+    engine::Debug::LogError("desktop SDK: " + std::to_string(mAnalyticsLost) +
+                            (mAnalyticsLost == 1 ? " analytics event" : " analytics events") + " could not be written to " +
+                            mAnalytics.string());
+    mAnalyticsLost = 0;
 }
 
 std::string DesktopJavaBridge::ShowRewardVideo(const std::string& placement) {

@@ -18,6 +18,8 @@ class DesktopJavaBridge : public engine::JavaBridge {
 public:
     // Events are appended to <dataFolder>/analytics.jsonl; the settings are read from <dataFolder>/sdk-settings.json.
     explicit DesktopJavaBridge(std::filesystem::path dataFolder);
+    // Says how many analytics events were lost since writing last worked, if any.
+    ~DesktopJavaBridge() override;
 
     std::string Call(const std::string& method, const std::vector<std::string>& args) override;
 
@@ -29,6 +31,7 @@ private:
     using Handler = std::function<std::string(const std::vector<std::string>&)>;
     std::map<std::string, Handler> Handlers();
     void AppendEvent(const std::string& method, const std::vector<std::string>& args);
+    void ReportLostEvents();
     std::string ShowRewardVideo(const std::string& placement);
     void ShowInterstitial(const std::string& placement, bool video);
     void ShowNative(const std::vector<std::string>& args);
@@ -41,5 +44,6 @@ private:
     DesktopAdStage mStage;
     std::map<std::string, Handler> mHandlers;
     std::set<std::string> mUnknown;
-    bool mAnalyticsBroken = false;
+    // Events that could not be written since writing last worked.
+    long mAnalyticsLost = 0;
 };

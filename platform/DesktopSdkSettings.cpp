@@ -14,8 +14,10 @@ constexpr int kMaxDepth = 16;
 constexpr std::size_t kMaxQuoted = 40;
 constexpr double kMaxVideoSeconds = 600;
 
+// An error, not a warning: the player wrote the file and must hear, on the terminal and in the log file, what of it
+// the game could not use.
 void Complain(const std::string& what) {
-    engine::Debug::LogWarning(std::string(kFileName) + ": " + what);
+    engine::Debug::LogError(std::string(kFileName) + ": " + what);
 }
 
 // A key of the file as it may be quoted in the log.

@@ -12,6 +12,7 @@
 #include "core/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 #include "engine/Tween.h"
 #include "rules/GameData.h"
 
@@ -118,8 +119,8 @@ void GameTreeManager::CreatePlant(BlcokType type) {
     if (TreeItem* tree = SpawnTree(index, PlanetAngle())) AllTreeList.emplace_back(tree);
     TurnPlanet(kTurnSeconds);
     // The count goes on even without a tree to show, so the rewards still come.
-    ++nTreeNum;
-    if (static_cast<int>(AllTreeList.size()) > GameData::Instance()->TreeNumMax) RemoveOldestCommonTree();
+    nTreeNum = std::min(nTreeNum + 1, kMostTrees);
+    KeepTreeCap();
     TellTreeNum();
     CheckAddProp();
 }
@@ -149,17 +150,29 @@ float GameTreeManager::PlanetAngle() const {
     return angle >= 360.0f ? 0.0f : angle;
 }
 
-void GameTreeManager::RemoveOldestCommonTree() {
+void GameTreeManager::KeepTreeCap() {
+    // The oldest Common tree makes way; on a planet without one, the oldest tree, so that the planet never
+    // holds more than its maximum, which is all a later start rebuilds.
+    const std::size_t most = static_cast<std::size_t>(std::max(0, GameData::Instance()->TreeNumMax));
+    while (AllTreeList.size() > most) {
+        if (RemoveOldestCommonTree()) continue;
+        if (TreeItem* oldest = AllTreeList.front().get()) DespawnTree(oldest);
+        AllTreeList.erase(AllTreeList.begin());
+    }
+}
+
+bool GameTreeManager::RemoveOldestCommonTree() {
     if (!TreeTypeCommon) TreeTypeCommon = ConfigManager::Instance()->TreeData.GetAllTreeIdxByBlockType(BlcokType::Common);
-    if (TreeTypeCommon->empty()) return;
+    if (TreeTypeCommon->empty()) return false;
     for (auto it = AllTreeList.begin(); it != AllTreeList.end(); ++it) {
         TreeItem* tree = it->get();
         if (!tree || std::find(TreeTypeCommon->begin(), TreeTypeCommon->end(), tree->TreeIndex()) == TreeTypeCommon->end())
             continue;
         DespawnTree(tree);
         AllTreeList.erase(it);
-        return;
+        return true;
     }
+    return false;
 }
 
 void GameTreeManager::TellTreeNum() const {
@@ -325,9 +338,15 @@ void GameTreeManager::SaveData() {
 }
 
 void GameTreeManager::LoadData() {
-    const int count = std::max(0, PlayerPrefs::GetInt(CountKey(), 0));
-    nTreeNum = std::max(0, PlayerPrefs::GetInt(treeNumKey, 0));
-    LoadData(count);
+    const int count = PlayerPrefs::GetInt(CountKey(), 0);
+    const int most = std::max(0, GameData::Instance()->TreeNumMax);
+    if (count < 0 || count > most)
+        engine::Debug::LogError("LoadData " + CountKey() + " error value = " + std::to_string(count) + ", " +
+                                std::to_string(std::clamp(count, 0, most)) + " trees are rebuilt");
+    const int stored = PlayerPrefs::GetInt(treeNumKey, 0);
+    nTreeNum = std::clamp(stored, 0, kMostTrees);
+    if (nTreeNum != stored) engine::Debug::LogError(std::string("LoadData ") + treeNumKey + " error value = " + std::to_string(stored));
+    LoadData(std::max(0, count));
 }
 
 void GameTreeManager::LoadData(int count) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     static constexpr const char* planetRotateKey = "PlanetRotate";
     static constexpr const char* addSizeKey = "AddSize";
     static constexpr const char* treeNumKey = "treeNumKey";
+    // The highest tree count: one more planting can never wrap it round.
+    static constexpr int kMostTrees = std::numeric_limits<int>::max() - 1;
     // The planet's rotation state; it rests (speed 0) and each tree planted turns it on a little.
     static constexpr const char* kRotateState = "PlanetRotate";
     // A planting sets the rotation going at this speed, slowing to rest over kTurnSeconds: a turn of
@@ -127,7 +130,10 @@ private:
     void CheckAddProp();
     // Posts the reward of a prop row.
     void PostReward(const PropScoreData& reward);
-    void RemoveOldestCommonTree();
+    // Removes trees until the planet holds at most GameData::TreeNumMax.
+    void KeepTreeCap();
+    // Removes the oldest tree of the Common block kind; false when there is none.
+    bool RemoveOldestCommonTree();
     void PlayRotation(float normalizedTime);
     // Sets the planet turning, gliding to rest over the seconds given.
     void TurnPlanet(float seconds);

@@ -26,16 +26,16 @@ namespace {
 // Seconds without a touch after which the rules look for a hint.
 constexpr float kHintIdleSeconds = 10.0f;
 
-void Send(std::uint32_t msgID, const MessageContent& content = {}) {
-    MessageCenter::Instance()->SendNotification(msgID, content);
-}
-
 // Analytics: a level starts ("new" game or "first" game after the tutorial).
 void LevelStart(const std::string& scene) {
     if (InlandSdkTools* sdk = InlandSdkTools::instance()) sdk->LevelStart("level_0", scene);
 }
 
 }  // namespace
+
+void GameLogic::Send(std::uint32_t msgID, const MessageContent& content) {
+    MessageCenter::Instance()->SendNotification(msgID, content);
+}
 
 // ---- lifecycle ----
 

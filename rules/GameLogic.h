@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IObserver.h"
 #include "core/MonoSingleton.h"
 #include "core/PlayerData.h"
 #include "engine/Handle.h"
@@ -39,6 +40,9 @@ public:
     // Copy of the profile score.
     int mScore() const { return _score; }
     void SetmScore(int value) { _score = value; }
+    // The highest combo counter: far beyond any streak (each merge of one takes a move), and low enough that the
+    // points of a merge, and of the chains the bot foresees, stay within an int.
+    static constexpr int kMostComb = 99999;
     // The combo counter.
     int mCombCount() const { return _combCount; }
     void SetmCombCount(int value) { _combCount = value; }
@@ -180,6 +184,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Sends a notification through the message center.
+    static void Send(std::uint32_t msgID, const MessageContent& content = {});
     // The records of the board view's cells.
     MapsInfo ReadBoard() const;
     // The record on a cell, or null for an empty cell or a number that is no cell.
@@ -201,6 +207,8 @@ private:
     GamePlayState _gameState = GamePlayState::None;
     int _score = 0;
     int _combCount = 0;
+    // The combo counter after one more merge, kept to kMostComb.
+    int NextComb();
     // The rules' subscriptions to the view's and the profile's events while a game runs.
     std::vector<Subscription> _subscriptions;
     // The profile whose save event carries the props' listener, and that listener.

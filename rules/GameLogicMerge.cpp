@@ -12,14 +12,6 @@
 #include "rules/GameLogic.h"
 #include "rules/GenerateData.h"
 
-namespace {
-
-void Send(std::uint32_t msgID, const MessageContent& content = {}) {
-    MessageCenter::Instance()->SendNotification(msgID, content);
-}
-
-}  // namespace
-
 // ---- placement ----
 
 int GameLogic::GetBlockCognateMapIndex(const BlockInfo* info, int index) const {
@@ -125,7 +117,7 @@ bool GameLogic::SortCheckChess(bool autoChain) {
         data.mComposeIndexs = std::move(group);
         data.mTargetIndex = examined;
         data.mBlcokType = GetGenerateaChessType(data);
-        data.mCombCount = ++_combCount;
+        data.mCombCount = NextComb();
         // The chain is brought up to date before the view hears of the merge, so a view that
         // finishes at once finds it ready.
         _waitForCheck.push_back(examined);
@@ -134,6 +126,11 @@ bool GameLogic::SortCheckChess(bool autoChain) {
         return true;
     }
     return false;
+}
+
+int GameLogic::NextComb() {
+    _combCount = std::min(_combCount + 1, kMostComb);
+    return _combCount;
 }
 
 void GameLogic::CheckMatchs(int index, std::vector<int>& matchs) const {
@@ -168,7 +165,7 @@ void GameLogic::OnUseDirBomb(int index, BlcokType blcokType) {
     data.mComposeIndexs = BoardRules::DirBombCells(ReadBoard(), index, blcokType);
     data.mTargetIndex = index;
     data.mBlcokType = blcokType;
-    data.mCombCount = ++_combCount;
+    data.mCombCount = NextComb();
     Send(MessageID::GAME_COMPOSE_BOMBDIR, {data});
 }
 
@@ -196,7 +193,7 @@ void GameLogic::OnUseProp(GamePropType type, int index) {
     data.mTargetIndex = index;
     if (type == GamePropType::Number) {
         data.mBlcokType = GetGenerateaChessTypeByProp(data);
-        data.mCombCount = ++_combCount;
+        data.mCombCount = NextComb();
     }
     // Input goes off before the view hears of the prop: a sweep over an empty board gives it back at once.
     ChangeInputState(false);

@@ -1,4 +1,5 @@
 // GameLogic: the saved game's keys and their text forms.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -74,7 +75,13 @@ void GameLogic::SaveData() {
 }
 
 void GameLogic::LoadData() {
-    const int state = PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_GAMESTATE, 0);
+    // The four keys are saved together: the others without a state they can be read with is a save that went wrong.
+    const std::string& stateKey = GlobalConst::PLAERPREFS_KEY_GAMESTATE;
+    const bool held = PlayerPrefs::HasKey(stateKey);
+    if (!PlayerPrefs::HasInt(stateKey) && (held || PlayerPrefs::HasKey(GlobalConst::PLAERPREFS_KEY_COMB)))
+        engine::Debug::LogError(std::string("LoadData GameState ") + (held ? "is no number" : "is missing") +
+                                ", the saved game is discarded");
+    const int state = PlayerPrefs::GetInt(stateKey, 0);
     if (state < 0 || state > kLastGameState) {
         // A state no build writes would leave the board empty and the input off for good.
         engine::Debug::LogError("LoadData GameState error value = " + std::to_string(state) + ", a new game starts");
@@ -84,9 +91,9 @@ void GameLogic::LoadData() {
     }
 
     _combCount = PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_COMB, 0);
-    if (_combCount < 0) {
+    if (_combCount < 0 || _combCount > kMostComb) {
         engine::Debug::LogError("LoadData Comb error value = " + std::to_string(_combCount));
-        _combCount = 0;
+        _combCount = std::clamp(_combCount, 0, kMostComb);
     }
 
     const std::string pending = PlayerPrefs::GetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, "");

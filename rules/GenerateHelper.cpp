@@ -45,6 +45,10 @@ std::vector<GenerateData> GenerateHelper::GetGenerateDataByScore(int score, cons
 }
 
 std::vector<GenerateData> GenerateHelper::GetGenerateDataByScore(int score, const std::vector<int>& emptyCells) {
+    return GetGenerateDataByScore(score, emptyCells, GamePlayCount());
+}
+
+std::vector<GenerateData> GenerateHelper::GetGenerateDataByScore(int score, const std::vector<int>& emptyCells, int playCount) {
     if (emptyCells.empty()) {
         engine::Debug::LogError("已经没有空位了");
         return {};
@@ -66,7 +70,6 @@ std::vector<GenerateData> GenerateHelper::GetGenerateDataByScore(int score, cons
     std::vector<ShapeType> excluded;
     if (verticalAnchors.empty()) excluded.push_back(ShapeType::TwoVertical);
     if (horizontalAnchors.empty()) excluded.push_back(ShapeType::TwoHorizontal);
-    const int playCount = GamePlayCount();
     const ShapeType shape = CommonFunction::GetShapeByScore(score, excluded, playCount);
     const auto levels = CommonFunction::GetBlockInfoByScore(score, shape != ShapeType::One ? 2 : 1, playCount);
     if (!levels) return {};
@@ -92,6 +95,10 @@ std::vector<GenerateData> GenerateHelper::GeInitGenerateDataNew(int count, const
 }
 
 std::vector<GenerateData> GenerateHelper::GeInitGenerateDataNew(int count, const std::vector<int>& cells) {
+    return GeInitGenerateDataNew(count, cells, GamePlayCount());
+}
+
+std::vector<GenerateData> GenerateHelper::GeInitGenerateDataNew(int count, const std::vector<int>& cells, int playCount) {
     std::vector<int> free = cells;
     int first = 0, second = 0;
     BlockDir dir = BlockDir::Back;
@@ -110,7 +117,7 @@ std::vector<GenerateData> GenerateHelper::GeInitGenerateDataNew(int count, const
     std::erase(free, first);
     std::erase(free, second);
 
-    const auto base = CommonFunction::GetBlockInfoByScore(0, 1, GamePlayCount());
+    const auto base = CommonFunction::GetBlockInfoByScore(0, 1, playCount);
     if (!base || base->empty()) return {};
     const std::vector<BlockInfo> others = ConfigManager::Instance()->NumberLevelData.GetBlockInfoByScore(0, count - 3);
 

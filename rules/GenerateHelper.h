@@ -21,11 +21,15 @@ public:
     static std::vector<GenerateData> GetGenerateDataByScore(int score, const std::vector<LevelTile*>& levelTiles);
     // The same on empty cells given by index.
     static std::vector<GenerateData> GetGenerateDataByScore(int score, const std::vector<int>& emptyCells);
+    // The same for a given count of games played, without a profile to ask.
+    static std::vector<GenerateData> GetGenerateDataByScore(int score, const std::vector<int>& emptyCells, int playCount);
     // The opening board of `count` blocks on the given cells: a pair, a third block of the pair's level,
     // then the others, with no group of three equal blocks.
     static std::vector<GenerateData> GeInitGenerateDataNew(int count, const std::vector<LevelTile*>& levelTiles);
     // The same on cells given by index.
     static std::vector<GenerateData> GeInitGenerateDataNew(int count, const std::vector<int>& cells);
+    // The same for a given count of games played, without a profile to ask.
+    static std::vector<GenerateData> GeInitGenerateDataNew(int count, const std::vector<int>& cells, int playCount);
     // A position in `maps` whose cell can take `info` without it joining a group of more than two equal
     // levels on the scratch board, drawn uniformly; -1 when there is none.
     static int GetGenerateIndex(const std::vector<int>& maps, MapsInfo& blockInfs, const BlockInfo* info);

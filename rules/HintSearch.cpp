@@ -7,8 +7,6 @@
 
 namespace {
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
-
 struct Candidates {
     std::vector<int> aloneCommon;
     std::vector<int> bombs;
@@ -21,7 +19,7 @@ Candidates Collect(const MapsInfo& board) {
     Candidates found;
     for (int cell = 0; cell < BoardRules::kCellCount; ++cell) {
         const BlockInfo* info = board[cell];
-        if (Contains(found.partners, cell)) continue;
+        if (std::find(found.partners.begin(), found.partners.end(), cell) != found.partners.end()) continue;
         if (info == nullptr) found.empties.push_back(cell);
         else if (info->mDir == 0) (info->mType == BlcokType::Common ? found.aloneCommon : found.bombs).push_back(cell);
         else {
@@ -65,7 +63,7 @@ std::vector<int> PairHint(const std::vector<int>& group, int first, int second, 
     std::vector<int> hint{first};
     for (int cell : group)
         if (cell != e && cell != landing) hint.push_back(cell);
-    if (pairEqual && !Contains(hint, second)) hint.push_back(second);
+    if (pairEqual && std::find(hint.begin(), hint.end(), second) == hint.end()) hint.push_back(second);
     return hint;
 }
 

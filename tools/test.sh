@@ -12,7 +12,8 @@ started=$(date +%s)
 "$root/tools/setup-debian.sh"
 
 echo "== build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Sources are compiled in batches (a unity build): a clean build takes half the time.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
 echo "== tests"

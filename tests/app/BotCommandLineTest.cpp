@@ -31,4 +31,34 @@ TEST(BotCommandLineTest, StrengthAndReportGoWithAutoplay) {
     }
 }
 
+TEST(BotCommandLineTest, SimAndWatchChooseHowTheBotPlays) {
+    std::string error;
+    const auto sim = Parse({"--autoplay", "5", "--sim", "--bot", "novice"}, error);
+    ASSERT_TRUE(sim) << error;
+    EXPECT_TRUE(sim->sim);
+    const auto watched = Parse({"--autoplay", "2", "--watch", "--pace", "1.5"}, error);
+    ASSERT_TRUE(watched) << error;
+    EXPECT_TRUE(watched->watch);
+    EXPECT_FALSE(watched->headless) << "a watched bot plays in the window";
+    EXPECT_DOUBLE_EQ(watched->pace, 1.5);
+
+    struct Bad {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    for (const Bad& bad :
+         {Bad{{"--sim"}, "--sim and --watch go with --autoplay"},
+          Bad{{"--watch"}, "--sim and --watch go with --autoplay"},
+          Bad{{"--autoplay", "2", "--pace", "1"}, "--pace goes with --watch"},
+          Bad{{"--autoplay", "2", "--watch", "--pace", "-1"}, "--pace wants seconds from 0 to 60"},
+          Bad{{"--autoplay", "2", "--watch", "--pace", "soon"}, "--pace wants a number of seconds, not 'soon'"},
+          Bad{{"--autoplay", "2", "--sim", "--watch"}, "--sim plays from a new profile without screens: it takes no --watch or --data-dir"},
+          Bad{{"--autoplay", "2", "--sim", "--data-dir", "d"}, "--sim plays from a new profile without screens: it takes no --watch or --data-dir"},
+          Bad{{"--autoplay", "2", "--watch", "--headless"}, "--watch needs the window; it cannot be used with --headless"}}) {
+        error.clear();
+        EXPECT_FALSE(Parse(bad.args, error)) << bad.args.back();
+        EXPECT_EQ(error, bad.says);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/BotSearch.h"
 #include "core/GameRandom.h"
 #include "rules/BoardRules.h"
@@ -173,6 +175,26 @@ TEST(BotSearchTest, TheCasualPlayerMergesThenUsesPropsThenBombsThenMovesAtRandom
         } else {
             EXPECT_TRUE(Legal(board, action));
         }
+    }
+}
+
+TEST(BotSearchTest, AChainScoresWithoutWrappingRoundWhateverTheComboCounter) {
+    // The moved 1 joins two 1s on cell 2, and the 2 it makes joins two 2s: a chain of two merges.
+    BotSearch::Board board;
+    for (int cell : {0, 1, 7}) board[cell] = Common(1);
+    for (int cell : {3, 4}) board[cell] = Common(2);
+    const BotSearch search(5, 5);
+    const struct {
+        int combo;
+        int score;
+    } cases[] = {{0, 1 * (1 + 3 - 1) * 10 + 2 * (2 + 3 - 1) * 10},
+                 {std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()},
+                 {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.combo);
+        BotSearch::Board after = board;
+        EXPECT_EQ(search.SimulateMove(after, 7, 2, c.combo), c.score);
+        EXPECT_EQ(after[2]->mLevel, 3);
     }
 }
 

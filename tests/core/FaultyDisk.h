@@ -1,5 +1,5 @@
-// An SQLite file system over the real one that can behave as a full disk or a read-only file; it is
-// SQLite's default while it lives, so every store opened meanwhile goes through it.
+// An SQLite file system over the real one that can behave as a full disk, a read-only file or a disk whose
+// first opens fail; it is SQLite's default while it lives, so every store opened meanwhile goes through it.
 #pragma once
 #include <sqlite3.h>
 
@@ -33,11 +33,14 @@ public:
         sqlite3_vfs_unregister(&mVfs);
         sqlite3_vfs_register(sInner, 1);
         sFault = Fault::None;
+        sFailingOpens = 0;
     }
     FaultyDisk(const FaultyDisk&) = delete;
     FaultyDisk& operator=(const FaultyDisk&) = delete;
 
     void Set(Fault fault) { sFault = fault; }
+    // The next `count` opens of a database file fail, as on a disk that is still waking up.
+    void FailOpens(int count) { sFailingOpens = count; }
 
 private:
     struct File {
@@ -50,6 +53,10 @@ private:
         auto* shim = reinterpret_cast<File*>(file);
         shim->inner = reinterpret_cast<sqlite3_file*>(shim + 1);
         shim->base.pMethods = nullptr;
+        if ((flags & SQLITE_OPEN_MAIN_DB) && sFailingOpens > 0) {
+            --sFailingOpens;
+            return SQLITE_CANTOPEN;
+        }
         if (sFault == Fault::ReadOnly && (flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE))
             flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
         const int rc = sInner->xOpen(sInner, name, shim->inner, flags, outFlags);
@@ -98,5 +105,6 @@ private:
 
     static inline sqlite3_vfs* sInner = nullptr;
     static inline Fault sFault = Fault::None;
+    static inline int sFailingOpens = 0;
     sqlite3_vfs mVfs{};
 };

@@ -292,3 +292,72 @@ TEST_F(StoreFaultsTest, LongValuesAreCutInTheLog) {
     EXPECT_LT(errors.lines.front().size(), 200u);
     EXPECT_TRUE(errors.Contains("(100000 bytes)"));
 }
+
+TEST_F(StoreFaultsTest, OpensThatFailAFewTimesAreTriedAgainAndTheGameStillSaves) {
+    SaveProgress(file);
+    FaultyDisk disk;
+    disk.FailOpens(2);
+    LogLines errors;
+    engine::KeyValueStore store;
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_EQ(store.mode(), Mode::ReadWrite) << store.problem();
+    EXPECT_EQ(store.GetInt("score"), 23710);
+    EXPECT_EQ(errors.lines.size(), 2u);
+    EXPECT_TRUE(errors.Contains("cannot be opened (unable to open database file); trying again"));
+    EXPECT_TRUE(errors.Contains("opened at attempt 3"));
+    store.SetInt("score", 23720);
+    EXPECT_TRUE(store.Save());
+}
+
+TEST_F(StoreFaultsTest, OpensThatKeepFailingEndInPlayWithoutSaving) {
+    SaveProgress(file);
+    FaultyDisk disk;
+    disk.FailOpens(1000);
+    LogLines errors;
+    engine::KeyValueStore store;
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_EQ(store.mode(), Mode::ReadOnly);
+    EXPECT_EQ(errors.Count("key-value store " + file.string() + " cannot be opened (unable to open database file); trying again"), 1);
+    EXPECT_TRUE(errors.Contains("without saving"));
+}
+
+// Tables of older or hand-made files whose key may repeat: each save would add rows beside the old ones.
+TEST_F(StoreFaultsTest, ATableWhoseKeyMayRepeatIsRebuiltWithTheNewestValueOfEachKey) {
+    for (const char* table : {"CREATE TABLE prefs(key TEXT, kind INTEGER, value)",
+                              "CREATE TABLE prefs(key TEXT, kind INTEGER, value, UNIQUE(key, kind))",
+                              "CREATE TABLE prefs(key, kind, value); CREATE INDEX by_key ON prefs(key)"}) {
+        SCOPED_TRACE(table);
+        fs::remove(file);
+        Sql(file, std::string(table) + "; INSERT INTO prefs VALUES('score', 0, 10), ('name', 0, 7), ('score', 1, 30.5),"
+                                       "('name', 2, 'new'), ('lost', NULL, 1)");
+        LogLines errors;
+        {
+            engine::KeyValueStore store;
+            ASSERT_TRUE(store.Open(file));
+            EXPECT_EQ(store.mode(), Mode::ReadWrite);
+            EXPECT_EQ(store.GetFloat("score"), 30.5f) << "the last row written of a key holds";
+            EXPECT_EQ(store.GetString("name"), "new");
+            EXPECT_FALSE(store.HasKey("lost")) << "a row without a kind is logged and ignored";
+            EXPECT_TRUE(errors.Contains("its table let a key repeat; rebuilt with the newest value of each of 3 keys"));
+            for (int save = 1; save <= 5; ++save) {
+                store.SetInt("score", save);
+                store.SetString("name", "n" + std::to_string(save));
+                ASSERT_TRUE(store.Save());
+            }
+        }
+        EXPECT_EQ(Sql(file, "SELECT count(*) FROM prefs"), "3") << "saves replace rows";
+        EXPECT_EQ(Sql(file, "SELECT count(*) FROM pragma_index_list('prefs') WHERE \"unique\" = 1"), "1");
+        engine::KeyValueStore again;
+        ASSERT_TRUE(again.Open(file));
+        EXPECT_EQ(again.GetInt("score"), 5);
+        EXPECT_EQ(again.GetString("name"), "n5");
+    }
+}
+
+TEST_F(StoreFaultsTest, TheGamesOwnTableIsNotRebuilt) {
+    SaveProgress(file);
+    LogLines errors;
+    engine::KeyValueStore store;
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_TRUE(errors.lines.empty());
+}

@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr const char* kScreen = "GameSettingUI";
+constexpr const char* kSettingsScreen = "GameSettingUI";
 constexpr const char* kVoice = "Root/Content/bg2/voice";
 constexpr const char* kRestart = "Root/Content/bg2/Restart";
 
 class SettingsDialog : public DialogTest {
 protected:
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& path) {
-        return Find(kScreen, path)->GetComponent<engine::Image>()->sprite;
+        return Find(kSettingsScreen, path)->GetComponent<engine::Image>()->sprite;
     }
     static bool ShowsMutedIcon() {
         return SpriteOf(kVoice) == SpriteOf(std::string(kVoice) + "/voice_close");
@@ -27,18 +27,18 @@ protected:
 };
 
 TEST_F(SettingsDialog, TheSoundSwitchTogglesItsIconAndIsKeptWhenTheProcessIsKilled) {
-    Open(kScreen);
+    Open(kSettingsScreen);
     EXPECT_FALSE(SoundManager::Instance()->IsMute());
     EXPECT_FALSE(ShowsMutedIcon());
-    Press(kScreen, kVoice);
+    Press(kSettingsScreen, kVoice);
     EXPECT_TRUE(SoundManager::Instance()->IsMute());
     EXPECT_TRUE(ShowsMutedIcon());
 
     KillAndRelaunch();
     EXPECT_TRUE(SoundManager::Instance()->IsMute()) << "the switch was saved when it was pressed";
-    Open(kScreen);
+    Open(kSettingsScreen);
     EXPECT_TRUE(ShowsMutedIcon()) << "a new dialog shows the stored switch";
-    Press(kScreen, kVoice);
+    Press(kSettingsScreen, kVoice);
     EXPECT_FALSE(SoundManager::Instance()->IsMute()) << "pressed twice, the first state is back";
     EXPECT_FALSE(ShowsMutedIcon());
 
@@ -49,9 +49,9 @@ TEST_F(SettingsDialog, TheSoundSwitchTogglesItsIconAndIsKeptWhenTheProcessIsKill
 TEST_F(SettingsDialog, RestartDealsANewGameWhileTheBoardWaitsForThePlayer) {
     PlayerData::Instance()->OnSetScore(300);
     const int games = GamesStarted();
-    Open(kScreen);
-    Press(kScreen, kRestart);
-    EXPECT_FALSE(Showing(kScreen));
+    Open(kSettingsScreen);
+    Press(kSettingsScreen, kRestart);
+    EXPECT_FALSE(Showing(kSettingsScreen));
     ASSERT_TRUE(game.RunUntilIdle());
     EXPECT_EQ(GamesStarted(), games + 1);
     EXPECT_EQ(PlayerData::Instance()->mScore(), 0);
@@ -67,15 +67,15 @@ TEST_F(SettingsDialog, RestartIsRefusedWithAHintWhileAMergePlays) {
     GameHarness::Logic()->OnPutOn(2);
     for (int frame = 0; frame < 60 && GameDrawManager::OnAnimation == 0; ++frame) game.Frame();
     ASSERT_GT(GameDrawManager::OnAnimation, 0) << "the merge is playing";
-    UIManager::Instance()->ShowGameUI(kScreen);
+    UIManager::Instance()->ShowGameUI(kSettingsScreen);
     const int games = GamesStarted();
     // The dialog's button answers at once, while the merge still runs.
-    Find(kScreen, kRestart)->GetComponent<engine::Button>()->Click();
+    Find(kSettingsScreen, kRestart)->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(GamesStarted(), games);
     EXPECT_EQ(LevelFinishes(), 0);
     ASSERT_EQ(events.hints.size(), 1u);
     EXPECT_EQ(events.hints.front(), GameLanguage::Text(129));
-    EXPECT_TRUE(Showing(kScreen)) << "the dialog stays for a second try";
+    EXPECT_TRUE(Showing(kSettingsScreen)) << "the dialog stays for a second try";
     ASSERT_TRUE(game.RunUntilIdle());
     EXPECT_EQ(TextBoard::Token(GameHarness::Cell(2)), "2") << "the merge went on undisturbed";
     EXPECT_EQ(GamesStarted(), games);
@@ -85,11 +85,11 @@ TEST_F(SettingsDialog, RestartIsRefusedDuringTheTutorial) {
     PlayerData::Instance()->SetmIsNewTutorials(true);
     const int games = GamesStarted();
     const std::string board = GameHarness::Text();
-    Open(kScreen);
-    Press(kScreen, kRestart);
+    Open(kSettingsScreen);
+    Press(kSettingsScreen, kRestart);
     ASSERT_EQ(events.hints.size(), 1u);
     EXPECT_EQ(events.hints.front(), GameLanguage::Text(14));
-    EXPECT_FALSE(Showing(kScreen));
+    EXPECT_FALSE(Showing(kSettingsScreen));
     game.RunFor(1);
     EXPECT_EQ(GamesStarted(), games);
     EXPECT_EQ(GameHarness::Text(), board);
@@ -114,29 +114,29 @@ TEST_F(SettingsDialog, ContinueCloseAndTheDimmedBackgroundCloseTheDialogAndAccou
     for (auto [path, offset] : {std::pair{"Root/Content/bg2/continue", engine::Vec2{}}, {"Root/close", engine::Vec2{}},
                                 {"closeSetting", engine::Vec2{0, -850}}}) {
         SCOPED_TRACE(path);
-        Open(kScreen);
-        Press(kScreen, path, offset);
-        EXPECT_FALSE(Showing(kScreen));
+        Open(kSettingsScreen);
+        Press(kSettingsScreen, path, offset);
+        EXPECT_FALSE(Showing(kSettingsScreen));
         game.RunFor(0.4);
     }
-    Open(kScreen);
-    Press(kScreen, "Root/Content/bg2/AboutUs");
+    Open(kSettingsScreen);
+    Press(kSettingsScreen, "Root/Content/bg2/AboutUs");
     EXPECT_EQ(sdk->Count("showUserCenter()"), 1);
-    EXPECT_TRUE(Showing(kScreen));
+    EXPECT_TRUE(Showing(kSettingsScreen));
 }
 
 TEST_F(SettingsDialog, ANativeAdvertisementFillsTheFrameOnlyAfterThePopInAndGoesWithTheDialog) {
     sdk->answers["isReadyNative"] = true;
-    UIManager::Instance()->ShowGameUI(kScreen);
+    UIManager::Instance()->ShowGameUI(kSettingsScreen);
     game.Frame();
-    UIManager::Instance()->CloseGameUI(kScreen);
+    UIManager::Instance()->CloseGameUI(kSettingsScreen);
     game.RunFor(1);
     EXPECT_EQ(sdk->calls.end(), std::find_if(sdk->calls.begin(), sdk->calls.end(), [](const std::string& call) {
                   return call.rfind("loadAndShowNative", 0) == 0;
               })) << "closed during its pop-in, the dialog shows no advertisement";
 
-    Open(kScreen);
-    EXPECT_TRUE(Shown(kScreen, "Root/Content/adsize"));
+    Open(kSettingsScreen);
+    EXPECT_TRUE(Shown(kSettingsScreen, "Root/Content/adsize"));
     const engine::Vec2 topleft = engine::Camera::WorldToScreenPoint({-390, -650 + 140});
     const engine::Vec2 bottomright = engine::Camera::WorldToScreenPoint({390, -650 - 140});
     const std::string expected = "loadAndShowNative(setting, " + std::to_string(int(topleft.x)) + ", " +
@@ -144,14 +144,14 @@ TEST_F(SettingsDialog, ANativeAdvertisementFillsTheFrameOnlyAfterThePopInAndGoes
                                  ", " + std::to_string(int(bottomright.y - topleft.y)) + ")";
     EXPECT_EQ(sdk->Count(expected), 1) << "the frame in window pixels from its top-left corner: "
                                         << ::testing::PrintToString(sdk->calls);
-    Press(kScreen, "Root/close");
+    Press(kSettingsScreen, "Root/close");
     EXPECT_EQ(sdk->Count("hideNativeAd()"), 1);
-    EXPECT_FALSE(Shown(kScreen, "Root/Content/adsize"));
+    EXPECT_FALSE(Shown(kSettingsScreen, "Root/Content/adsize"));
 
     sdk->answers["isReadyNative"] = false;
     game.RunFor(0.4);
-    Open(kScreen);
-    EXPECT_FALSE(Shown(kScreen, "Root/Content/adsize")) << "no advertisement ready: the frame stays hidden";
+    Open(kSettingsScreen);
+    EXPECT_FALSE(Shown(kSettingsScreen, "Root/Content/adsize")) << "no advertisement ready: the frame stays hidden";
 }
 
 }  // namespace

@@ -103,6 +103,16 @@ TEST_F(TemplateTest, EachInstanceIsItsOwnCopy) {
     EXPECT_EQ(engine::Scene::Current().roots().size(), 2u);
 }
 
+TEST_F(TemplateTest, AMissingPictureOrFontIsLoggedOnceHoweverOftenItsTemplateIsMade) {
+    LogLines errors;
+    const auto data = nlohmann::json::parse(R"({"name": "Tile", "children": [
+        {"name": "Img", "components": [{"type": "Image", "sprite": "Image/template_test_no_picture"}]},
+        {"name": "Txt", "components": [{"type": "Text", "text": "1", "font": "Font/template_test_no_font"}]}]})");
+    for (int i = 0; i < 3; ++i) ASSERT_NE(engine::Instantiate(data), nullptr);
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"Image/template_test_no_picture asset == null pls check the path",
+                                                      "Font/template_test_no_font asset == null pls check the path"}));
+}
+
 TEST_F(TemplateTest, AMalformedTemplateIsRefusedWhole) {
     LogLines errors;
     const auto bad = nlohmann::json::parse(R"({"name": "Broken", "children": [{"name": "Child", "rotation": "fast"}]})");

@@ -203,3 +203,26 @@ TEST_F(DesktopTest, AnalyticsEventsAreWrittenInOrderAndTheOtherCallsAreAnswered)
     EXPECT_EQ(desktop->Call("noSuchMethod", {}), "");
     EXPECT_EQ(warnings.lines.size(), 1u) << "an unknown call is said once";
 }
+
+TEST_F(DesktopTest, AnalyticsEventsThatCannotBeWrittenAreCountedInTheLog) {
+    const std::filesystem::path file = folder / "analytics.jsonl";
+    LogLines errors;
+    {
+        DesktopJavaBridge desktop(folder);
+        // A folder where the file should be: no event can be appended.
+        std::filesystem::create_directories(file);
+        for (int i = 0; i < 3; ++i) desktop.Call("CustomEvent", {"lost " + std::to_string(i)});
+        EXPECT_EQ(errors.lines, (std::vector<std::string>{"desktop SDK: cannot write " + file.string()}));
+        std::filesystem::remove(file);
+        desktop.Call("CustomEvent", {"kept"});
+        EXPECT_EQ(errors.Count("desktop SDK: 3 analytics events could not be written to " + file.string()), 1);
+        EXPECT_EQ(JsonLines(file).size(), 1u);
+
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file);
+        desktop.Call("CustomEvent", {"lost at the end"});
+        errors.lines.clear();
+    }
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"desktop SDK: 1 analytics event could not be written to " + file.string()}))
+        << "the count of a run that ends while writing fails";
+}

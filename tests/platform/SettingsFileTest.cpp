@@ -20,6 +20,7 @@ TEST_F(DesktopTest, AnUnusableSettingsFileIsLoggedAndLeavesTheDefaults) {
              std::ofstream(file) << R"({"includeAD": false, "config": )" << std::string(5000, '{') << std::string(5000, '}') << "}";
          }},
         {"not JSON", [](const auto& file) { std::ofstream(file) << "includeAD = false"; }},
+        {"cut short", [](const auto& file) { std::ofstream(file) << R"({"includeAD": false, "showState": {"sha)"; }},
         {"an array", [](const auto& file) { std::ofstream(file) << "[false]"; }},
         {"larger than a megabyte", [](const auto& file) {
              std::ofstream(file) << R"({"includeAD": false, "pad": ")" << std::string(2'000'000, 'x') << "\"}";
@@ -30,18 +31,18 @@ TEST_F(DesktopTest, AnUnusableSettingsFileIsLoggedAndLeavesTheDefaults) {
         SCOPED_TRACE(name);
         std::filesystem::remove_all(File(folder));
         write(File(folder));
-        LogLines warnings(engine::LogType::Warning);
+        LogLines complaints;
         const DesktopSdkSettings settings = DesktopSdkSettings::Load(File(folder));
         EXPECT_TRUE(settings.Switch("includeAD"));
-        EXPECT_EQ(warnings.lines.size(), 1u);
-        EXPECT_TRUE(warnings.Contains("sdk-settings.json"));
+        EXPECT_EQ(complaints.lines.size(), 1u);
+        EXPECT_TRUE(complaints.Contains("sdk-settings.json"));
         // The bridge made over it starts as well.
         EXPECT_TRUE(UseDesktop()->settings().Switch("isReadyRewardVideo"));
     }
     std::filesystem::remove_all(File(folder));
-    LogLines warnings(engine::LogType::Warning);
+    LogLines complaints;
     EXPECT_TRUE(DesktopSdkSettings::Load(File(folder)).Switch("includeAD"));
-    EXPECT_TRUE(warnings.lines.empty()) << "no file is no fault";
+    EXPECT_TRUE(complaints.lines.empty()) << "no file is no fault";
 }
 
 TEST_F(DesktopTest, ValuesOfTheWrongKindAreLoggedOneByOneAndTheRestApplies) {
@@ -49,7 +50,7 @@ TEST_F(DesktopTest, ValuesOfTheWrongKindAreLoggedOneByOneAndTheRestApplies) {
         "includeAD": "no", "showMarket": false, "getAge": 17.5, "getChannelName": 3,
         "showState": {"share": false, "qqgroup": 0}, "rewardVideo": {"seconds": -1, "outcome": "explode"},
         "interstitialVideo": {"seconds": 9}, "config": [], "colour": "blue"})";
-    LogLines warnings(engine::LogType::Warning);
+    LogLines complaints;
     const DesktopSdkSettings settings = DesktopSdkSettings::Load(File(folder));
     EXPECT_TRUE(settings.Switch("includeAD"));
     EXPECT_FALSE(settings.Switch("showMarket"));
@@ -61,6 +62,6 @@ TEST_F(DesktopTest, ValuesOfTheWrongKindAreLoggedOneByOneAndTheRestApplies) {
     EXPECT_EQ(settings.videoOutcome, VideoOutcome::Complete);
     EXPECT_EQ(settings.interstitialVideoSeconds, 9);
     EXPECT_TRUE(settings.config.is_object());
-    EXPECT_EQ(warnings.lines.size(), 8u);
-    EXPECT_TRUE(warnings.Contains("\"colour\""));
+    EXPECT_EQ(complaints.lines.size(), 8u);
+    EXPECT_TRUE(complaints.Contains("\"colour\""));
 }

@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LogLines.h"
 
 namespace {
 
@@ -166,13 +167,42 @@ TEST_F(TreeTest, The801stTreeRemovesTheOldestCommonTreeWhileTheCountKeepsRising)
     EXPECT_EQ(planet()->AllTreeList[1].get(), planted[2]);
 }
 
-TEST_F(TreeTest, WithoutACommonTreeThePlanetKeepsEveryTreePastTheCap) {
+TEST_F(TreeTest, WithoutACommonTreeTheOldestTreeMakesWayAtTheCap) {
     GameData::Instance()->TreeNumMax = 5;
     planet()->ClearAllTree();
-    for (int i = 0; i < 7; ++i) planet()->CreatePlant(BlcokType::BombHor);
-    EXPECT_EQ(planet()->AllTreeList.size(), 7u);
+    planet()->nTreeNum = 0;
+    std::vector<TreeItem*> planted;
+    for (int i = 0; i < 7; ++i) {
+        planet()->CreatePlant(BlcokType::BombHor);
+        planted.push_back(planet()->AllTreeList.back().get());
+    }
+    EXPECT_EQ(planet()->nTreeNum, 7);
+    ASSERT_EQ(planet()->AllTreeList.size(), 5u) << "the planet never holds more than its maximum";
+    EXPECT_EQ(planet()->AllTreeList.front().get(), planted[2]) << "the two oldest trees went";
     planet()->CreatePlant(BlcokType::Common);
-    EXPECT_EQ(planet()->AllTreeList.size(), 7u) << "the one Common tree went";
+    EXPECT_EQ(planet()->AllTreeList.size(), 5u);
+
+    // A save of a full planet is rebuilt whole.
+    planet()->SaveData();
+    planet()->LoadData();
+    EXPECT_EQ(planet()->AllTreeList.size(), 5u);
+    GameData::Instance()->TreeNumMax = 800;
+}
+
+TEST_F(TreeTest, StoredTreeCountsOutOfRangeAreClampedAndLogged) {
+    using engine::PlayerPrefs;
+    GameData::Instance()->TreeNumMax = 5;
+    PlayerPrefs::SetInt("treeNumKey", std::numeric_limits<int>::max());
+    PlayerPrefs::SetInt("MapTree_Count", 9);
+    LogLines errors;
+    planet()->LoadData();
+    EXPECT_EQ(planet()->AllTreeList.size(), 5u);
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"LoadData MapTree_Count error value = 9, 5 trees are rebuilt",
+                                                      "LoadData treeNumKey error value = 2147483647"}));
+    planet()->CreatePlant(BlcokType::Common);
+    planet()->CreatePlant(BlcokType::Common);
+    EXPECT_EQ(planet()->nTreeNum, GameTreeManager::kMostTrees) << "the count stops short of wrapping round";
+    EXPECT_EQ(planet()->AllTreeList.size(), 5u);
     GameData::Instance()->TreeNumMax = 800;
 }
 

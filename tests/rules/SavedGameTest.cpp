@@ -1,6 +1,10 @@
 // Quitting, killing and relaunching: the saved game resumes where it stood, and a damaged save is repaired.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 #include "tests/rules/GameHarness.h"
 
 namespace {
@@ -216,6 +220,81 @@ TEST_F(SavedGame, AHugePendingListComesBackAsEachCellOnceWithAFewLogLines) {
     EXPECT_TRUE(game.Logged("GetWaitForCheckByStr skips 995 more pieces"));
     for (const std::string& line : game.errors) EXPECT_LT(line.size(), 80u) << "quoted pieces are cut short";
     logic->_waitForCheck.clear();
+}
+
+TEST_F(SavedGame, SavedCountsOutOfRangeAreClampedAtBothEndsAndLoggedOnce) {
+    game.Launch();
+    game.Quit();
+    using engine::PlayerPrefs;
+    PlayerPrefs::Store().Open(PlayerPrefs::Store().file());
+    // An automatic chain to resume: 3, 8 and 13 merge on 8 with a combo counter at its very top.
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_GAMESTATE, static_cast<int>(GamePlayState::Playing));
+    PlayerPrefs::SetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, "8:");
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_AUTO, 1);
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_COMB, std::numeric_limits<int>::max());
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_SCORE, -5);
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_GAMEPLAYCOUNT, std::numeric_limits<int>::min());
+    for (int i = 0; i < 25; ++i) PlayerPrefs::SetString("Map_EndlessGame_index" + std::to_string(i), "");
+    for (int i : {3, 8, 13}) PlayerPrefs::SetString("Map_EndlessGame_index" + std::to_string(i), "2,1,0");
+    PlayerPrefs::SetString("Map_EndlessGame_index24", "3,1,0");
+    PlayerPrefs::Save();
+
+    game.errors.clear();
+    game.Relaunch();
+    for (const std::string line : {"LoadData Comb error value = 2147483647", "LoadData Orvane.Game.Match.SCORE error value = -5",
+                                   "LoadData Orvane.Game.Match.GAMEPLAYCOUNT error value = -2147483648"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(std::count(game.errors.begin(), game.errors.end(), line), 1);
+    }
+    EXPECT_EQ(GameHarness::Cell(8)->mLevel, 3);
+    EXPECT_EQ(GameHarness::Logic()->mCombCount(), GameLogic::kMostComb) << "the merge keeps the counter at its top";
+    EXPECT_EQ(PlayerData::Instance()->mScore(), 2 * (GameLogic::kMostComb + 3 - 1) * 10) << "points, not a wrapped number";
+    EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 0);
+    EXPECT_TRUE(GameHarness::Logic()->isCanInput());
+}
+
+TEST_F(SavedGame, AMissingOrUnreadableStateOrTutorialFlagSaysTheSavedGameIsDiscarded) {
+    using engine::PlayerPrefs;
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        const char* logged;
+    } cases[] = {
+        {"state missing", [] { PlayerPrefs::DeleteKey(GlobalConst::PLAERPREFS_KEY_GAMESTATE); },
+         "LoadData GameState is missing, the saved game is discarded"},
+        {"state a text", [] { PlayerPrefs::SetString(GlobalConst::PLAERPREFS_KEY_GAMESTATE, "3"); },
+         "LoadData GameState is no number, the saved game is discarded"},
+        {"tutorial flag missing", [] { PlayerPrefs::DeleteKey(GlobalConst::PLAERPREFS_KEY_TUTORIALS); },
+         "LoadData Orvane.Game.Match.TUTORIALS is missing, the tutorial starts again and the saved game is discarded"},
+        {"tutorial flag a float", [] { PlayerPrefs::SetFloat(GlobalConst::PLAERPREFS_KEY_TUTORIALS, 1); },
+         "LoadData Orvane.Game.Match.TUTORIALS is no number, the tutorial starts again and the saved game is discarded"},
+    };
+    game.Launch();
+    game.Quit();
+    const std::filesystem::path file = PlayerPrefs::Store().file();
+    const std::filesystem::path kept = file.string() + ".kept";
+    // Closed, the store holds all of its save in the one file.
+    PlayerPrefs::Store().Close();
+    std::filesystem::copy_file(file, kept, std::filesystem::copy_options::overwrite_existing);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Store().Close();
+        std::filesystem::copy_file(kept, file, std::filesystem::copy_options::overwrite_existing);
+        PlayerPrefs::Store().Open(file);
+        c.spoil();
+        PlayerPrefs::Save();
+        game.errors.clear();
+        game.Relaunch();
+        EXPECT_EQ(std::count(game.errors.begin(), game.errors.end(), c.logged), 1);
+        game.Quit();
+        PlayerPrefs::Store().Close();
+    }
+    // A whole save says nothing.
+    std::filesystem::copy_file(kept, file, std::filesystem::copy_options::overwrite_existing);
+    game.errors.clear();
+    game.Relaunch();
+    EXPECT_FALSE(game.Logged("discarded"));
+    std::filesystem::remove(kept);
 }
 
 }  // namespace

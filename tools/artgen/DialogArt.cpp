@@ -6,6 +6,7 @@
 #include "Art.h"
 #include "ArtCatalog.h"
 #include "Palette.h"
+#include "Shape.h"
 #include "Sparkle.h"
 #include "TileBrush.h"
 
@@ -54,7 +55,7 @@ Raster Well(int width, int height, Rgba tint) {
 }
 
 // The title ribbon: a warm band with folded tails behind it.
-Raster PaintRibbon() {
+Raster PaintDialogRibbon() {
     Raster raster(700, 170);
     const Rgba tail = Rgba::Hex(0xD9481F);
     for (float side : {-1.0f, 1.0f}) {
@@ -117,7 +118,7 @@ Raster PaintSound(bool on) {
 
 // A point at a distance from c in a direction given in degrees, clockwise on screen from the right.
 Vec Polar(Vec c, float radius, float degrees) {
-    const float a = degrees * 3.14159265f / 180;
+    const float a = degrees * kPi / 180;
     return {c.x + radius * std::cos(a), c.y + radius * std::sin(a)};
 }
 
@@ -139,7 +140,7 @@ Raster PaintAccount() {
     return raster;
 }
 
-Raster PaintClose() {
+Raster PaintDialogClose() {
     Raster raster(124, 124);
     const Vec c{62, 60};
     raster.Fill(shape::Circle(c + Vec{0, 5}, 50), palette::kShadow.WithAlpha(0.3f), 6);
@@ -280,7 +281,7 @@ std::vector<ArtPiece> DialogArt(GlyphStamp& glyphs) {
         {"dlg_panel_tall", [] { return Panel(880, 940); }},
         {"dlg_well", [] { return Well(820, 300, Rgba::Hex(0xEEF3FA)); }},
         {"dlg_row", [] { return Well(720, 132, Rgba::Hex(0xF1F5FB)); }},
-        {"dlg_ribbon", PaintRibbon},
+        {"dlg_ribbon", PaintDialogRibbon},
         {"dlg_btn_green", [] { return PaintPill(620, 176, kGreen); }},
         {"dlg_btn_orange", [] { return PaintPill(580, 164, kOrange); }},
         {"dlg_btn_blue", [] { return PaintPill(740, 150, kBlue); }},
@@ -290,7 +291,7 @@ std::vector<ArtPiece> DialogArt(GlyphStamp& glyphs) {
         {"dlg_sound_off", [] { return PaintSound(false); }},
         {"dlg_restart", PaintRestart},
         {"dlg_account", PaintAccount},
-        {"dlg_close", PaintClose},
+        {"dlg_close", PaintDialogClose},
         {"dlg_icon_video", PaintVideoIcon},
         {"dlg_icon_share", PaintShareIcon},
         {"dlg_ring_track", PaintRingTrack},

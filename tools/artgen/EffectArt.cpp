@@ -3,12 +3,11 @@
 
 #include "Art.h"
 #include "Palette.h"
+#include "Shape.h"
 #include "Sparkle.h"
 
 namespace artgen {
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 float SmoothStep(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);

@@ -6,12 +6,11 @@
 #include "Art.h"
 #include "ArtCatalog.h"
 #include "Palette.h"
+#include "Shape.h"
 #include "Sparkle.h"
 
 namespace artgen {
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // ---- building blocks ----
 
@@ -250,7 +249,7 @@ Raster PaintTipPanel() {
     return raster;
 }
 
-Raster PaintRibbon() {
+Raster PaintHudRibbon() {
     Raster raster(660, 170);
     const Rgba red = Rgba::Hex(0xF0504A);
     // Tails folded behind the band at both ends.
@@ -349,7 +348,7 @@ std::vector<ArtPiece> HudArt(GlyphStamp& glyphs) {
         {"hud_box_glow", PaintBoxGlow},
         {"hud_hollow_frame", PaintHollowFrame},
         {"hud_tip_panel", PaintTipPanel},
-        {"hud_ribbon", PaintRibbon},
+        {"hud_ribbon", PaintHudRibbon},
         {"getprop_panel", PaintRewardPanel},
         {"getprop_shine", PaintRewardShine},
     };

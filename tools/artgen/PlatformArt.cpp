@@ -32,7 +32,7 @@ Raster PaintCountDownRing() {
     return raster;
 }
 
-Raster PaintClose() {
+Raster PaintSdkClose() {
     Raster raster(130, 130);
     raster.Fill(shape::Circle({65, 65}, 58), Rgba::Hex(0x000000, 0.55f), 2);
     raster.Fill(shape::Outline(shape::Circle({65, 65}, 56), 4), Rgba::Hex(0xFFFFFF, 0.8f));
@@ -113,7 +113,7 @@ std::vector<ArtPiece> PlatformArt(GlyphStamp& glyphs) {
     std::vector<ArtPiece> pieces = {
         {"sdk_video_stage", PaintVideoStage},
         {"sdk_countdown_ring", PaintCountDownRing},
-        {"sdk_close", PaintClose},
+        {"sdk_close", PaintSdkClose},
         {"sdk_interstitial", PaintInterstitial},
         {"sdk_banner", [&glyphs] { return PaintBanner(glyphs); }},
         {"sdk_native", PaintNativeCard},

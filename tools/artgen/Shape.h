@@ -6,6 +6,9 @@
 
 namespace artgen {
 
+// Half a turn, in radians.
+constexpr float kPi = 3.14159265f;
+
 // A point in picture pixels, origin top-left, y down.
 struct Vec {
     float x = 0, y = 0;
@@ -64,7 +67,7 @@ inline Shape Polygon(std::vector<Vec> points) {
 inline std::vector<Vec> StarPoints(Vec center, float outer, float inner, int points, float turn = 0) {
     std::vector<Vec> corners;
     for (int i = 0; i < points * 2; ++i) {
-        const float angle = turn + 3.14159265f * i / points - 3.14159265f / 2;
+        const float angle = turn + kPi * i / points - kPi / 2;
         const float r = i % 2 ? inner : outer;
         corners.push_back({center.x + r * std::cos(angle), center.y + r * std::sin(angle)});
     }
@@ -103,7 +106,7 @@ inline Shape Move(Shape a, Vec by) {
 
 // Turns the shape by degrees (clockwise on screen) about a pivot.
 inline Shape Turn(Shape a, Vec pivot, float degrees) {
-    const float c = std::cos(-degrees * 3.14159265f / 180), s = std::sin(-degrees * 3.14159265f / 180);
+    const float c = std::cos(-degrees * kPi / 180), s = std::sin(-degrees * kPi / 180);
     return [=](Vec p) {
         const Vec d = p - pivot;
         return a({pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c});

@@ -7,12 +7,11 @@
 #include "Art.h"
 #include "ArtCatalog.h"
 #include "Palette.h"
+#include "Shape.h"
 #include "Sparkle.h"
 
 namespace artgen {
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // Trees are 96 x 128 with the foot of the trunk at the bottom middle, where the tree meets the planet.
 constexpr int kTreeWidth = 96, kTreeHeight = 128;

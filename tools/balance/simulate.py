@@ -6,8 +6,12 @@ Writes one picture (the distributions of moves, score, highest level, bombs and 
 play-count band) and the table of the balance targets, measured, into the section of tables/README.md
 between its two balance markers. Uses Debian's python3-matplotlib; needs a built game (build/ by default).
 
+The games are played on the rules alone (`--autoplay --sim`), which plays the games of the screens move for
+move; `--screens` plays them through the real screens instead, the reference, many times slower.
+
     tools/balance/simulate.py                 # 1000 games per strength, the picture and the table
     tools/balance/simulate.py --games 120     # a quicker look
+    tools/balance/simulate.py --screens       # the same through the screens
 """
 import argparse
 import concurrent.futures
@@ -37,10 +41,12 @@ def band_of(play_count):
     return BANDS[1] if play_count <= 5 else BANDS[2]
 
 
-def play(game, resources, strength, seed, career, report):
+def play(game, resources, strength, seed, career, report, screens):
     """One career of one strength from a new profile; returns its report lines and its error lines."""
     report.unlink(missing_ok=True)
     command = [str(game), "--autoplay", str(career), "--seed", str(seed), "--bot", strength, "--report", str(report)]
+    if not screens:
+        command.append("--sim")
     if resources:
         command += ["--resources", str(resources)]
     done = subprocess.run(command, capture_output=True, text=True)
@@ -57,7 +63,8 @@ def simulate(args, work):
     games, errors = [], []
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = [pool.submit(play, args.game, args.resources, s, seed, args.career, work / f"{s}-{seed}.jsonl")
+        futures = [pool.submit(play, args.game, args.resources, s, seed, args.career, work / f"{s}-{seed}.jsonl",
+                               args.screens)
                    for s, seed in jobs]
         for n, future in enumerate(concurrent.futures.as_completed(futures), 1):
             lines, faults = future.result()
@@ -141,7 +148,8 @@ def band_table(games):
 
 def table_text(games, args):
     lines = [MARK_BEGIN, "",
-             f"Measured with `tools/balance/simulate.py --games {args.games}`: for each strength "
+             f"Measured with `tools/balance/simulate.py --games {args.games}{' --screens' if args.screens else ''}`: "
+             f"for each strength "
              f"{math.ceil(args.games / args.career)} careers of {args.career} games from a new profile "
              f"(seeds {args.seed} on), {len(games)} games in all.", "",
              "| Target | Wanted | Measured | Games | Met |", "|---|---|---|---|---|"]
@@ -215,6 +223,8 @@ def main():
     parser.add_argument("--readme", type=Path, default=ROOT / "tables/README.md",
                         help="the notes whose balance section gets the table")
     parser.add_argument("--keep", type=Path, help="keep the games' JSON lines in this folder")
+    parser.add_argument("--screens", action="store_true",
+                        help="play through the real screens (the reference) instead of on the rules alone")
     args = parser.parse_args()
     args.jobs = max(1, min(args.jobs, MAX_JOBS))
     if not args.game.exists():

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The executable end to end: flags and exit codes, a headless run that writes only into its data
-# folder, a corrupt store set aside, a resource folder without the game, one copy of the game per data
+# folder, a corrupt store set aside, a resource folder without the game, complaints said once on the terminal
+# and in the log file, tables that cannot make a playable game, one copy of the game per data
 # folder, signals that save and quit (headless, in the window, during the bot's and the monkey's runs), the
-# bot's replayable games, the monkey's replayable events and a window's screenshot.
+# bot's replayable games and the same games on the rules alone, the monkey's replayable events, a window's
+# screenshot and a watched bot.
 # ORVANE_BUILD_DIR names the build folder (default: build/); MONKEY_EVENTS the monkey's events (default 20000).
 set -euo pipefail
 
@@ -90,6 +92,42 @@ expect_status 1 --headless --frames 60 --resources "$work/no-resources" --data-d
 grep -q "holds no game resources" "$work/err" || fail "no word of the missing resources"
 [ "$(wc -l <"$work/err")" -eq 1 ] || { cat "$work/err" >&2; fail "more than one line for missing resources"; }
 
+# A resource folder like the game's, of links to it, with the folder given as $2 made of links to its files.
+linked_resources() {
+  mkdir -p "$1"
+  for entry in "$root"/resources/*; do [ "$(basename "$entry")" = "$2" ] || ln -s "$entry" "$1/"; done
+  mkdir -p "$1/$2"
+  for entry in "$root/resources/$2"/*; do ln -s "$entry" "$1/$2/"; done
+}
+
+# Checks that the message was said once on the terminal and once in the data folder's log file.
+said_once() {
+  local message="$1" data="$2"
+  [ "$(grep -cF -- "$message" "$work/err")" -eq 1 ] || { cat "$work/err" >&2; fail "'$message' is not said once on the terminal"; }
+  [ "$(cat "$data"/log/log_*.txt 2>/dev/null | grep -cF -- "$message")" -eq 1 ] || fail "'$message' is not written once in the log file"
+}
+
+echo "-- a damaged settings file and a missing picture are said once, on the terminal and in the log file"
+mkdir -p "$work/complaints"
+printf '{"includeAD": false, "showState": {"sha' >"$work/complaints/sdk-settings.json"
+linked_resources "$work/no-picture" Image
+rm "$work/no-picture/Image/bg.png"
+expect_status 0 --headless --frames 120 --log-file --resources "$work/no-picture" --data-dir "$work/complaints"
+said_once "sdk-settings.json: is not a JSON object; using the defaults" "$work/complaints"
+said_once "Image/bg asset == null pls check the path" "$work/complaints"
+
+echo "-- tables that lost rows refuse the start, say why once and leave the saved game alone"
+linked_resources "$work/lost-rows" Config
+mkdir -p "$work/lost-rows-source"
+grep -v -E '^2[1-5]\s' "$root/tables/NumberLevelDataConfig.tsv" >"$work/lost-rows-source/NumberLevelDataConfig.tsv"
+rm "$work/lost-rows/Config/NumberLevelDataConfig"
+"$build/tools/tablec/tablec" "$work/lost-rows-source/NumberLevelDataConfig.tsv" "$work/lost-rows/Config/NumberLevelDataConfig" >/dev/null
+expect_status 0 --headless --frames 60 --seed 1 --data-dir "$work/kept"
+cp "$work/kept/prefs.sqlite" "$work/kept-before"
+expect_status 1 --headless --frames 60 --log-file --resources "$work/lost-rows" --data-dir "$work/kept"
+said_once "cannot make a playable game: GamePlayCountDataConfig row 3 names no row of NumberLevelDataConfig" "$work/kept"
+cmp -s "$work/kept/prefs.sqlite" "$work/kept-before" || fail "a refused start changed the saved game"
+
 echo "-- a second copy of the game on the same data folder says so and leaves the first alone"
 start_sandboxed --headless --seed 1 --data-dir "$work/shared"
 first=$pid
@@ -136,6 +174,17 @@ for bot in novice casual expert; do
   rm -f "$work/report"
   expect_status 0 --headless --autoplay 20 --seed 1 --bot "$bot"
   cmp -s "$work/first" "$work/out" || fail "the same seed played different games for the $bot bot"
+  if [ "$bot" != expert ]; then
+    echo "-- the $bot bot plays the same 20 games on the rules alone, writing nothing"
+    rm -rf "$work/home" "$work/cwd"
+    TMPDIR="$work/tmp" && mkdir -p "$TMPDIR" && export TMPDIR
+    expect_status 0 --autoplay 20 --seed 1 --bot "$bot" --sim
+    unset TMPDIR
+    # Only the play time differs: the screens measure its sequences, the rules alone add up their durations.
+    diff <(sed 's/ minutes [0-9.]*//' "$work/first") <(sed 's/ minutes [0-9.]*//' "$work/out") ||
+      fail "the $bot bot's games on the rules alone are not those of the screens"
+    [ -z "$(find "$work/home" "$work/cwd" "$work/tmp" -mindepth 1)" ] || fail "the games on the rules alone wrote files"
+  fi
 done
 
 echo "-- the monkey sends $monkey_events events without a violation, and replays them by seed"
@@ -150,6 +199,14 @@ if grep -q "^ORVANE_BUILD_SDL:BOOL=ON" "$(dirname "$game")/../CMakeCache.txt" &&
   echo "-- a window draws frames and saves a screenshot"
   expect_status 0 --frames 30 --seed 1 --data-dir "$work/window" --screenshot "$work/shot.png"
   [ "$(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the screenshot is no PNG"
+
+  echo "-- a watched bot plays in the window until it is told to quit, and reports the game as stopped"
+  start_sandboxed --autoplay 1 --seed 1 --bot novice --watch --pace 0.1
+  sleep 4
+  kill -TERM "$pid"
+  expect_exit 0 "a watched bot sent SIGTERM"
+  grep -q "^game 1 seed 1: novice .*(stopped before game over)$" "$work/out" || fail "the watched bot's game line is missing"
+  ! grep -q "^error:" "$work/out" || { grep "^error:" "$work/out" >&2; fail "the watched bot found faults"; }
 
   echo "-- a window sent SIGINT, SIGTERM or SIGHUP saves and quits"
   for signal in INT TERM HUP; do

@@ -15,13 +15,14 @@ sanitize_dir="$root/build-spine-sanitize"
 fuzz_dir="$root/build-config-fuzz"
 
 echo "== config tests under ASan and UBSan"
-cmake -S "$root" -B "$sanitize_dir" -DORVANE_SANITIZE=ON -DORVANE_BUILD_SDL=OFF -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+source "$root/tools/ci/lib/sanitize-build.sh"
+sanitize_configure "$sanitize_dir"
 cmake --build "$sanitize_dir" --target test_config -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "$sanitize_dir/tests/test_config" --gtest_brief=1
+"$sanitize_dir/tests/test_config" --gtest_brief=1
 
 echo "== table reader fuzzing for ${fuzz_seconds}s"
+# libFuzzer reports crashes and leaks itself.
+unset ASAN_OPTIONS UBSAN_OPTIONS
 cmake -S "$root" -B "$fuzz_dir" -DCMAKE_CXX_COMPILER=clang++ -DORVANE_FUZZ=ON -DORVANE_SANITIZE=ON \
   -DORVANE_BUILD_SDL=OFF >/dev/null
 cmake --build "$fuzz_dir" --target fuzz_tables orvane_tables -j "$jobs"

@@ -17,7 +17,7 @@ set -euo pipefail
 
 # Beyond what every rules file may include: file, then the include prefixes it may use as well.
 rules_exceptions=(
-  "rules/GameLogic.h core/MonoSingleton.h core/PlayerData.h engine/Handle.h ui/GameProp.h"
+  "rules/GameLogic.h core/IObserver.h core/MonoSingleton.h core/PlayerData.h engine/Handle.h ui/GameProp.h"
   "rules/GameLogic.cpp board/ core/MessageCenter.h core/MessageID.h engine/Input.h engine/Resources.h engine/Time.h platform/InlandSdkTools.h ui/UIManager.h ui/EndlessGameUI/EndlessGameUI.h"
   "rules/GameLogicMerge.cpp board/GameDrawManager.h board/PropFactory.h core/MessageCenter.h core/MessageID.h"
   "rules/GameLogicSave.cpp engine/KeyValueStore.h"

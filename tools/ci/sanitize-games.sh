@@ -20,15 +20,13 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "sanitize-games: $*" >&2; exit 1; }
 
-cmake -S "$root" -B "$build" -DORVANE_SANITIZE=ON -DORVANE_BUILD_SDL=OFF -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+source "$root/tools/ci/lib/sanitize-build.sh"
+sanitize_configure "$build"
 mapfile -t tests < <(cmake --build "$build" --target help | grep -oE '(^|[ .])test_[a-z]+(:|$)' | tr -d ' .:' |
   grep -v -x -e test_engine -e test_core -e test_board -e test_rules -e test_config | sort -u)
 targets=(orvane-match)
 [ "${TESTS:-1}" = 0 ] || targets+=("${tests[@]}")
 cmake --build "$build" --target "${targets[@]}" -j "$jobs"
-
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
 
 # A sanitizer's report in a run's error output, or an exit by signal (the sanitizers abort on a report).
 clean() {
@@ -41,13 +39,9 @@ clean() {
 }
 
 if [ "${TESTS:-1}" != 0 ]; then
-  for test in "${tests[@]}"; do
-    echo "== $test under the sanitizers"
-    status=0
-    "$build/tests/$test" --gtest_brief=1 2>"$work/err" || status=$?
-    clean "$test" "$status" "$work/err"
-    [ "$status" -eq 0 ] || { tail -n 20 "$work/err" >&2; fail "$test failed"; }
-  done
+  echo "== ${tests[*]} under the sanitizers, $jobs at a time"
+  mkdir "$work/tests"
+  run_parallel "$jobs" "$work/tests" "${tests[@]/#/$build/tests/}" || fail "a test program failed or the sanitizers reported"
 fi
 
 # One seed's monkey and bot games under the sanitizers; their counts go to $work/<seed>.games.

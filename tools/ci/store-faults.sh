@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game started on stores in trouble, on real files and disks: a damaged index, a read-only file, a
-# read-only folder, a store locked by another process and a full disk. In every case the saved game is
+# The game started on stores in trouble, on real files and disks: a damaged index, a table whose key may
+# repeat, a read-only file, a read-only folder, a store locked by another process and a full disk. In every case the saved game is
 # kept and the game says so. The read-only folder and the full disk need a small tmpfs, so root; without
 # it they are skipped (the unit tests simulate both at SQLite's file layer). ORVANE_BUILD_DIR names the
 # build folder (default: build/).
@@ -73,6 +73,28 @@ if command -v python3 >/dev/null || command -v sqlite3 >/dev/null; then
   "$dump" "$store" >/dev/null || fail "the fresh store is not sound"
 else
   echo "-- a damaged index: skipped (neither python3 nor sqlite3 is installed)"
+fi
+
+if command -v python3 >/dev/null || command -v sqlite3 >/dev/null; then
+  echo "-- a store table whose key may repeat is rebuilt once, and saves replace rows from then on"
+  saved_game "$work/repeating"
+  store="$work/repeating/prefs.sqlite"
+  keys=$(sql "$store" "SELECT count(*) FROM prefs")
+  # The table an older or hand-made file may have: no key constraint, and a stale row beside a key's newest.
+  sql "$store" "CREATE TABLE loose(key TEXT, kind INTEGER, value)" \
+    "INSERT INTO loose SELECT key, kind, CASE kind WHEN 2 THEN 'stale' ELSE -1 END FROM prefs" \
+    "INSERT INTO loose SELECT key, kind, value FROM prefs" "DROP TABLE prefs" "ALTER TABLE loose RENAME TO prefs"
+  "$dump" "$store" >"$work/before"
+  play "$work/repeating" --frames 300
+  [ "$status" -eq 0 ] || { cat "$work/err" >&2; fail "the game on a table whose key may repeat exited $status"; }
+  expect_said "rebuilt with the newest value of each of $keys keys" "a table whose key may repeat"
+  play "$work/repeating" --frames 300
+  ! grep -q "rebuilt" "$work/err" || fail "the rebuilt table was rebuilt again"
+  [ "$(sql "$store" "SELECT count(*) FROM prefs")" -eq "$(sql "$store" "SELECT count(DISTINCT key) FROM prefs")" ] ||
+    fail "saves added rows: $(sql "$store" "SELECT count(*) FROM prefs") rows for $(sql "$store" "SELECT count(DISTINCT key) FROM prefs") keys"
+  ! "$dump" "$store" | grep -q stale || fail "a stale value outlived the rebuild"
+else
+  echo "-- a table whose key may repeat: skipped (neither python3 nor sqlite3 is installed)"
 fi
 
 if command -v python3 >/dev/null; then

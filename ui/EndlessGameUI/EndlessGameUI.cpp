@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr const char* kBoxVideo = "pointBuff";
 constexpr const char* kShareText = "Hi！安利你一款超好玩的休闲游戏《{0}》，快到各大应用市场搜索下载吧！";
 constexpr float kScoreDelay = 0.2f, kScoreSeconds = 0.1f;
 

@@ -24,6 +24,8 @@ class PropScoreData;
 class EndlessGameUI : public EndlessGameUIBase {
 public:
     static constexpr const char* NAME = "EndlessGameUI";
+    // The rewarded video that starts a double-score period.
+    static constexpr const char* kBoxVideo = "pointBuff";
 
     // A prop is chosen and waits for its cell: the board takes a tap as the prop's target and refuses drags.
     static inline bool IsUsingProp = false;

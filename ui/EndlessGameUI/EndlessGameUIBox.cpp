@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kBoxVideo = "pointBuff";
 constexpr std::uint32_t kBoxNotReady = 17, kBoxCaption = 19;
 // Waits for the next box: the first two of a run, and every later one (seconds, upper bound excluded).
 constexpr int kFirstWaitMin = 120, kFirstWaitMax = 180, kLaterWaitMin = 30, kLaterWaitMax = 60, kFirstBoxes = 2;

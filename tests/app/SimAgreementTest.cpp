@@ -1,0 +1,129 @@
+// The games on the rules alone are the games the screens play: for the same seed and strength, from a new
+// profile, the same actions leave the same boards, scores, combos, trees and props after every move, and the
+// same records at the end of every game.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/AutoPlayer.h"
+#include "app/SimPlayer.h"
+#include "core/GameScene.h"
+#include "nlohmann/json.hpp"
+#include "platform/DesktopJavaBridge.h"
+#include "tests/core/CoreFixture.h"
+#include "tests/support/GameComponents.h"
+
+namespace {
+
+// A run's trace lines and its report records without the fields only the screens can time.
+struct Played {
+    std::vector<std::string> trace;
+    std::vector<nlohmann::json> records;
+    std::string lines;
+};
+
+std::string ReadAll(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+std::vector<nlohmann::json> Records(const std::filesystem::path& report) {
+    std::vector<nlohmann::json> records;
+    std::ifstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json record = nlohmann::json::parse(line);
+        record.erase("sequence_seconds");
+        record.erase("play_minutes");
+        records.push_back(record);
+    }
+    return records;
+}
+
+// The first trace line where two runs part, with both versions; empty when they agree throughout.
+std::string FirstParting(const Played& screens, const Played& sim) {
+    for (std::size_t i = 0; i < std::max(screens.trace.size(), sim.trace.size()); ++i) {
+        const std::string a = i < screens.trace.size() ? screens.trace[i] : "(no more moves)";
+        const std::string b = i < sim.trace.size() ? sim.trace[i] : "(no more moves)";
+        if (a != b) return "they part at action " + std::to_string(i + 1) + "\n  screens: " + a + "\n  sim:     " + b;
+    }
+    return {};
+}
+
+class SimAgreementTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        RegisterGameComponents();
+    }
+
+    AutoplayOptions Options(int games, BotStrength strength, std::uint64_t seed, Played& played, std::FILE* out,
+                            const std::filesystem::path& report) {
+        std::filesystem::remove(report);
+        AutoplayOptions options{games, seed, strength, report, out};
+        options.doubleScoreBox = false;
+        options.trace = [&played](const std::string& line) { played.trace.push_back(line); };
+        return options;
+    }
+
+    // Whole games through the real screens on an empty profile, as `--autoplay` plays them.
+    Played Screens(int games, BotStrength strength, std::uint64_t seed) {
+        loop.reset();
+        ResetSpine();
+        engine::PlayerPrefs::Store().Close();
+        std::filesystem::remove(storeFile());
+        EXPECT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));
+        std::ofstream(folder / "sdk-settings.json") << R"({"rewardVideo": {"seconds": 0}, "interstitialVideo": {"seconds": 0}})";
+        engine::Application::SetJavaBridge(std::make_unique<DesktopJavaBridge>(folder));
+        loop = std::make_unique<engine::Engine>(*backend);
+        backend->SetJumping(true);
+        GameScene::Build({});
+        Played played;
+        std::FILE* out = std::tmpfile();
+        RunAutoplay(*loop, *backend, Options(games, strength, seed, played, out, folder / "screens.jsonl"));
+        played.lines = ReadAll(out);
+        played.records = Records(folder / "screens.jsonl");
+        loop->Shutdown();
+        return played;
+    }
+
+    // The same games on the rules alone, as `--autoplay --sim` plays them.
+    Played Sim(int games, BotStrength strength, std::uint64_t seed) {
+        Played played;
+        std::FILE* out = std::tmpfile();
+        RunSimAutoplay(SimSetup::Load(), Options(games, strength, seed, played, out, folder / "sim.jsonl"));
+        played.lines = ReadAll(out);
+        played.records = Records(folder / "sim.jsonl");
+        return played;
+    }
+};
+
+TEST_F(SimAgreementTest, TheRulesAlonePlayTheGamesOfTheScreensMoveByMove) {
+    struct Case {
+        BotStrength strength;
+        std::uint64_t seed;
+        int games;
+    };
+    // Each run starts with the tutorial and goes on through game overs and revives, one of them into the
+    // tables' band of six games and more; between them they make and set off line and circle bombs in chains,
+    // and use and earn both props.
+    for (const Case c : {Case{BotStrength::Novice, 7, 3}, Case{BotStrength::Novice, 21, 7}, Case{BotStrength::Casual, 7, 3},
+                         Case{BotStrength::Casual, 33, 3}, Case{BotStrength::Expert, 7, 2}, Case{BotStrength::Expert, 19, 2}}) {
+        SCOPED_TRACE(std::string(BotSearch::StrengthName(c.strength)) + " seed " + std::to_string(c.seed));
+        const Played screens = Screens(c.games, c.strength, c.seed);
+        const Played sim = Sim(c.games, c.strength, c.seed);
+        ASSERT_EQ(screens.records.size(), static_cast<std::size_t>(c.games)) << screens.lines;
+        ASSERT_GT(screens.trace.size(), 100u);
+        EXPECT_EQ(FirstParting(screens, sim), "");
+        EXPECT_EQ(sim.records, screens.records);
+        EXPECT_EQ(screens.lines.find("error:"), std::string::npos) << screens.lines;
+        EXPECT_EQ(sim.lines.find("error:"), std::string::npos) << sim.lines;
+    }
+}
+
+}  // namespace
