@@ -13,7 +13,7 @@ packages=(
   libpng-dev desktop-file-utils
   clang libclang-rt-14-dev
   python3-matplotlib
-  emscripten libstb-dev fonttools nodejs npm chromium
+  emscripten libstb-dev fonttools chromium
 )
 
 missing=()

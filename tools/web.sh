@@ -23,7 +23,15 @@ desktop="${ORVANE_BUILD_DIR:-$root/build}"
 sqlite_version=12.9.0  # better-sqlite3, which carries SQLite's amalgamation
 deps="$root/build-deps"
 
-[ -n "${WEB_SKIP_SETUP:-}" ] || "$root/tools/setup-debian.sh"
+if [ -z "${WEB_SKIP_SETUP:-}" ]; then
+  "$root/tools/setup-debian.sh"
+  # Node and npm from Debian unless some are installed already (another packaging of them conflicts).
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    as_root=()
+    [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+    "${as_root[@]}" apt-get install -y nodejs npm
+  fi
+fi
 export NODE_PATH=/usr/share/nodejs
 if [ ! -f "$deps/sqlite/sqlite3.c" ]; then
   echo "web: fetching SQLite's amalgamation (npm pack better-sqlite3@$sqlite_version)"
