@@ -124,7 +124,11 @@ int RunBot(Page& page, std::uint64_t seed) {
     engine::Engine engine(backend);
     GameScene::Build({page.line.debugOverlay});
     backend.SetJumping(true);
-    const int status = RunAutoplay(engine, backend, {page.line.autoplay, seed, page.line.bot.value_or(BotStrength::Expert), {}});
+    AutoplayOptions options;
+    options.games = page.line.autoplay;
+    options.seed = seed;
+    options.strength = page.line.bot.value_or(BotStrength::Expert);
+    const int status = RunAutoplay(engine, backend, options);
     engine::WebBackend drawn;
     if (drawn.ok()) drawn.Present();
     engine.Shutdown();

@@ -18,10 +18,6 @@ describe('the page', () => {
     assert.ok(firstFrame > 0, 'the first frame is marked');
     console.log(`# navigation to first frame: ${firstFrame.toFixed(0)} ms`);
     assert.deepEqual(page.lines.filter((line) => /error/i.test(line) && !/AudioContext/.test(line)), []);
-    // The SDK stand-in's analytics reach the console and the browser's storage.
-    assert.ok(page.lines.some((line) => line.startsWith('analytics {')), page.lines.join('\n'));
-    const kept = await page.evaluate(() => Module.FS.readFile('/data/analytics.jsonl', {encoding: 'utf8'}));
-    assert.match(kept, /"call":/);
     await context.close();
   });
 
@@ -33,6 +29,10 @@ describe('the page', () => {
     assert.ok(steps >= 1, 'the tutorial had steps');
     const state = await probe(page);
     assert.equal(state.tutorial, false);
+    // The SDK stand-in's analytics of the first game reach the console and the browser's storage.
+    assert.ok(page.lines.some((line) => line.startsWith('analytics {')), page.lines.join('\n'));
+    const kept = await page.evaluate(() => Module.FS.readFile('/data/analytics.jsonl', {encoding: 'utf8'}));
+    assert.match(kept, /"call":"startLevel"/);
     await context.close();
   });
 
