@@ -73,7 +73,10 @@ public:
         }
         // Start-up empties the message center, so the bot listens only once the game is up; what start-up
         // itself logs is the application's business, what the games log is the bot's.
-        Boot();
+        if (const std::string missing = Boot(); !missing.empty()) {
+            std::fprintf(mOptions.out, "error: no board to play on: %s\n", missing.c_str());
+            return 1;
+        }
         MessageCenter::Instance()->RegisterObserver(this);
         const int logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
@@ -216,11 +219,18 @@ private:
     }
 
     // Lets the application reach its first question to the player; a game left over at its end (by an
-    // earlier run on the same engine) is followed by a new one.
-    void Boot() {
-        auto up = [this] { return GameLogic::HasInstance() && board() && board()->mapList.size() == 25 && CurrentTurn(); };
+    // earlier run on the same engine) is followed by a new one. Says why the game has no board to play on,
+    // or nothing once the board is up.
+    std::string Boot() {
+        const auto boardUp = [] {
+            return GameLogic::HasInstance() && GameDrawManager::HasInstance() && GameBlockOperation::HasInstance() &&
+                   board()->mapList.size() == 25;
+        };
+        auto up = [this, &boardUp] { return boardUp() && CurrentTurn(); };
         for (int i = 0; i < kSettleFrames && !up(); ++i) mEngine.Frame();
+        if (!boardUp()) return "the board scene did not load (the errors logged at start say why)";
         if (up() && *CurrentTurn() == Turn::Result) PressWhenFree(botscreens::PlayButton(), "Play");
+        return {};
     }
 
     // ---- what the game waits for ----

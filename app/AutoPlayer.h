@@ -26,7 +26,7 @@ struct AutoplayOptions {
     // have no box: a comparison with them plays without it.
     bool doubleScoreBox = true;
     // Told a trace line (TraceLine) after each of the bot's actions has played out; none for no trace.
-    std::function<void(const std::string&)> trace;
+    std::function<void(const std::string&)> trace{};
     // Real seconds the bot lets the game run before each answer, for a person to follow (0: none).
     double pace = 0;
 };

@@ -133,6 +133,7 @@ public:
         const Subscription dropped = GameBlockOperation::eventOperationMoveEnd.Add([this](int target) {
             ++mSeen["drops"];
             mLastDrop = target;
+            if (const std::string fault = monkeycheck::DropFault(target); !fault.empty()) Violation(fault);
             mPropOnFullBoard = false;
         });
         Start();

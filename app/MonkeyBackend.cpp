@@ -16,6 +16,8 @@ void MonkeyBackend::Resize(engine::Vec2 window) {
 
 void MonkeyBackend::PointerAtPixel(engine::InputEvent::Type type, engine::Vec2 pixel) {
     engine::InputEvent event{type};
+    // The monkey's fingers, as on the phone: its board moves aim with the finger's lift.
+    event.touch = true;
     event.position = pixel;
     Queue(event);
 }

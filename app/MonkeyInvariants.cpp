@@ -82,6 +82,20 @@ std::vector<std::string> LinkFaults() {
     return faults;
 }
 
+std::string DropFault(int target) {
+    const auto& cells = Cells();
+    const BlockInfo* info = target >= 0 && target < static_cast<int>(cells.size()) ? cells[target]->info() : nullptr;
+    if (!info) return "the piece dropped on cell " + std::to_string(target) + " is not on it";
+    for (const int bit : {1, 2, 4, 8}) {
+        if ((info->mDir & bit) == 0) continue;
+        const int partner = CommonFunction::FindDirIndex(target, DirOfBit(bit));
+        const BlockInfo* other = partner >= 0 ? cells[partner]->info() : nullptr;
+        if (!other || other->mDir != OppositeBit(bit))
+            return "the piece dropped on cell " + std::to_string(target) + " landed without its partner";
+    }
+    return {};
+}
+
 std::vector<std::string> ViewFaults() {
     std::vector<std::string> faults = boardcheck::ViewFaults();
     const GameBlockOperation* drag = GameBlockOperation::Instance();

@@ -14,6 +14,8 @@ namespace monkeycheck {
 
 // Every link bit has its partner on the neighbouring cell, with the opposite bit.
 std::vector<std::string> LinkFaults();
+// A dropped piece at the moment it lands: its block stands on the target cell, with its partner when it has one.
+std::string DropFault(int target);
 // The drawn board against the rules' records, cell by cell, and nothing left under the finger.
 std::vector<std::string> ViewFaults();
 // What lies over the board's cells where a finger would press them: empty when every cell is reachable,

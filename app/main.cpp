@@ -18,6 +18,7 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Monkey.h"
+#include "app/SavedGameResources.h"
 #include "app/SimPlayer.h"
 #include "app/WatchBackend.h"
 #include "config/ConfigLoadTool.h"
@@ -36,7 +37,9 @@
 #include "platform/DesktopJavaBridge.h"
 #include "ui/GameLanguage.h"
 #ifdef ORVANE_HAVE_SDL
+#include "engine/sdl/ErrorMessageBox.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/TtfTextMeasure.h"
 #endif
 
 namespace {
@@ -67,6 +70,19 @@ std::string MissingResources(const std::filesystem::path& folder) {
     for (const char* part : {"Scene/Board.json", "Config/ConstStringDataConfig"})
         if (!std::filesystem::is_regular_file(folder / part, ec)) missing += (missing.empty() ? "" : ", ") + std::string(part);
     return missing;
+}
+
+// Why the game stops at start-up, on the terminal; and in a message box for a player who started it from the
+// desktop, that is a run in a window that is neither scripted to end by itself (--frames, --screenshot: the
+// tests') nor played by the bot (--watch).
+void SayWhyItStops(const CommandLine& line, const std::string& why) {
+    std::cerr << "orvane-match: " << why << '\n';
+#ifdef ORVANE_HAVE_SDL
+    if (!line.headless && line.frames == 0 && !line.screenshot && line.autoplay == 0)
+        engine::ErrorMessageBox::Show("Orvane Match", why);
+#else
+    (void)line;
+#endif
 }
 
 // Why the tables that deal the new blocks cannot make a playable game, or empty.
@@ -113,6 +129,26 @@ std::optional<std::filesystem::path> TemporaryDataFolder() {
 // Data folder, store, log switch, random seed, the SDK stand-in and the resource folder.
 std::optional<Run> PrepareRun(const CommandLine& line) {
     Run run;
+    std::error_code ec;
+    const std::filesystem::path resources = ResourceFolder(line);
+    if (!std::filesystem::is_directory(resources, ec)) {
+        std::cerr << "orvane-match: no resource folder at " << resources << " (use --resources DIR)\n";
+        return std::nullopt;
+    }
+    if (const std::string missing = MissingResources(resources); !missing.empty()) {
+        std::cerr << "orvane-match: " << resources << " holds no game resources (missing " << missing
+                  << "); use --resources DIR\n";
+        return std::nullopt;
+    }
+    engine::ResourceFiles::SetRoot(resources);
+    // Before the data folder is touched: a start that cannot build the saved game would save a poorer one
+    // over it.
+    if (const std::string fault = savedgameresources::FirstFault(); !fault.empty()) {
+        SayWhyItStops(line, "the resources in " + resources.string() + " cannot build the saved game (" + fault +
+                                "); the game did not start and left the saved game as it is; reinstall the game or "
+                                "use --resources DIR");
+        return std::nullopt;
+    }
     if (line.dataDir) {
         run.data = *line.dataDir;
     } else if (line.autoplay > 0 || line.monkey > 0) {
@@ -128,7 +164,6 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     } else {
         run.data = engine::Application::DefaultDataPath();
     }
-    std::error_code ec;
     std::filesystem::create_directories(run.data, ec);
     if (ec) {
         std::cerr << "orvane-match: cannot use the data folder " << run.data << ": " << ec.message() << '\n';
@@ -136,22 +171,11 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
     }
     run.lock.emplace(run.data);
     if (run.lock->heldElsewhere()) {
-        std::cerr << "orvane-match: another copy of the game is running on the data folder " << run.data
-                  << "; close it first, or give this one another --data-dir\n";
+        SayWhyItStops(line, "another copy of the game is running on the data folder " + run.data.string() +
+                                "; close it first, or give this one another --data-dir");
         return std::nullopt;
     }
     engine::Application::SetPersistentDataPath(run.data);
-    const std::filesystem::path resources = ResourceFolder(line);
-    if (!std::filesystem::is_directory(resources, ec)) {
-        std::cerr << "orvane-match: no resource folder at " << resources << " (use --resources DIR)\n";
-        return std::nullopt;
-    }
-    if (const std::string missing = MissingResources(resources); !missing.empty()) {
-        std::cerr << "orvane-match: " << resources << " holds no game resources (missing " << missing
-                  << "); use --resources DIR\n";
-        return std::nullopt;
-    }
-    engine::ResourceFiles::SetRoot(resources);
     if (line.logFile) MDebug::SetWriteLog(true);
     // Before the store opens, so that a refused start leaves the saved game as it is.
     if (const std::string problem = UnplayableTables(); !problem.empty()) {
@@ -160,8 +184,8 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
         return std::nullopt;
     }
     if (!engine::PlayerPrefs::Store().Open(run.data / "prefs.sqlite")) {
-        std::cerr << "orvane-match: the saved game " << engine::PlayerPrefs::Store().file()
-                  << " is locked by another program; close it and start again\n";
+        SayWhyItStops(line, "the saved game " + engine::PlayerPrefs::Store().file().string() +
+                                " is locked by another program; close it and start again");
         return std::nullopt;
     }
     if (line.language) GameLanguage::Choose(*line.language);
@@ -268,6 +292,15 @@ int RunHeadless(const CommandLine& line, const Run& run) {
 }
 
 #ifdef ORVANE_HAVE_SDL
+// Fits the texts of the window into their boxes, measured with the fonts it draws them in, while it lives.
+class FittedTexts {
+public:
+    FittedTexts() { engine::TextFitter::SetMeasure(std::make_shared<engine::TtfTextMeasure>()); }
+    ~FittedTexts() { engine::TextFitter::SetMeasure(nullptr); }
+    FittedTexts(const FittedTexts&) = delete;
+    FittedTexts& operator=(const FittedTexts&) = delete;
+};
+
 // The bot in a window, through the same screens and input path as headless, at the pace the line asks.
 int RunWatched(const CommandLine& line, const Run& run, engine::SdlBackend& window) {
     WatchBackend backend(window);
@@ -293,6 +326,8 @@ int RunWindowed(const CommandLine& line, [[maybe_unused]] const Run& run) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";
         return 1;
     }
+    // Texts are fitted into their boxes with the fonts the window draws them in.
+    const FittedTexts fitted;
     if (line.watch) return RunWatched(line, run, backend);
     engine::Engine engine(backend);
     const ServedEngine served(engine);

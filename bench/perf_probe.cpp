@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,23 @@ public:
 
     std::size_t count() const { return mCount.load(); }
     std::int64_t first() const { return mFirst.load(); }
+    // The first present at or after a moment (0: none yet), and the longest gap between presents in a span.
+    std::int64_t FirstAfter(std::int64_t moment) const {
+        std::lock_guard<std::mutex> lock(mMutex);
+        for (const std::int64_t at : mTimes)
+            if (at >= moment) return at;
+        return 0;
+    }
+    std::int64_t LongestGap(std::int64_t from, std::int64_t to) const {
+        std::lock_guard<std::mutex> lock(mMutex);
+        std::int64_t longest = 0, last = 0;
+        for (const std::int64_t at : mTimes) {
+            if (at < from || at > to) continue;
+            if (last) longest = std::max(longest, at - last);
+            last = at;
+        }
+        return longest;
+    }
 
 private:
     void Read() {
@@ -94,6 +112,10 @@ private:
                 const std::int64_t at = std::atoll(pending.substr(0, end).c_str());
                 std::int64_t none = 0;
                 mFirst.compare_exchange_strong(none, at);
+                {
+                    std::lock_guard<std::mutex> lock(mMutex);
+                    mTimes.push_back(at);
+                }
                 ++mCount;
             }
         }
@@ -103,6 +125,8 @@ private:
     int mFd;
     std::atomic<std::size_t> mCount{0};
     std::atomic<std::int64_t> mFirst{0};
+    mutable std::mutex mMutex;
+    std::vector<std::int64_t> mTimes;
     std::thread mReader;
 };
 
@@ -159,7 +183,14 @@ bool WindowOrigin(pid_t pid, int& x, int& y) {
 
 // Presses at the point, circles around it one frame at a time, and releases where it pressed.
 // Returns the CPU and the presents counted over the circling, less its first and last tenth of a second.
-bool Drag(pid_t pid, const Options& options, const PresentLog& presents, double& cpuPerFrame, std::size_t& frames) {
+struct DragFigures {
+    double cpuPerFrame = 0;
+    std::size_t frames = 0;
+    double pressToPresentMs = 0;   // the press sent to the end of the present that shows it
+    double longestIntervalMs = 0;  // between two presents while the pointer circles
+};
+
+bool Drag(pid_t pid, const Options& options, const PresentLog& presents, DragFigures& figures) {
     int left = 0, top = 0;
     if (!WindowOrigin(pid, left, top)) return false;
     FILE* pointer = popen("xdotool -", "w");
@@ -171,6 +202,7 @@ bool Drag(pid_t pid, const Options& options, const PresentLog& presents, double&
     };
     send("mousemove " + std::to_string(x) + " " + std::to_string(y));
     Sleep(0.2);
+    const std::int64_t pressed = Now();
     send("mousedown 1");
     Sleep(0.3);
     const double period = 1.0 / 60;
@@ -179,7 +211,9 @@ bool Drag(pid_t pid, const Options& options, const PresentLog& presents, double&
     CpuSample before{}, after{};
     std::size_t countBefore = 0, countAfter = 0;
     const std::int64_t start = Now();
+    std::int64_t circling = start;
     for (int i = 0; i <= steps; ++i) {
+        if (i == 1) circling = Now();
         if (i == margin) {
             before = SampleCpu(pid);
             countBefore = presents.count();
@@ -197,9 +231,13 @@ bool Drag(pid_t pid, const Options& options, const PresentLog& presents, double&
     send("mousemove " + std::to_string(x) + " " + std::to_string(y));
     Sleep(0.1);
     send("mouseup 1");
+    const std::int64_t released = Now();
     pclose(pointer);
-    frames = countAfter - countBefore;
-    cpuPerFrame = frames ? (after.nanoseconds - before.nanoseconds) * 1e-6 / double(frames) : 0;
+    figures.frames = countAfter - countBefore;
+    figures.cpuPerFrame = figures.frames ? (after.nanoseconds - before.nanoseconds) * 1e-6 / double(figures.frames) : 0;
+    const std::int64_t shown = presents.FirstAfter(pressed);
+    figures.pressToPresentMs = shown ? (shown - pressed) * 1e-6 : 0;
+    figures.longestIntervalMs = presents.LongestGap(circling, released) * 1e-6;
     return true;
 }
 
@@ -260,11 +298,12 @@ int main(int argc, char** argv) {
             std::printf("idle_wakeups_per_s %.2f\n", (after.wakeups - before.wakeups) / wall);
         }
         if (!failed && options.drag) {
-            double cpuPerFrame = 0;
-            std::size_t frames = 0;
-            if (Drag(pid, options, presents, cpuPerFrame, frames)) {
-                std::printf("drag_frames %zu\n", frames);
-                std::printf("drag_cpu_ms_per_frame %.3f\n", cpuPerFrame);
+            DragFigures figures;
+            if (Drag(pid, options, presents, figures)) {
+                std::printf("drag_frames %zu\n", figures.frames);
+                std::printf("drag_cpu_ms_per_frame %.3f\n", figures.cpuPerFrame);
+                std::printf("press_to_present_ms %.2f\n", figures.pressToPresentMs);
+                std::printf("drag_longest_interval_ms %.2f\n", figures.longestIntervalMs);
             } else {
                 std::fprintf(stderr, "perfprobe: no window to drag in\n");
             }

@@ -57,6 +57,8 @@ engine::Vec3 GameBlockOperation::Lift(bool partnerBelow) const {
     return (offsetPos + (partnerBelow ? OneItem : engine::Vec3{})) * (cell / kLiftCellSize);
 }
 
+engine::Vec3 GameBlockOperation::DragLift() const { return mTouchDrag ? Lift(havedown) : engine::Vec3{}; }
+
 void GameBlockOperation::OnPointerDown(LevelTile* tile) {
     if (EndlessGameUI::IsUsingProp) return;
     ShowHand(objHand, true);
@@ -80,6 +82,7 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
     FingerItem->CreateBlockTile(tile->sharedInfo(), tile->mBlockTile->mMapData);
     const int partner = GameLogic::Instance()->GetBlockCognateMapIndex(record, tile->mIndex());
     havedown = partner != -1 && record->GetDirFlag(BlockDir::Back);
+    mTouchDrag = engine::Input::pointerTouch();
     if (partner != -1) {
         LevelTile* partnerCell = board->GetLevelTileByIndex(partner);
         if (partnerCell && partnerCell->mBlockTile) {
@@ -94,7 +97,7 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
     if (!PointerToWorld()) return;
     container->SetPosition(globalMousePos);
     pos_excursion = globalMousePos - container->position();
-    const engine::Vec3 lifted = container->localPosition() + Lift(havedown);
+    const engine::Vec3 lifted = container->localPosition() + DragLift();
     ismoving = true;
     liftTween = engine::Tween::MoveLocal(container, lifted, moveOffsetTime).OnComplete([this] { ismoving = false; }).weak();
 }
@@ -108,7 +111,7 @@ void GameBlockOperation::OnDrag() {
             ismoving = false;
         }
         container->SetPosition(globalMousePos - pos_excursion);
-        container->SetLocalPosition(container->localPosition() + Lift(havedown));
+        container->SetLocalPosition(container->localPosition() + DragLift());
     }
     GetHintItem(container->position());
 }

@@ -51,6 +51,9 @@ public:
     // The lift of a piece above the finger on the board's cells; partnerBelow when the pressed block's partner
     // hangs below it.
     engine::Vec3 Lift(bool partnerBelow) const;
+    // The lift of the piece being dragged: a finger's (Lift), or none under the mouse, which hides nothing, so
+    // the piece, its highlight and its drop follow the pointer.
+    engine::Vec3 DragLift() const;
     // The rules accept input, no board sequence runs and no flight is under way.
     bool CanInput() const;
 
@@ -64,4 +67,6 @@ private:
     LevelTile* LandingCell() const;
     engine::GameObject* _rectTransFinger = nullptr;
     std::weak_ptr<engine::Tween> liftTween;
+    // The drag was started by a finger.
+    bool mTouchDrag = false;
 };

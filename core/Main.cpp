@@ -16,6 +16,7 @@
 #include "platform/GameADManager.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/SoundManager.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "ui/UIManager.h"
 
 void Main::Initialize() {
@@ -58,7 +59,8 @@ void Main::UnInitGmaeState() {
 void Main::Update() {
     Scheduler::Instance.Tick();
     mStateMachine.Tick();
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) InlandSdkTools::instance()->ExitSDK();
+    // The back key leaves a prop being chosen before it asks to quit.
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && !EndlessGameUI::LeaveProp()) InlandSdkTools::instance()->ExitSDK();
 }
 
 void Main::Deserialize(const nlohmann::json& data) { ISVIDEO = data.value("ISVIDEO", ISVIDEO); }

@@ -27,6 +27,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     mPlaying = true;
     mResting = false;
     Sample(mTime);
+    mSampledAt = Time::unscaledTime();
     AskForFrames();
 }
 
@@ -42,7 +43,7 @@ void Animator::Start() {
 }
 
 bool Animator::Resting() const {
-    return mClip && mClip->loop && mClip->events.empty() && Input::secondsSinceInput() >= kRestAfterSeconds;
+    return restsWhenIdle && mClip && mClip->loop && mClip->events.empty() && Input::secondsSinceInput() >= kRestAfterSeconds;
 }
 
 void Animator::Update() {
@@ -65,15 +66,22 @@ void Animator::Update() {
         mTime = mResting ? 0 : std::fmod(mTime, length);
         mNextEvent = 0;
     }
-    Sample(mClip->loop ? mTime : std::min(mTime, length));
+    // A clip of its own rate changes its look only at that rate, also while other things draw every frame.
+    const bool due = frameRate <= 0 || Time::unscaledTime() - mSampledAt >= 1.0 / frameRate - kRateSlack;
+    if (due) {
+        Sample(mClip->loop ? mTime : std::min(mTime, length));
+        mSampledAt = Time::unscaledTime();
+    }
     if (!mClip->loop && mTime >= length) mPlaying = false;
     AskForFrames();
 }
 
 void Animator::AskForFrames() const {
     if (!mPlaying || !mClip || speed == 0 || mResting) return;
-    // A clip that plays needs the frames that carry it on; its next event or its end is due by the clock.
-    gameObject()->world().scene.RequestFrames(1);
+    // A clip that plays needs the frames that carry it on, at its own rate when it has one; its next event or
+    // its end is due by the clock.
+    if (frameRate > 0) Time::WakeToShow(mSampledAt + 1.0 / frameRate);
+    else gameObject()->world().scene.RequestFrames(1);
     std::optional<float> next;
     if (mNextEvent < mClip->events.size()) next = mClip->events[mNextEvent].time;
     else if (mClip->loop && !mClip->events.empty()) next = mClip->length;
@@ -106,6 +114,8 @@ void Animator::Deserialize(const nlohmann::json& data) {
     if (data.contains("controller") && data["controller"].is_string())
         controller = Resources::Load<AnimatorController>(data["controller"].get<std::string>());
     speed = data.value("speed", speed);
+    restsWhenIdle = data.value("restsWhenIdle", restsWhenIdle);
+    frameRate = data.value("frameRate", frameRate);
 }
 
 }  // namespace engine

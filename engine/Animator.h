@@ -10,11 +10,16 @@ namespace engine {
 // Plays the clip of a named state on its object and children; clip events are sent to the
 // object as messages (SendMessage with the event's function name and argument). A looping clip
 // without events (a pulse, a glow) rests at the end of a pass once no input has come for
-// kRestAfterSeconds, and goes on with the next input, so a window left alone costs nothing.
+// kRestAfterSeconds, and goes on with the next input, so a window left alone costs nothing. A slow clip
+// may say how many frames a second it needs: then it asks for no more, and the frame loop sleeps between.
 class Animator : public Component {
 public:
     std::shared_ptr<AnimatorController> controller;
     float speed = 1;
+    // False: a loop that goes on when the window is left alone (an endless slow turn).
+    bool restsWhenIdle = true;
+    // Frames a second the clip needs while nothing else moves; 0: every frame.
+    float frameRate = 0;
     // Seconds without input after which a decorative loop rests.
     static constexpr double kRestAfterSeconds = 5;
 
@@ -44,6 +49,9 @@ private:
     std::size_t mNextEvent = 0;
     bool mPlaying = false;
     bool mResting = false;  // held at the end of a pass
+    double mSampledAt = -1e9;  // unscaled time of the last sample
+    // A frame a little early still counts as due at the clip's rate.
+    static constexpr double kRateSlack = 0.002;
 };
 
 }  // namespace engine

@@ -57,9 +57,10 @@ void DrawList::Collect(const Scene& scene, std::vector<DrawItem>& out) {
                 auto* text = static_cast<Text*>(graphic);
                 if (text->text.empty()) continue;
                 item.kind = DrawItem::Kind::Text;
-                item.text = &text->text;
+                const FittedText& fitted = text->Fitted();
+                item.text = &fitted.text;
                 item.font = text->font ? text->font : Text::DefaultFont();
-                item.fontSize = text->fontSize;
+                item.fontSize = fitted.fontSize;
                 item.textScale = std::abs(scale.y);
                 item.alignment = text->alignment;
                 item.outline = text->outline;

@@ -105,6 +105,7 @@ Upcoming Engine::upcoming() const {
     world.tweens.AddUpcoming(next, Time::time(), Time::unscaledTime());
     if (const auto wake = Time::wakeAt()) next.Due(*wake);
     if (const auto wake = Time::wakeAtRealTime()) next.DueReal(*wake);
+    if (const auto wake = Time::wakeToShow()) next.DueShown(*wake);
     // The game's own timers; one due now (a callback every frame) wants the next frame.
     if (const auto timer = Time::NextWakeUp()) {
         if (*timer <= Time::time()) next.nextFrame = true;
@@ -144,7 +145,8 @@ void Engine::Pace() {
     std::optional<double> wake;
     // A stopped game clock never reaches a game time.
     if (next.due && Time::timeScale() > 0) wake = std::max(0.0, (*next.due - Time::time()) / Time::timeScale());
-    if (next.dueReal) wake = std::min(wake.value_or(*next.dueReal), std::max(0.0, *next.dueReal - Time::unscaledTime()));
+    for (const auto& real : {next.dueReal, next.dueShown})
+        if (real) wake = std::min(wake.value_or(*real), std::max(0.0, *real - Time::unscaledTime()));
     mBackend.Pace(animating, wake);
     mIdled = !animating;
 }

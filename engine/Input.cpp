@@ -14,6 +14,7 @@ bool Input::GetKeyDown(KeyCode key) { return State().mDown.count(key) > 0; }
 bool Input::GetKeyUp(KeyCode key) { return State().mUp.count(key) > 0; }
 Vec2 Input::pointerPosition() { return State().mPointer; }
 bool Input::pointerHeld() { return State().mPointerHeld; }
+bool Input::pointerTouch() { return State().mPointerTouch; }
 bool Input::GetPointerDown() { return State().mPointerDown; }
 bool Input::GetPointerUp() { return State().mPointerUp; }
 
@@ -32,6 +33,7 @@ void Input::Handle(const InputEvent& event) {
         case Type::PointerDown:
             input.mPointer = event.position;
             input.mPointerHeld = true;
+            input.mPointerTouch = event.touch;
             if (event.pointerId == 0) input.mPointerDown = true;
             events.PointerDown(event.position, event.pointerId, event.touch);
             break;

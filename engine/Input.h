@@ -26,6 +26,8 @@ public:
     static bool GetKeyUp(KeyCode key);
     static Vec2 pointerPosition();
     static bool pointerHeld();
+    // Whether the primary pointer's last press came from a finger rather than the mouse.
+    static bool pointerTouch();
     // Whether the primary pointer (the mouse, or the first finger) went down this frame.
     static bool GetPointerDown();
     // Whether the primary pointer was released this frame.
@@ -49,6 +51,7 @@ private:
     std::set<KeyCode> mHeld, mDown, mUp;
     Vec2 mPointer;
     bool mPointerHeld = false;
+    bool mPointerTouch = false;
     bool mPointerDown = false, mPointerUp = false;
     double mLastInput = 0;  // unscaled time of the last pointer or key event
 };

@@ -33,6 +33,12 @@ void Time::WakeAtRealTime(double unscaledTime) {
     clock.mWakeAtReal = clock.mWakeAtReal ? std::min(*clock.mWakeAtReal, unscaledTime) : unscaledTime;
 }
 
+void Time::WakeToShow(double unscaledTime) {
+    Time& clock = Clock();
+    clock.mWakeToShow = clock.mWakeToShow ? std::min(*clock.mWakeToShow, unscaledTime) : unscaledTime;
+}
+
+std::optional<double> Time::wakeToShow() { return Clock().mWakeToShow; }
 std::optional<double> Time::wakeAt() { return Clock().mWakeAt; }
 std::optional<double> Time::wakeAtRealTime() { return Clock().mWakeAtReal; }
 
@@ -51,6 +57,7 @@ void Time::Advance(double realSeconds, bool afterIdle) {
     ++clock.mFrame;
     clock.mWakeAt.reset();
     clock.mWakeAtReal.reset();
+    clock.mWakeToShow.reset();
     clock.mUnscaledDelta = static_cast<float>(step);
     clock.mUnscaledTime += clock.mUnscaledDelta;
     clock.mDelta = clock.mUnscaledDelta * clock.mTimeScale;

@@ -32,9 +32,13 @@ public:
     static void WakeAt(double gameTime);
     // The same for a time on the unscaled clock.
     static void WakeAtRealTime(double unscaledTime);
-    // The earliest times asked for with WakeAt and WakeAtRealTime since this frame started, or nothing.
+    // The same for a frame that only shows a change (a slow decorative turn): a frame loop with a window
+    // wakes for it, one without (the bot's clock) passes over it.
+    static void WakeToShow(double unscaledTime);
+    // The earliest times asked for with WakeAt, WakeAtRealTime and WakeToShow since this frame started, or nothing.
     static std::optional<double> wakeAt();
     static std::optional<double> wakeAtRealTime();
+    static std::optional<double> wakeToShow();
 
     // Called by the engine at the start of a frame with the real seconds since the last one;
     // afterIdle: the frame loop waited on purpose since then, so the whole time counts.
@@ -49,7 +53,7 @@ private:
     double mTime = 0, mUnscaledTime = 0;
     std::uint64_t mFrame = 0;
     std::function<std::optional<double>()> mWakeUp;
-    std::optional<double> mWakeAt, mWakeAtReal;
+    std::optional<double> mWakeAt, mWakeAtReal, mWakeToShow;
 };
 
 }  // namespace engine

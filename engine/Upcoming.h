@@ -12,9 +12,11 @@ struct Upcoming {
     bool moving = false;
     std::optional<double> due;      // scaled game time
     std::optional<double> dueReal;  // unscaled time
+    std::optional<double> dueShown; // unscaled time of a frame that only shows a change (no clock jumps to it)
 
     void Due(double gameTime) { due = due ? std::min(*due, gameTime) : gameTime; }
     void DueReal(double unscaledTime) { dueReal = dueReal ? std::min(*dueReal, unscaledTime) : unscaledTime; }
+    void DueShown(double unscaledTime) { dueShown = dueShown ? std::min(*dueShown, unscaledTime) : unscaledTime; }
 };
 
 }  // namespace engine

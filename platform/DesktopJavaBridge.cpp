@@ -11,6 +11,7 @@
 #include "platform/InlandSdkTools.h"
 #include "platform/NextFrame.h"
 #include "platform/RewardVideoStandIn.h"
+#include "ui/GameLanguage.h"
 #include "ui/HintManager.h"
 #include "ui/UIManager.h"
 
@@ -18,6 +19,10 @@ namespace {
 
 // The quit question's title and body in the constant-string table, and its buttons.
 constexpr std::uint32_t kQuitTitle = 200, kQuitBody = 201, kYes = 1, kNo = 2;
+// The toasts of a copied share text ({0} the text), and of a page only a phone opens ({0} the page's name).
+constexpr std::uint32_t kShareCopiedText = 220, kPhoneOpensText = 223;
+// The name of the game's page in the app store.
+constexpr std::uint32_t kStorePageName = 240;
 
 // The calls that record an analytics event.
 const std::vector<std::string> kEventCalls = {"CustomEvent",   "CustomEventMap", "CustomEventMapString", "CustomEventObject",
@@ -28,15 +33,25 @@ const std::vector<std::string> kEventCalls = {"CustomEvent",   "CustomEventMap",
 const std::vector<std::string> kPreparations = {"Initialize",      "loadRewardVideo",  "loadInterstitial",
                                                 "loadInterstitialVideoAd", "loadNative", "setIsCustomPolicy",
                                                 "setAgreePolicy",  "SetPlayingGame",   "addGameCenterLaunchListener"};
-// Pages and apps a phone would open, by call, and what each is.
-const std::map<std::string, std::string> kPages = {
-    {"showUserCenter", "the SDK's user centre"},     {"callPhone", "the dialler for"},
-    {"skipWeiChat", "the chat app with"},            {"BindAccount", "the account binding page"},
-    {"login", "the login page"},                     {"showUserProtocolDetail", "the user agreement"},
-    {"showPrivacyPolicyDetail", "the privacy policy"}, {"realNameCertification", "the real-name check"},
-    {"launchGameCenter", "the game centre"},         {"LeisureGameSubject", "the casual-games page"},
-    {"GameForum", "the game forum"},                 {"GameRecommend", "the recommended games"},
-    {"showSplash", "a splash ad for"}};
+// Pages and apps a phone would open, by call: what each is, for the log, and the text id of its name, for the
+// toast that tells the player (0: a call no player makes, which is only logged).
+struct Page {
+    const char* what;
+    std::uint32_t name;
+};
+const std::map<std::string, Page> kPages = {
+    {"showUserCenter", {"the SDK's user centre", 241}},       {"callPhone", {"the dialler for", 242}},
+    {"skipWeiChat", {"the chat app with", 243}},              {"BindAccount", {"the account binding page", 244}},
+    {"login", {"the login page", 245}},                       {"showUserProtocolDetail", {"the user agreement", 246}},
+    {"showPrivacyPolicyDetail", {"the privacy policy", 247}}, {"realNameCertification", {"the real-name check", 248}},
+    {"launchGameCenter", {"the game centre", 249}},           {"LeisureGameSubject", {"the casual-games page", 250}},
+    {"GameForum", {"the game forum", 251}},                   {"GameRecommend", {"the recommended games", 252}},
+    {"showSplash", {"a splash ad for", 0}}};
+
+// Tells the player what a phone would open here.
+void ShowPhoneOpens(std::uint32_t pageName) {
+    HintManager::Instance()->ShowHint(GameLanguage::Text(kPhoneOpensText, GameLanguage::Text(pageName)));
+}
 
 std::string Arg(const std::vector<std::string>& args, std::size_t index) {
     return index < args.size() ? args[index] : std::string();
@@ -89,9 +104,10 @@ std::map<std::string, DesktopJavaBridge::Handler> DesktopJavaBridge::Handlers() 
         handlers[name] = [this, name = name](const std::vector<std::string>&) { return std::to_string(mSettings.numbers.at(name)); };
     for (const auto& [call, page] : kPages)
         handlers[call] = [call = call, page = page](const std::vector<std::string>& args) {
-            std::string line = "desktop SDK: " + call + " would open " + page;
+            std::string line = "desktop SDK: " + call + " would open " + page.what;
             if (!args.empty()) line.append(" ").append(Joined(args));
             engine::Debug::Log(line);
+            if (page.name) ShowPhoneOpens(page.name);
             return std::string();
         };
 
@@ -142,12 +158,13 @@ std::map<std::string, DesktopJavaBridge::Handler> DesktopJavaBridge::Handlers() 
 
     handlers["gotoMarket"] = [](const std::vector<std::string>&) {
         engine::Debug::Log("desktop SDK: gotoMarket would open the game's store page");
+        ShowPhoneOpens(kStorePageName);
         SendCallbackNextFrame("GotoMarketCallBack", "");
         return std::string();
     };
     handlers["share"] = [](const std::vector<std::string>& args) {
         const std::string text = Arg(args, 0);
-        if (CopyToClipboard(text)) HintManager::Instance()->ShowHint("分享内容已复制  Copied to share: " + text);
+        if (CopyToClipboard(text)) HintManager::Instance()->ShowHint(GameLanguage::Text(kShareCopiedText, text));
         else engine::Debug::Log("desktop SDK: share would offer the text " + text);
         SendCallbackNextFrame("ShareCallBack", text);
         return std::string();

@@ -12,7 +12,8 @@ constexpr const char* kFileName = "sdk-settings.json";
 constexpr std::uintmax_t kMaxBytes = 1 << 20;
 constexpr int kMaxDepth = 16;
 constexpr std::size_t kMaxQuoted = 40;
-constexpr double kMaxVideoSeconds = 600;
+// Below the time-out after which the ads manager gives up on an unanswered video.
+constexpr double kMaxVideoSeconds = 90;
 
 // An error, not a warning: the player wrote the file and must hear, on the terminal and in the log file, what of it
 // the game could not use.
@@ -143,7 +144,7 @@ void DesktopSdkSettings::ApplyVideo(const std::string& name, const nlohmann::jso
         if (key == "seconds") {
             if (value.is_number() && value.get<double>() >= 0 && value.get<double>() <= kMaxVideoSeconds)
                 seconds = value.get<double>();
-            else Complain(name + ".seconds should be a number of seconds from 0 to 600; using the default");
+            else Complain(name + ".seconds should be a number of seconds from 0 to 90; using the default");
         } else if (key == "outcome" && name == "rewardVideo") {
             static const std::map<std::string, VideoOutcome> kOutcomes = {
                 {"complete", VideoOutcome::Complete}, {"close", VideoOutcome::Close}, {"fail", VideoOutcome::Fail}};

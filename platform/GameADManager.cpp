@@ -85,6 +85,7 @@ void GameADManager::PlayAwardVideo(const std::string& eventtype) {
         Settle(false);
     } else {
         ShowAwardVideo(eventtype);
+        StartCoroutine(AnswerTimeOut(mRequest));
     }
     mRequesting = false;
 }
@@ -129,6 +130,15 @@ void GameADManager::EndRequest(const std::string& placement) {
 engine::Coroutine GameADManager::Refuse(std::string placement) {
     co_await engine::NextFrame();
     ShowAwardVideoFailedCallBack(placement);
+}
+
+engine::Coroutine GameADManager::AnswerTimeOut(std::uint64_t request) {
+    co_await engine::WaitForSecondsRealtime(kVideoAnswerSeconds);
+    // Answered meanwhile (or being answered on the next frame): that request has ended on its own.
+    if (request != mRequest || !mPending || mSettling) co_return;
+    engine::Debug::LogError("GameADManager: the SDK gave no answer to the video " + *mPending + " within " +
+                            std::to_string(static_cast<int>(kVideoAnswerSeconds)) + " s; it fails");
+    Deliver(false);
 }
 
 void GameADManager::ShowAwardVideoCallBack(const std::string& msg) {

@@ -49,6 +49,9 @@ public:
     void ShowAwardVideoCallBack(const std::string& msg);
     // Reports a failed video for the placement now; a request of that placement still pending ends with it.
     void ShowAwardVideoFailedCallBack(const std::string& msg);
+    // Real seconds the SDK has to answer a video it was asked to show, longer than any rewarded video runs;
+    // a request still unanswered then fails, and the SDK's late answer is ignored.
+    static constexpr float kVideoAnswerSeconds = 120;
     // Whether a rewarded video request waits for its result.
     bool IsAwardVideoPending() const { return mPending.has_value(); }
     // An interstitial through the SDK while advertising is on.
@@ -79,6 +82,8 @@ private:
     // Ends the pending request when it is the placement's.
     void EndRequest(const std::string& placement);
     engine::Coroutine Refuse(std::string placement);
+    // Fails the request when the SDK has not answered it in time.
+    engine::Coroutine AnswerTimeOut(std::uint64_t request);
 
     std::optional<std::string> mPending;
     std::uint64_t mRequest = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 
@@ -11,13 +12,12 @@ void InterstitialStandIn::Awake() {
     engine::GameObject* root = gameObject();
     Gobj_Close = root->FindChild("Close");
     if (auto* seconds = root->FindChild("Txt_Seconds")) Txt_Seconds = seconds->GetComponent<engine::Text>();
-    if (auto* placement = root->FindChild("Panel/Txt_Placement")) Txt_Placement = placement->GetComponent<engine::Text>();
     if (Gobj_Close)
         if (auto* button = Gobj_Close->GetComponent<engine::Button>()) button->AddListener([this] { Close(); });
 }
 
 void InterstitialStandIn::Show(const std::string& placement, double closableAfter) {
-    if (Txt_Placement) Txt_Placement->text = "广告位 placement: " + placement;
+    engine::Debug::Log("desktop SDK: an interstitial stands in for the placement " + placement);
     SetClosable(closableAfter <= 0);
     if (!mClosable) StartCoroutine(CountDown(closableAfter));
 }

@@ -11,7 +11,8 @@ class Text;
 // only after its count-down. Closing it takes it off the screen; nothing is reported back.
 class InterstitialStandIn : public engine::Component {
 public:
-    // Shows the ad of the placement; the close button appears after closableAfter seconds of real time.
+    // Shows the ad of the placement (its labels say what it stands for; the placement is the log's); the close
+    // button appears after closableAfter seconds of real time.
     void Show(const std::string& placement, double closableAfter);
     // Whether the close button shows.
     bool closable() const { return mClosable; }
@@ -27,5 +28,4 @@ private:
     bool mClosable = false;
     engine::GameObject* Gobj_Close = nullptr;
     engine::Text* Txt_Seconds = nullptr;
-    engine::Text* Txt_Placement = nullptr;
 };

@@ -9,9 +9,13 @@
 #include "platform/NextFrame.h"
 #include "platform/PicturesFolder.h"
 #include "platform/PngFile.h"
+#include "ui/GameLanguage.h"
 #include "ui/HintManager.h"
 
 namespace {
+
+// The toasts of a saved picture ({0} its file name), without and with its text copied.
+constexpr std::uint32_t kSavedText = 221, kSavedAndCopiedText = 222;
 
 bool Answer(bool shared, std::function<void(bool)> callback) {
     if (callback) RunNextFrame([shared, callback = std::move(callback)] { callback(shared); });
@@ -48,7 +52,6 @@ bool NativeShare::Share(std::shared_ptr<const ScreenPicture> image, const std::s
     if (!WritePng(*image, file)) return Answer(false, std::move(callback));
     const bool copied = !text.empty() && CopyToClipboard(text);
     engine::Debug::Log("NativeShare: the picture is saved as " + file.string());
-    HintManager::Instance()->ShowHint("图片已保存 Saved " + file.filename().string() +
-                                      (copied ? "，文字已复制 text copied" : ""));
+    HintManager::Instance()->ShowHint(GameLanguage::Text(copied ? kSavedAndCopiedText : kSavedText, file.filename().string()));
     return Answer(true, std::move(callback));
 }

@@ -8,10 +8,13 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "ui/GameLanguage.h"
 
 namespace {
 // How long the failure notice stays before the video reports back.
 constexpr double kFailureNoticeSeconds = 1.5;
+// The failure notice, and the seconds left before the reward ({0}).
+constexpr std::uint32_t kFailedText = 230, kRewardInText = 231;
 }  // namespace
 
 void RewardVideoStandIn::Awake() {
@@ -35,7 +38,10 @@ void RewardVideoStandIn::Play(double seconds, VideoOutcome outcome, Finished fin
 engine::Coroutine RewardVideoStandIn::Run() {
     if (mOutcome == VideoOutcome::Fail) {
         if (Gobj_Stage) Gobj_Stage->SetActive(false);
-        if (Gobj_Failed) Gobj_Failed->SetActive(true);
+        if (Gobj_Failed) {
+            if (auto* notice = Gobj_Failed->GetComponent<engine::Text>()) notice->text = GameLanguage::Text(kFailedText);
+            Gobj_Failed->SetActive(true);
+        }
         co_await engine::WaitForSecondsRealtime(static_cast<float>(kFailureNoticeSeconds));
         Finish(false);
         co_return;
@@ -57,7 +63,7 @@ void RewardVideoStandIn::ShowRemaining(double remaining) {
     if (left == mSecondsLeft) return;
     mSecondsLeft = left;
     if (Txt_Seconds) Txt_Seconds->text = std::to_string(left);
-    if (Txt_Hint) Txt_Hint->text = "再看 " + std::to_string(left) + " 秒获得奖励  Reward in " + std::to_string(left) + " s";
+    if (Txt_Hint) Txt_Hint->text = GameLanguage::Text(kRewardInText, std::to_string(left));
 }
 
 void RewardVideoStandIn::Finish(bool watched) {

@@ -10,6 +10,8 @@
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
@@ -294,13 +296,29 @@ void GameTreeManager::PlayRotation(float normalizedTime) {
 void GameTreeManager::TurnPlanet(float seconds) {
     engine::Animator* planet = curPlanetAnim.get();
     if (!planet) return;
-    // A planting during a turn starts it again: the planet rests only when no tree comes for a while,
-    // so a left window costs nothing.
+    // A planting during a turn starts it again.
     if (auto turn = mTurn.lock()) turn->Kill();
     planet->speed = kTurnSpeed;
-    mTurn = engine::Tween::Number(kTurnSpeed, 0, seconds, [planet](float speed) { planet->speed = speed; }, gameObject())
+    mTurn = engine::Tween::Number(kTurnSpeed, kCruiseSpeed, seconds, [planet](float speed) { planet->speed = speed; },
+                                  gameObject())
                 .SetEase(engine::Ease::Linear)
                 .weak();
+}
+
+float GameTreeManager::TurnFrameRate() const {
+    const engine::Animator* planet = curPlanetAnim.get();
+    const auto clip = planet && planet->controller ? planet->controller->Find(kRotateState) : nullptr;
+    if (!clip || clip->length <= 0 || !transPlanet) return 0;
+    // One clip is one whole turn; the tree tops are what moves fastest.
+    const float radiansPerSecond = 360 * engine::kDegToRad / clip->length * std::abs(planet->speed);
+    const float reach = (transPlanet->size().x * 0.5f + kTreeReach) * std::abs(transPlanet->lossyScale().x);
+    const float pixelsPerSecond = radiansPerSecond * reach * engine::Camera::scale();
+    return std::clamp(pixelsPerSecond / kPixelsPerFrame, 1.0f, static_cast<float>(engine::Application::targetFrameRate));
+}
+
+void GameTreeManager::Update() {
+    // Left alone, the slow turn needs only a few frames a second: the frame loop sleeps between them.
+    if (engine::Animator* planet = curPlanetAnim.get()) planet->frameRate = TurnFrameRate();
 }
 
 // ---- game set-up ----

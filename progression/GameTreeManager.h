@@ -32,13 +32,16 @@ public:
     static constexpr const char* treeNumKey = "treeNumKey";
     // The highest tree count: one more planting can never wrap it round.
     static constexpr int kMostTrees = std::numeric_limits<int>::max() - 1;
-    // The planet's rotation state; it rests (speed 0) and each tree planted turns it on a little.
+    // The planet's rotation state; it turns without end at kCruiseSpeed, and each tree planted hurries it a little.
     static constexpr const char* kRotateState = "PlanetRotate";
-    // A planting sets the rotation going at this speed, slowing to rest over kTurnSeconds: a turn of
-    // kTurnSpeed * kTurnSeconds / 2 seconds of the clip (12 degrees), so the new tree moves off the top.
-    static constexpr float kTurnSpeed = 4, kTurnSeconds = 1.5f;
+    // A planting sets the rotation going at kTurnSpeed, slowing to kCruiseSpeed over kTurnSeconds: about
+    // 12 degrees beyond the cruise, so the new tree moves off the top.
+    static constexpr float kCruiseSpeed = 1, kTurnSpeed = 5, kTurnSeconds = 1.5f;
     // The glide at start-up, from the saved phase.
     static constexpr float kStartTurnSeconds = 0.5f;
+    // How far the tree tops reach beyond the planet's surface, in screen-layer units, and how far (in window
+    // pixels) they may move from one frame to the next: the turn is drawn at the rate that keeps to it.
+    static constexpr float kTreeReach = 110, kPixelsPerFrame = 2;
 
     // Planted trees, oldest first.
     std::vector<engine::Handle<TreeItem>> AllTreeList;
@@ -118,6 +121,7 @@ public:
 
     void Init() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void Deserialize(const nlohmann::json& data) override;
 
@@ -137,6 +141,8 @@ private:
     void PlayRotation(float normalizedTime);
     // Sets the planet turning, gliding to rest over the seconds given.
     void TurnPlanet(float seconds);
+    // Frames a second the turn needs at the planet's size and speed in this window.
+    float TurnFrameRate() const;
     // In front of the board and unveiled at game over, behind it and veiled during play.
     void SetGameOverLook(bool gameOver);
     void TellTreeNum() const;

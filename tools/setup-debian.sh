@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth x11-utils
   libpng-dev desktop-file-utils
   clang libclang-rt-14-dev
   python3-matplotlib

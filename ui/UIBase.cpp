@@ -4,10 +4,6 @@
 #include "engine/Tween.h"
 #include "ui/ScreenHost.h"
 
-namespace {
-constexpr float kPopSeconds = 0.3f;
-}
-
 void UIBase::InitializeUI(engine::GameObject* uiRoot) {
     mRoot.Reset(uiRoot);
     if (uiRoot && !uiRoot->GetComponent<ScreenHost>()) uiRoot->AddComponent<ScreenHost>();
@@ -45,10 +41,10 @@ void UIBase::StopAllCoroutines() {
     if (ScreenHost* host = Host()) host->StopAllCoroutines();
 }
 
-void UIBase::PopIn(engine::GameObject* panel) {
+void UIBase::PopIn(engine::GameObject* panel, float seconds) {
     if (!panel) return;
     engine::Tween::Kill(panel);
-    engine::Tween::Scale(panel, 1.0f, kPopSeconds).From(0.0f).SetEase(engine::Ease::OutBack);
+    engine::Tween::Scale(panel, 1.0f, seconds).From(0.0f).SetEase(engine::Ease::OutBack);
 }
 
 void UIBase::PopOut(engine::GameObject* panel, std::function<void()> callback) {

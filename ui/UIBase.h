@@ -56,9 +56,10 @@ protected:
     void StopCoroutine(engine::CoroutineHandle handle);
     void StopAllCoroutines();
 
-    // The shared dialog pop: the panel grows from 0 to 1 in 0.3 s (out-back) over a dimmed background,
-    // and shrinks back in 0.3 s (in-back) before callback runs.
-    static void PopIn(engine::GameObject* panel);
+    static constexpr float kPopSeconds = 0.3f;
+    // The shared dialog pop: the panel grows from 0 to 1 in 0.3 s, or the seconds given (out-back), over a
+    // dimmed background, and shrinks back in 0.3 s (in-back) before callback runs.
+    static void PopIn(engine::GameObject* panel, float seconds = kPopSeconds);
     static void PopOut(engine::GameObject* panel, std::function<void()> callback);
 
     // One child of the root bound by path into a field: a GameObject* takes the child itself, a pointer to

@@ -11,15 +11,16 @@ namespace engine {
 HeadlessBackend::HeadlessBackend(double stepSeconds, int width, int height)
     : mStep(stepSeconds), mWindow{static_cast<float>(width), static_cast<float>(height)} {}
 
-InputEvent HeadlessBackend::Pointer(InputEvent::Type type, float worldX, float worldY) const {
+InputEvent HeadlessBackend::Pointer(InputEvent::Type type, float worldX, float worldY, bool touch) const {
     InputEvent event{type};
+    event.touch = touch;
     event.position = Camera::WorldToScreenPoint({worldX, worldY}, mWindow);
     return event;
 }
 
-void HeadlessBackend::PointerDown(float x, float y) { Push(Pointer(InputEvent::Type::PointerDown, x, y)); }
-void HeadlessBackend::PointerMove(float x, float y) { Push(Pointer(InputEvent::Type::PointerMove, x, y)); }
-void HeadlessBackend::PointerUp(float x, float y) { Push(Pointer(InputEvent::Type::PointerUp, x, y)); }
+void HeadlessBackend::PointerDown(float x, float y, bool touch) { Push(Pointer(InputEvent::Type::PointerDown, x, y, touch)); }
+void HeadlessBackend::PointerMove(float x, float y, bool touch) { Push(Pointer(InputEvent::Type::PointerMove, x, y, touch)); }
+void HeadlessBackend::PointerUp(float x, float y, bool touch) { Push(Pointer(InputEvent::Type::PointerUp, x, y, touch)); }
 
 void HeadlessBackend::Key(KeyCode key) {
     InputEvent down{InputEvent::Type::KeyDown};

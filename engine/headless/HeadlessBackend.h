@@ -12,10 +12,11 @@ public:
 
     // Queues an event for the next frame.
     void Push(InputEvent event) { mQueue.push_back(event); }
-    // Pointer helpers in canvas units (origin centre, y up), turned into window pixels.
-    void PointerDown(float worldX, float worldY);
-    void PointerMove(float worldX, float worldY);
-    void PointerUp(float worldX, float worldY);
+    // Pointer helpers in canvas units (origin centre, y up), turned into window pixels; touch for a finger,
+    // otherwise the mouse.
+    void PointerDown(float worldX, float worldY, bool touch = false);
+    void PointerMove(float worldX, float worldY, bool touch = false);
+    void PointerUp(float worldX, float worldY, bool touch = false);
     void Key(KeyCode key);  // down this frame, up the next
 
     void SetStep(double seconds) { mStep = seconds; }
@@ -38,7 +39,7 @@ public:
     Vec2 windowSize() const override { return mWindow; }
 
 private:
-    InputEvent Pointer(InputEvent::Type type, float worldX, float worldY) const;
+    InputEvent Pointer(InputEvent::Type type, float worldX, float worldY, bool touch) const;
 
     double mStep;
     bool mJumping = false;

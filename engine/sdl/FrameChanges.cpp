@@ -3,21 +3,62 @@
 #include <unordered_map>
 
 namespace engine {
+namespace {
 
-void FrameChanges::Reset() { mWhole = true; }
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+}  // namespace
+
+void FrameChanges::Reset() {
+    // The pixels an item covers belong to the geometry they were found in: after a reset every item's
+    // bounds are found again, or an item that kept its look would be drawn, and skipped, where it used to be.
+    mDrawn.clear();
+    mWhole = true;
+}
 
 void FrameChanges::SetOutput(PixelRect output) {
     if (output == mOutput) return;
     mOutput = output;
-    mWhole = true;
+    Reset();
 }
 
-void FrameChanges::Compare(const std::vector<std::uint64_t>& looks, const std::function<PixelRect(std::size_t)>& boundsOf) {
+void FrameChanges::Uncovered(const PixelRect& rect, std::size_t item,
+                             const std::vector<std::pair<std::size_t, PixelRect>>& covers, std::vector<PixelRect>& out) {
+    std::vector<PixelRect> pieces{rect}, next;
+    for (const auto& [index, cover] : covers) {
+        if (index <= item) continue;
+        next.clear();
+        for (const PixelRect& piece : pieces) {
+            const PixelRect hidden = piece.Intersect(cover);
+            if (hidden.empty()) {
+                next.push_back(piece);
+                continue;
+            }
+            // What lies above, below, left and right of the hidden part.
+            const PixelRect around[4] = {{piece.x, piece.y, piece.w, hidden.y - piece.y},
+                                         {piece.x, hidden.y + hidden.h, piece.w, piece.y + piece.h - hidden.y - hidden.h},
+                                         {piece.x, hidden.y, hidden.x - piece.x, hidden.h},
+                                         {hidden.x + hidden.w, hidden.y, piece.x + piece.w - hidden.x - hidden.w, hidden.h}};
+            for (const PixelRect& part : around)
+                if (!part.empty()) next.push_back(part);
+        }
+        pieces.swap(next);
+    }
+    out.insert(out.end(), pieces.begin(), pieces.end());
+}
+
+void FrameChanges::Compare(const std::vector<std::uint64_t>& looks, const std::function<PixelRect(std::size_t)>& boundsOf,
+                           const std::function<PixelRect(std::size_t)>& coverOf) {
+    std::vector<std::pair<std::size_t, PixelRect>> covers;
+    if (coverOf)
+        for (std::size_t i = 0; i < looks.size(); ++i)
+            if (const PixelRect cover = coverOf(i); !cover.empty()) covers.emplace_back(i, cover);
     // The last frame's items by look, each index taken at most once, in order.
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> before;
     before.reserve(mDrawn.size());
     for (std::size_t i = mDrawn.size(); i-- > 0;) before[mDrawn[i].look].push_back(i);
     std::vector<bool> kept(mDrawn.size(), false);
+    std::vector<std::size_t> oldOf(looks.size(), kNone);
     std::vector<Drawn> now;
     now.reserve(looks.size());
     std::vector<PixelRect> rects;
@@ -27,20 +68,25 @@ void FrameChanges::Compare(const std::vector<std::uint64_t>& looks, const std::f
         auto found = before.find(looks[i]);
         if (found == before.end() || found->second.empty()) {
             now.push_back({looks[i], boundsOf(i)});
-            rects.push_back(now.back().bounds);
+            Uncovered(now.back().bounds, i, covers, rects);
             continue;
         }
         const std::size_t old = found->second.back();
         found->second.pop_back();
         kept[old] = true;
+        oldOf[i] = old;
         now.push_back({looks[i], mDrawn[old].bounds});
         // An item now drawn after one it used to be drawn before changes where the two overlap.
-        if (anyKept && old < latest) rects.push_back(now.back().bounds);
+        if (anyKept && old < latest) Uncovered(now.back().bounds, i, covers, rects);
         latest = std::max(latest, old);
         anyKept = true;
     }
+    // What went is hidden only where a cover kept from the last frame was in front of it then too.
+    std::vector<std::pair<std::size_t, PixelRect>> keptCovers;
+    for (const auto& [index, cover] : covers)
+        if (oldOf[index] != kNone) keptCovers.emplace_back(oldOf[index], cover);
     for (std::size_t i = 0; i < mDrawn.size(); ++i)
-        if (!kept[i]) rects.push_back(mDrawn[i].bounds);
+        if (!kept[i]) Uncovered(mDrawn[i].bounds, i, keptCovers, rects);
     mDrawn = std::move(now);
     if (mWhole) {
         mWhole = false;

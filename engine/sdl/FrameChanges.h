@@ -13,11 +13,13 @@ namespace engine {
 class FrameChanges {
 public:
     // Compares this frame's items, back to front, with the last frame's. boundsOf(i) gives the pixels
-    // item i may cover; it is asked only for items that were not drawn before.
-    void Compare(const std::vector<std::uint64_t>& looks, const std::function<PixelRect(std::size_t)>& boundsOf);
-    // Forgets the last frame: the next Compare marks the whole output.
+    // item i may cover; it is asked only for items that were not drawn before. coverOf(i), when given, the
+    // pixels item i hides wholly: a change behind it is not marked there.
+    void Compare(const std::vector<std::uint64_t>& looks, const std::function<PixelRect(std::size_t)>& boundsOf,
+                 const std::function<PixelRect(std::size_t)>& coverOf = {});
+    // Forgets the last frame: the next Compare marks the whole output and asks every item's bounds.
     void Reset();
-    // Sets the output's size; a new size marks it whole.
+    // Sets the output's size; a new size resets.
     void SetOutput(PixelRect output);
 
     // The changed rectangles, inside the output, not overlapping much; empty when nothing changed.
@@ -36,6 +38,9 @@ private:
         PixelRect bounds;
     };
     void Merge(std::vector<PixelRect> rects);
+    // The parts of a rectangle that none of the covers in front of an item hides, added to out.
+    static void Uncovered(const PixelRect& rect, std::size_t item, const std::vector<std::pair<std::size_t, PixelRect>>& covers,
+                          std::vector<PixelRect>& out);
 
     PixelRect mOutput;
     bool mWhole = true;

@@ -102,7 +102,8 @@ bool SceneDrawer::Collect(Vec2 windowSize, int outputWidth, int outputHeight) {
     DrawList::Collect(mItems);
     mLooks.resize(mItems.size());
     for (std::size_t i = 0; i < mItems.size(); ++i) mLooks[i] = LookOf(mItems[i]);
-    mChanges.Compare(mLooks, [this](std::size_t i) { return BoundsOf(mItems[i]); });
+    mChanges.Compare(mLooks, [this](std::size_t i) { return BoundsOf(mItems[i]); },
+                     [this](std::size_t i) { return CoverOf(mItems[i]); });
     mBounds.resize(mItems.size());
     for (std::size_t i = 0; i < mItems.size(); ++i) mBounds[i] = mChanges.bounds(i);
     return !mChanges.changed().empty();
@@ -188,9 +189,39 @@ PixelRect SceneDrawer::BoundsOf(const DrawItem& item) {
     return box.Grown(kBoundsMargin).Intersect(ClipOf(item));
 }
 
+PixelRect SceneDrawer::CoverOf(const DrawItem& item) const {
+    // Only a plain, unturned, untinted-alpha picture already loaded hides what is behind it.
+    if (item.kind != DrawItem::Kind::Image || !item.sprite || !item.mesh.vertices.empty() || item.color.a < 1 ||
+        std::fmod(item.rotation, 360.0f) != 0 || !item.sprite->texture || !item.sprite->texture->backendTexture)
+        return {};
+    const auto* entry = static_cast<const TextureCache::Entry*>(item.sprite->texture->backendTexture);
+    if (entry->core.empty()) return {};
+    const Vec2 half{item.size.x * 0.5f, item.size.y * 0.5f};
+    const PixelPoint topLeft = ToPixels({item.center.x - half.x + item.size.x * entry->core.left,
+                                         item.center.y + half.y - item.size.y * entry->core.top});
+    const PixelPoint bottomRight = ToPixels({item.center.x - half.x + item.size.x * entry->core.right,
+                                             item.center.y + half.y - item.size.y * entry->core.bottom});
+    // Whole pixels inside, less a pixel each side that filtering blends with the outside.
+    const int left = static_cast<int>(std::ceil(topLeft.x)) + 1, top = static_cast<int>(std::ceil(topLeft.y)) + 1;
+    const int right = static_cast<int>(std::floor(bottomRight.x)) - 1, bottom = static_cast<int>(std::floor(bottomRight.y)) - 1;
+    if (right <= left || bottom <= top) return {};
+    return PixelRect{left, top, right - left, bottom - top}.Intersect(ClipOf(item));
+}
+
+void SceneDrawer::Prefetch() {
+    mWanted.clear();
+    for (const DrawItem& item : mItems)
+        if (item.kind == DrawItem::Kind::Image && item.sprite && item.sprite->texture && !item.sprite->texture->backendTexture)
+            mWanted.push_back({item.sprite->texture, item.size.x * mPixelsPerUnit, item.size.y * mPixelsPerUnit});
+    mTextures.Prefetch(mWanted);
+}
+
 void SceneDrawer::Draw() {
+    Prefetch();
     const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
-    mLayer.Follow(mLooks, now, mOutputWidth, mOutputHeight);
+    const bool calm = now - mLastDraw >= SettledLayer::kCalmSeconds;
+    mLastDraw = now;
+    mLayer.Follow(mLooks, now, mOutputWidth, mOutputHeight, calm);
     if (mLayer.stale()) DrawLayer();
     mDrawnRects = mPartial ? mChanges.changed() : std::vector<PixelRect>{{0, 0, mOutputWidth, mOutputHeight}};
     const bool layered = mLayer.count() > 0 && mLayer.texture();
@@ -274,6 +305,12 @@ void SceneDrawer::DrawImage(const DrawItem& item) {
         DrawMesh(item, item.mesh, texture);
         return;
     }
+    if (mPartial && std::fmod(item.rotation, 360.0f) != 0) {
+        // In software a turned copy is made of the whole picture, however little of it is drawn again; two
+        // triangles cost only the pixels inside the rectangle being drawn.
+        DrawRectangleOf(item, texture);
+        return;
+    }
     Modulate(texture, item.color);
     const PixelPoint center = ToPixels(item.center);
     const SDL_FRect target{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
@@ -285,6 +322,10 @@ void SceneDrawer::DrawRectangle(const DrawItem& item) {
         DrawMesh(item, item.mesh, nullptr);
         return;
     }
+    DrawRectangleOf(item, nullptr);
+}
+
+void SceneDrawer::DrawRectangleOf(const DrawItem& item, SDL_Texture* texture) {
     mQuad.Clear();
     const float halfWidth = item.size.x * 0.5f, halfHeight = item.size.y * 0.5f;
     mQuad.Add({-halfWidth, halfHeight}, item.color, {0, 0});
@@ -292,7 +333,7 @@ void SceneDrawer::DrawRectangle(const DrawItem& item) {
     mQuad.Add({halfWidth, -halfHeight}, item.color, {1, 1});
     mQuad.Add({-halfWidth, -halfHeight}, item.color, {0, 1});
     mQuad.indices = {0, 1, 2, 0, 2, 3};
-    DrawMesh(item, mQuad, nullptr);
+    DrawMesh(item, mQuad, texture);
 }
 
 SceneDrawer::TextPlacement SceneDrawer::PlaceText(const DrawItem& item) {
@@ -307,7 +348,9 @@ SceneDrawer::TextPlacement SceneDrawer::PlaceText(const DrawItem& item) {
                             : 0;
     placed.rendered = mTexts.Get(*item.text, *item.font, renderSize, outline, item.alignment);
     if (!placed.rendered) return placed;
-    placed.shrink = pixels / renderSize;
+    // At rest the texture is drawn at its own size: a stretched copy lands on other pixels when only part of it
+    // is drawn again.
+    placed.shrink = std::abs(item.textScale - 1) < 0.01f ? 1.0f : pixels / renderSize;
     const float boxWidth = item.size.x * mPixelsPerUnit;
     const float width = placed.rendered->width * placed.shrink;
     if (item.alignment == TextAlign::Left) placed.shift = (width - boxWidth) * 0.5f;

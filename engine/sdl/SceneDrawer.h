@@ -61,16 +61,22 @@ private:
     PixelPoint ToPixels(Vec2 canvas) const;
     PixelRect ClipOf(const DrawItem& item) const;
     PixelRect BoundsOf(const DrawItem& item);
+    // The pixels the item hides wholly: the opaque core of a plain picture; empty for anything else.
+    PixelRect CoverOf(const DrawItem& item) const;
     std::uint64_t LookOf(const DrawItem& item) const;
     // Draws items [from, to) that touch the region (all of them without bounds), over a copy of the
     // settled layer or over the bars' grey.
     void DrawRegion(const std::vector<DrawItem>& items, const PixelRect& region, std::size_t from, std::size_t to,
                     bool overLayer, const std::vector<PixelRect>* bounds);
     void DrawLayer();
+    // Loads the pictures this frame shows for the first time, side by side.
+    void Prefetch();
     void DrawItemClipped(const DrawItem& item, const PixelRect& region);
     void DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* texture);
     void DrawImage(const DrawItem& item);
     void DrawRectangle(const DrawItem& item);
+    // The item's rectangle as two triangles, filled with its colour or the picture tinted by it.
+    void DrawRectangleOf(const DrawItem& item, SDL_Texture* texture);
     void DrawText(const DrawItem& item);
     TextPlacement PlaceText(const DrawItem& item);
 
@@ -83,6 +89,7 @@ private:
     std::vector<PixelRect> mBounds;
     FrameChanges mChanges;
     SettledLayer mLayer;
+    double mLastDraw = -1e9;  // seconds of the last Draw
     std::vector<PixelRect> mDrawnRects;
     Vec2 mWindow{1, 1};
     int mOutputWidth = 0, mOutputHeight = 0;
@@ -90,6 +97,7 @@ private:
     float mPixelsPerUnit = 1;  // output pixels per canvas unit
     PixelRect mCanvas;         // the canvas in output pixels
     std::vector<SDL_Vertex> mVertices;  // reused for every mesh
+    std::vector<TextureCache::Wanted> mWanted;
     Mesh mQuad;                          // reused for plain rectangles and texts
 };
 

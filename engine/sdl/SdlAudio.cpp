@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlAudio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -34,21 +35,54 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
         return nullptr;
     }
     gMix->Init(MIX_INIT_OGG);
-    if (gMix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = SDL_GetError();
+    if (!OpenDevice(error)) {
         gMix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    gMix->AllocateChannels(kChannels);
     return std::unique_ptr<SdlAudio>(new SdlAudio());
 }
 
+bool SdlAudio::OpenDevice(std::string& error) {
+    if (gMix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    gMix->AllocateChannels(kChannels);
+    return true;
+}
+
+std::optional<double> SdlAudio::RestIfSilent(double now) {
+    if (mResting) return std::nullopt;
+    if (mPaused || gMix->Playing(-1) > 0) {
+        mSilentSince.reset();
+        return std::nullopt;
+    }
+    if (!mSilentSince) mSilentSince = now;
+    const double left = *mSilentSince + kRestAfterSeconds - now;
+    if (left > 0) return left;
+    gMix->CloseAudio();
+    std::fill(mVoiceOnChannel.begin(), mVoiceOnChannel.end(), 0);
+    mResting = true;
+    mSilentSince.reset();
+    return std::nullopt;
+}
+
+void SdlAudio::Wake() {
+    if (!mResting) return;
+    std::string error;
+    if (!OpenDevice(error)) {
+        Debug::LogWarning("the sound device did not open again, playing silently: " + error);
+        return;
+    }
+    mResting = false;
+}
+
 SdlAudio::~SdlAudio() {
-    gMix->HaltChannel(-1);
+    if (!mResting) gMix->HaltChannel(-1);
     for (auto& [file, chunk] : mChunks)
         if (chunk) gMix->FreeChunk(chunk);
-    gMix->CloseAudio();
+    if (!mResting) gMix->CloseAudio();
     gMix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -90,6 +124,8 @@ Mix_Chunk* SdlAudio::Resample(const Mix_Chunk* source, float pitch) {
 }
 
 std::shared_ptr<AudioClip> SdlAudio::Pitched(const std::shared_ptr<AudioClip>& clip, float pitch) {
+    // Decoding and resampling need the device's format.
+    Wake();
     auto pitched = AudioBackend::Pitched(clip, pitch);
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, "@pitch%.3f", pitch);
@@ -103,6 +139,8 @@ std::shared_ptr<AudioClip> SdlAudio::Pitched(const std::shared_ptr<AudioClip>& c
 }
 
 int SdlAudio::Play(const AudioClip& clip, bool loop, float volume) {
+    Wake();
+    if (mResting) return 0;
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return 0;
     const int channel = gMix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
@@ -140,6 +178,8 @@ bool SdlAudio::IsPlaying(int voice) {
 void SdlAudio::SetMasterVolume(float volume) { gMix->MasterVolume(MixerVolume(volume)); }
 
 void SdlAudio::PauseAll(bool paused) {
+    mPaused = paused;
+    if (mResting) return;
     if (paused) gMix->Pause(-1);
     else gMix->Resume(-1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,10 +29,22 @@ public:
     // Resamples the clip's samples once per pitch; the pitched clip names its source and pitch.
     std::shared_ptr<AudioClip> Pitched(const std::shared_ptr<AudioClip>& clip, float pitch) override;
 
+    // Left silent (nothing playing, nothing paused) for kRestAfterSeconds by `now` (seconds of any steady
+    // clock), the device closes, so that its thread stops waking the process; the next sound, or Wake, opens
+    // it again with the same format, the decoded clips kept. Returns the seconds until it would close, or
+    // nothing while something plays or once it is closed.
+    std::optional<double> RestIfSilent(double now);
+    // Opens a closed device again (input came: a sound may follow).
+    void Wake();
+    bool resting() const { return mResting; }
+
     static constexpr int kChannels = 32;
+    static constexpr double kRestAfterSeconds = 3;
 
 private:
     SdlAudio();
+    // The mixer on the device, with its channels.
+    static bool OpenDevice(std::string& error);
     Mix_Chunk* Chunk(const AudioClip& clip);
     // The chunk's samples played back `pitch` times as fast, or null.
     static Mix_Chunk* Resample(const Mix_Chunk* source, float pitch);
@@ -42,6 +55,9 @@ private:
     std::unordered_map<std::string, Mix_Chunk*> mChunks;
     std::vector<int> mVoiceOnChannel;
     int mNextVoice = 1;
+    bool mResting = false;
+    bool mPaused = false;
+    std::optional<double> mSilentSince;
 };
 
 }  // namespace engine

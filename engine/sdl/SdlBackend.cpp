@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -13,31 +16,37 @@
 #include "engine/sdl/PngImage.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/WindowFit.h"
 
 namespace engine {
 namespace {
 
-// Room left for the window manager's frame and title bar around the first window.
-constexpr int kFrameRoom = 16, kTitleRoom = 48;
-// The smallest window the canvas is still usable in (a quarter of the reference canvas each way).
-constexpr int kMinWidth = 270, kMinHeight = 480;
-
-// Shrinks the first window, keeping its shape, so that it fits the display's usable area (panels and docks
-// aside) with its frame, and places it in the middle of that area.
-void FitToUsableArea(int& width, int& height, int& x, int& y) {
+// The usable area of the first display (panels and docks aside), in window units.
+bool UsableArea(PixelRect& area) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= kFrameRoom || usable.h <= kTitleRoom) return;
-    const double fit = std::min({1.0, double(usable.w - kFrameRoom) / width, double(usable.h - kTitleRoom) / height});
-    width = std::max(1, static_cast<int>(width * fit));
-    height = std::max(1, static_cast<int>(height * fit));
-    x = usable.x + (usable.w - width) / 2;
-    y = usable.y + kTitleRoom + (usable.h - kTitleRoom - height) / 2;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return false;
+    area = {usable.x, usable.y, usable.w, usable.h};
+    return true;
 }
 
 // True when the OpenGL drivers were told to render on the CPU.
 bool SoftwareGlRequested() {
     const char* value = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
     return value && *value && std::strcmp(value, "0") != 0 && SDL_strcasecmp(value, "false") != 0;
+}
+
+// False when this machine has no graphics device a program may render on: OpenGL there would render on the
+// CPU, and asking it would load a driver (tens of MiB and threads kept to the end) only to find that out.
+bool HasRenderDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0 && access(entry.path().c_str(), R_OK | W_OK) == 0)
+            return true;
+    return access("/dev/nvidiactl", R_OK | W_OK) == 0;
+#else
+    return true;
+#endif
 }
 
 // True when the renderer draws through an OpenGL that renders on the CPU: every frame would be
@@ -60,7 +69,8 @@ bool SdlBackend::CreateRenderer(Options::Drawing drawing, bool vsync) {
     using Drawing = Options::Drawing;
     // SDL's own choice of driver, when set, is the player's.
     const bool pinned = SDL_GetHint(SDL_HINT_RENDER_DRIVER) && *SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    bool software = drawing == Drawing::Software || (drawing == Drawing::Automatic && !pinned && SoftwareGlRequested());
+    bool software = drawing == Drawing::Software ||
+                    (drawing == Drawing::Automatic && !pinned && (SoftwareGlRequested() || !HasRenderDevice()));
     if (!software) {
         const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         mRenderer = SDL_CreateRenderer(mWindow, -1, flags);
@@ -84,6 +94,33 @@ bool SdlBackend::CreateRenderer(Options::Drawing drawing, bool vsync) {
     return true;
 }
 
+bool SdlBackend::FitFrame(PendingFit& pending) {
+    // Once shown, the window manager tells the frame it drew. One that tells nothing (or a frame of nothing,
+    // which is what no answer looks like) gets the usual frame's room: a window a little small does no harm,
+    // one that reaches off the display hides the game's bottom.
+    WindowFit::Frame frame;
+    const bool told = SDL_GetWindowBordersSize(mWindow, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+                      (frame.top != 0 || frame.left != 0 || frame.bottom != 0 || frame.right != 0);
+    if (!told) frame = WindowFit::kUsualFrame;
+    const WindowFit fit = WindowFit::Into(pending.usable, frame, pending.width, pending.height);
+    int nowWidth = 0, nowHeight = 0, nowX = 0, nowY = 0;
+    SDL_GetWindowSize(mWindow, &nowWidth, &nowHeight);
+    SDL_GetWindowPosition(mWindow, &nowX, &nowY);
+    if (nowWidth != fit.width || nowHeight != fit.height) SDL_SetWindowSize(mWindow, fit.width, fit.height);
+    SDL_SetWindowMinimumSize(mWindow, fit.minWidth, fit.minHeight);
+    // Some window managers put the window elsewhere than asked (the frame where the window was meant to be):
+    // what it is off by is taken off the next request.
+    const int offX = pending.asked ? nowX - pending.askedX : 0, offY = pending.asked ? nowY - pending.askedY : 0;
+    const bool placed = nowX == fit.x && nowY == fit.y;
+    if (!placed) {
+        pending.askedX = fit.x - offX;
+        pending.askedY = fit.y - offY;
+        pending.asked = true;
+        SDL_SetWindowPosition(mWindow, pending.askedX, pending.askedY);
+    }
+    return told && placed && nowWidth == fit.width && nowHeight == fit.height;
+}
+
 SdlBackend::SdlBackend(Options options) {
     SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -104,30 +141,44 @@ SdlBackend::SdlBackend(Options options) {
     if (options.hidden) windowFlags |= SDL_WINDOW_HIDDEN;
     int width = std::max(options.width, 1), height = std::max(options.height, 1);
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    if (options.fitToDisplay) FitToUsableArea(width, height, x, y);
+    PixelRect usable;
+    const bool fit = options.fitToDisplay && UsableArea(usable);
+    if (fit) {
+        const WindowFit first = WindowFit::Into(usable, WindowFit::kUsualFrame, width, height);
+        width = first.width;
+        height = first.height;
+        x = first.x;
+        y = first.y;
+    }
     mWindow = SDL_CreateWindow(options.title.c_str(), x, y, width, height, windowFlags);
     if (!mWindow) {
         mError = std::string("no window: ") + SDL_GetError();
         return;
     }
-    if (options.fitToDisplay) SDL_SetWindowMinimumSize(mWindow, std::min(kMinWidth, width), std::min(kMinHeight, height));
     if (!CreateRenderer(options.drawing, options.vsync)) {
         mError = std::string("no renderer: ") + SDL_GetError();
         return;
     }
+    // After the renderer, which may make the window anew for OpenGL where it was placed first.
+    if (fit) {
+        mPendingFit = PendingFit{usable, options.width, options.height};
+        FitFrame(*mPendingFit);
+    }
     mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware);
 
     if (options.audio) {
-        mAudio = std::make_unique<DeferredAudio>([] {
+        mAudio = std::make_unique<DeferredAudio>([this]() -> std::unique_ptr<AudioBackend> {
             std::string error;
-            std::unique_ptr<AudioBackend> audio = SdlAudio::Open(error);
+            std::unique_ptr<SdlAudio> audio = SdlAudio::Open(error);
             if (!audio) Debug::LogWarning("no sound device, playing silently: " + error);
+            mMixer = audio.get();
             return audio;
         });
     }
 }
 
 SdlBackend::~SdlBackend() {
+    mMixer = nullptr;
     mAudio.reset();
     mDrawer.reset();
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
@@ -151,8 +202,19 @@ Vec2 SdlBackend::windowSize() const {
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     if (!ok()) return;
     SDL_Event event;
+    const std::size_t before = out.size();
     while (SDL_PollEvent(&event)) mEvents.Translate(event, windowSize(), out);
+    // A pointer or a key may be followed by a sound: a resting sound device opens again before it is needed.
+    if (mMixer && mMixer->resting())
+        for (std::size_t i = before; i < out.size(); ++i)
+            if (out[i].type == InputEvent::Type::PointerDown || out[i].type == InputEvent::Type::PointerMove ||
+                out[i].type == InputEvent::Type::KeyDown) {
+                mMixer->Wake();
+                break;
+            }
     if (mEvents.TakeFullscreenRequest()) ToggleFullscreen();
+    // The window manager tells its frame, and where it put the window, over the first frames.
+    if (mPendingFit && (FitFrame(*mPendingFit) || ++mPendingFit->tries >= PendingFit::kTries)) mPendingFit.reset();
 }
 
 void SdlBackend::ToggleFullscreen() {
@@ -197,6 +259,10 @@ void SdlBackend::Show() {
 
 void SdlBackend::Pace(bool animating, std::optional<double> wakeAfterSeconds) {
     if (!ok()) return;
+    // A silent sound device closes after a while; the wait ends when it is due to.
+    if (mMixer)
+        if (const auto rest = mMixer->RestIfSilent(static_cast<double>(SDL_GetTicks64()) / 1000.0))
+            wakeAfterSeconds = std::min(wakeAfterSeconds.value_or(*rest), *rest);
     if (animating) {
         // With vsync the present already waited for the display; the sleep only guards against
         // drivers that ignore it, or displays faster than the target rate.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL_stdinc.h>
@@ -19,6 +20,7 @@ struct SDL_Texture;
 namespace engine {
 
 class SceneDrawer;
+class SdlAudio;
 
 // The desktop (and Android) platform: a resizable SDL window that shows the reference canvas
 // letterboxed, mouse and touch as one pointer, frame pacing that sleeps when nothing moves,
@@ -79,6 +81,19 @@ private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     bool CreateRenderer(Options::Drawing drawing, bool vsync);
+    // The first window's fitting, until the window manager has told its frame and the window stands inside.
+    struct PendingFit {
+        PixelRect usable;
+        int width = 0, height = 0;  // as asked
+        int askedX = 0, askedY = 0;
+        bool asked = false;
+        int tries = 0;
+        static constexpr int kTries = 60;
+    };
+    std::optional<PendingFit> mPendingFit;
+    // Sizes and places the window, frame included, inside the usable area, and sets its minimum size; true once
+    // it stands there with the frame the window manager told.
+    bool FitFrame(PendingFit& pending);
     // Pushes the drawn rectangles (software) or the whole frame to the screen.
     void Show();
     // Reads the last frame at the output's size.
@@ -88,6 +103,7 @@ private:
     bool mSoftware = false;
     std::uint64_t mDrawnFrames = 0;
     std::unique_ptr<DeferredAudio> mAudio = std::make_unique<DeferredAudio>(nullptr);
+    SdlAudio* mMixer = nullptr;  // the device's sound inside mAudio, once it opened
     EventTranslator mEvents;
     FramePacer mPacer;
     PresentMarks mMarks;

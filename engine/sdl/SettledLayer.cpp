@@ -15,7 +15,7 @@ void SettledLayer::Reset() {
     mStale = false;
 }
 
-void SettledLayer::Follow(const std::vector<std::uint64_t>& looks, double now, int width, int height) {
+void SettledLayer::Follow(const std::vector<std::uint64_t>& looks, double now, int width, int height, bool calm) {
     if (width != mWidth || height != mHeight) {
         Reset();
         mWidth = width;
@@ -29,13 +29,15 @@ void SettledLayer::Follow(const std::vector<std::uint64_t>& looks, double now, i
     while (settled < looks.size() && now - mSince[settled] >= kSettleSeconds) ++settled;
 
     const bool holds = mLayered.size() <= looks.size() && std::equal(mLayered.begin(), mLayered.end(), looks.begin());
-    if (holds && settled <= mLayered.size()) return;
-    mLayered.assign(looks.begin(), looks.begin() + static_cast<std::ptrdiff_t>(settled));
-    mStale = !mLayered.empty();
-    if (mLayered.empty()) {
-        Reset();
+    if (!holds) {
+        // Set aside, texture kept: frames go on without it until a calm one draws it again.
+        mLayered.clear();
+        mStale = false;
         return;
     }
+    if (settled <= mLayered.size() || !calm) return;
+    mLayered.assign(looks.begin(), looks.begin() + static_cast<std::ptrdiff_t>(settled));
+    mStale = true;
     if (!mTexture) {
         mTexture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!mTexture) {

@@ -10,8 +10,10 @@ namespace engine {
 
 // The leading items of the frame that have held still for a while (the background, the board, its
 // empty cells), drawn once into a texture the size of the output: a frame starts from a copy of it
-// instead of drawing them again. It is drawn again only when one of them changes, or when more of
-// the items behind the moving ones have settled.
+// instead of drawing them again. When one of them changes (a press lifts a block) the layer is set aside
+// at once, without drawing anything, and frames are drawn without it; it is drawn again, with what has
+// settled by then, only in a calm frame (one that comes a while after the last), so that no frame of a
+// drag pays for drawing the whole output.
 class SettledLayer {
 public:
     explicit SettledLayer(SDL_Renderer* renderer) : mRenderer(renderer) {}
@@ -20,9 +22,10 @@ public:
     SettledLayer& operator=(const SettledLayer&) = delete;
 
     // Follows this frame's items (their looks, back to front) at `now` seconds, for an output of the
-    // given size. Afterwards count() says how many leading items the layer stands for; when stale(),
-    // the caller must draw them into target() and then call Drawn().
-    void Follow(const std::vector<std::uint64_t>& looks, double now, int width, int height);
+    // given size; calm: the frame comes kCalmSeconds or more after the last one. Afterwards count() says how
+    // many leading items the layer stands for; when stale(), the caller must draw them into texture() and
+    // then call Drawn().
+    void Follow(const std::vector<std::uint64_t>& looks, double now, int width, int height, bool calm);
     std::size_t count() const { return mLayered.size(); }
     bool stale() const { return mStale; }
     // The layer's texture (null while it holds no item); the caller's target while stale.
@@ -33,6 +36,8 @@ public:
 
     // Seconds an item must keep its look before it joins the layer.
     static constexpr double kSettleSeconds = 1.5;
+    // A frame this long after the last is calm: nothing moves on at the frame rate.
+    static constexpr double kCalmSeconds = 0.1;
 
 private:
     SDL_Renderer* mRenderer;

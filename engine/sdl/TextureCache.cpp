@@ -1,6 +1,8 @@
 #include "engine/sdl/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include <SDL.h>
 
@@ -44,6 +46,46 @@ TextureCache::Entry::Level* Cover(std::vector<TextureCache::Entry::Level>& level
     return best;
 }
 
+// The rows of a wholly opaque band round the middle column: each row's opaque run through the middle,
+// the rows whose run is nearly the widest, and the rectangle all of those runs share.
+TextureCache::Entry::Core OpaqueCore(const SDL_Surface* rgba) {
+    TextureCache::Entry::Core core;
+    if (rgba->w < TextureCache::kCoreMinSize || rgba->h < TextureCache::kCoreMinSize) return core;
+    const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+    const int middle = rgba->w / 2;
+    std::vector<int> left(rgba->h, 0), right(rgba->h, 0);
+    int widest = 0;
+    for (int y = 0; y < rgba->h; ++y) {
+        const Uint8* row = pixels + y * rgba->pitch;
+        if (row[middle * 4 + 3] != 255) continue;
+        int l = middle, r = middle + 1;
+        while (l > 0 && row[(l - 1) * 4 + 3] == 255) --l;
+        while (r < rgba->w && row[r * 4 + 3] == 255) ++r;
+        left[y] = l;
+        right[y] = r;
+        widest = std::max(widest, r - l);
+    }
+    if (widest < TextureCache::kCoreMinSize / 2) return core;
+    // The longest run of rows that are nearly as wide as the widest, and what they share.
+    int bestTop = 0, bestBottom = 0;
+    for (int y = 0; y < rgba->h;) {
+        if ((right[y] - left[y]) * 10 < widest * 9) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        while (y < rgba->h && (right[y] - left[y]) * 10 >= widest * 9) ++y;
+        if (y - top > bestBottom - bestTop) bestTop = top, bestBottom = y;
+    }
+    if (bestBottom - bestTop < TextureCache::kCoreMinSize / 2) return core;
+    int l = 0, r = rgba->w;
+    for (int y = bestTop; y < bestBottom; ++y) l = std::max(l, left[y]), r = std::min(r, right[y]);
+    // One source pixel in from each side: filtering blends the edge with what lies beyond it.
+    const float w = float(rgba->w), h = float(rgba->h);
+    core = {(l + 1) / w, (bestTop + 1) / h, (r - 1) / w, (bestBottom - 1) / h};
+    return core;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes) : mRenderer(renderer), mExactSizes(exactSizes) {}
@@ -57,32 +99,67 @@ void TextureCache::AddLevel(Entry& entry, SDL_Surface* surface) {
     entry.levels.push_back({texture, surface->w, surface->h, false, mUses});
 }
 
-void TextureCache::Load(Entry& entry, const Texture2D& picture, float width, float height) {
-    std::string error;
-    SDL_Surface* surface = PngImage::Load(picture.file, error);
-    if (!surface) {
-        Debug::LogError("cannot load picture " + picture.file.string() + ": " + error);
-        return;
-    }
-    AddLevel(entry, surface);
+TextureCache::Decoded TextureCache::Decode(const Texture2D& picture, float width, float height) {
+    Decoded decoded;
+    SDL_Surface* surface = PngImage::Load(picture.file, decoded.error);
+    if (!surface) return decoded;
+    decoded.core = OpaqueCore(surface);
+    decoded.surfaces.push_back(surface);
     // Halves only as far as this draw shrinks the picture: most are never drawn much smaller.
-    while (surface && surface->w >= 32 && surface->h >= 32 && surface->w >= 2 * width && surface->h >= 2 * height) {
-        SDL_Surface* half = Halve(surface);
-        SDL_FreeSurface(surface);
-        surface = half;
-        if (surface) AddLevel(entry, surface);
+    while (surface->w >= 32 && surface->h >= 32 && surface->w >= 2 * width && surface->h >= 2 * height) {
+        surface = Halve(surface);
+        if (!surface) break;
+        decoded.surfaces.push_back(surface);
     }
-    if (surface) SDL_FreeSurface(surface);
+    return decoded;
+}
+
+void TextureCache::Upload(Entry& entry, const Texture2D& picture, Decoded& decoded) {
+    if (decoded.surfaces.empty()) Debug::LogError("cannot load picture " + picture.file.string() + ": " + decoded.error);
+    entry.core = decoded.core;
+    for (SDL_Surface* surface : decoded.surfaces) {
+        AddLevel(entry, surface);
+        SDL_FreeSurface(surface);
+    }
+    decoded.surfaces.clear();
+}
+
+TextureCache::Entry& TextureCache::Add(const std::shared_ptr<Texture2D>& picture) {
+    Entry& entry = mEntries.emplace_back();
+    entry.picture = picture;
+    picture->backendTexture = &entry;
+    return entry;
+}
+
+void TextureCache::Prefetch(const std::vector<Wanted>& pictures) {
+    std::vector<const Wanted*> missing;
+    for (const Wanted& wanted : pictures)
+        if (wanted.picture && !wanted.picture->backendTexture &&
+            std::none_of(missing.begin(), missing.end(), [&](const Wanted* w) { return w->picture == wanted.picture; }))
+            missing.push_back(&wanted);
+    if (missing.size() < 2) return;
+    // The files are decoded side by side; the textures are made here, where the renderer lives.
+    std::vector<Decoded> decoded(missing.size());
+    const std::size_t workers = std::min<std::size_t>(missing.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < workers; ++t)
+        threads.emplace_back([&] {
+            for (std::size_t i; (i = next++) < missing.size();)
+                decoded[i] = Decode(*missing[i]->picture, missing[i]->width, missing[i]->height);
+        });
+    for (std::thread& thread : threads) thread.join();
+    Prune();
+    for (std::size_t i = 0; i < missing.size(); ++i) Upload(Add(missing[i]->picture), *missing[i]->picture, decoded[i]);
 }
 
 const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<Texture2D>& picture, float width, float height) {
     if (!picture) return nullptr;
     if (picture->backendTexture) return static_cast<const Entry*>(picture->backendTexture);
     Prune();
-    Entry& entry = mEntries.emplace_back();
-    entry.picture = picture;
-    picture->backendTexture = &entry;
-    Load(entry, *picture, width, height);
+    Entry& entry = Add(picture);
+    Decoded decoded = Decode(*picture, width, height);
+    Upload(entry, *picture, decoded);
     return &entry;
 }
 

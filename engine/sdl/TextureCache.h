@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -35,14 +36,28 @@ public:
             bool exact;
             std::uint64_t lastUse;
         };
+        // The part of a large picture that is wholly opaque, as shares of its width and height (empty when
+        // none is worth knowing): what the picture hides behind it, drawn untinted and unturned.
+        struct Core {
+            float left = 0, top = 0, right = 0, bottom = 0;
+            bool empty() const { return right <= left || bottom <= top; }
+        };
         std::weak_ptr<Texture2D> picture;
         std::vector<Level> levels;  // empty when the file would not load
+        Core core;
     };
 
     // The texture to draw the picture with at width x height pixels, loading its file the first
     // time; null for no picture or one that does not load. May switch the renderer's target while
     // it makes a copy, and puts it back.
     SDL_Texture* Fit(const std::shared_ptr<Texture2D>& picture, float width, float height);
+    // A picture about to be drawn at width x height pixels.
+    struct Wanted {
+        std::shared_ptr<Texture2D> picture;
+        float width, height;
+    };
+    // Loads the pictures not loaded yet, decoding their files side by side (a first frame shows many).
+    void Prefetch(const std::vector<Wanted>& pictures);
     // The picture's entry, loading it for a first draw at width x height pixels; null for no picture.
     const Entry* Get(const std::shared_ptr<Texture2D>& picture, float width, float height);
     // Frees every texture (the renderer lost them, or it is going away).
@@ -51,11 +66,21 @@ public:
 
     // Exact-size copies kept per picture; the least recently drawn goes first.
     static constexpr std::size_t kExactCopies = 3;
+    // Pictures at least this large each way have their opaque core found.
+    static constexpr int kCoreMinSize = 128;
 
 private:
     void Prune();
     static void Free(Entry& entry);
-    void Load(Entry& entry, const Texture2D& picture, float width, float height);
+    // A file decoded into its own size and the halves a draw at width x height needs, off the renderer's thread.
+    struct Decoded {
+        std::vector<SDL_Surface*> surfaces;
+        Entry::Core core;
+        std::string error;
+    };
+    static Decoded Decode(const Texture2D& picture, float width, float height);
+    void Upload(Entry& entry, const Texture2D& picture, Decoded& decoded);
+    Entry& Add(const std::shared_ptr<Texture2D>& picture);
     void AddLevel(Entry& entry, SDL_Surface* surface);
     SDL_Texture* Exact(Entry& entry, int width, int height);
 

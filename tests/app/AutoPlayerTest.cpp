@@ -10,6 +10,7 @@
 #include "app/AutoPlayer.h"
 #include "core/GameScene.h"
 #include "core/PlayerData.h"
+#include "engine/Resources.h"
 #include "nlohmann/json.hpp"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
@@ -129,6 +130,20 @@ TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameGamesAndAnotherSeedOthers) {
     const std::string other = Play(3, BotStrength::Casual, 6);
     EXPECT_EQ(first, again);
     EXPECT_NE(Lines(first).at(0), Lines(other).at(0));
+}
+
+TEST_F(AutoPlayerTest, ABoardSceneThatDidNotLoadIsSaidAndEndsTheRunWithAFailure) {
+    // The shipped resources, but for a board scene cut short.
+    const std::filesystem::path resources = folder / "resources";
+    std::filesystem::create_directories(resources / "Scene");
+    for (const auto& entry : std::filesystem::directory_iterator(ORVANE_RESOURCES_DIR))
+        if (entry.path().filename() != "Scene") std::filesystem::create_directory_symlink(entry.path(), resources / entry.path().filename());
+    std::filesystem::copy_file(std::filesystem::path(ORVANE_RESOURCES_DIR) / "Scene/Planet.json", resources / "Scene/Planet.json");
+    std::ofstream(resources / "Scene/Board.json") << R"({"name": "Board", "nodes": )";
+    engine::ResourceFiles::SetRoot(resources);
+    const std::string out = Play(1, BotStrength::Novice);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("error: no board to play on: the board scene did not load"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(DragDropTest, VerticalPairPressedOnItsUpperBlockIsLiftedFurther) {
         StartWith(". . 2b . .  . . 3f . .  . . . . .  . . . . .  . . . . .");
         const float cellSize = BoardDriver::CellPosition(1).x - BoardDriver::CellPosition(0).x;
         const engine::Vec3 p = BoardDriver::CellPosition(pressed);
-        backend.PointerDown(p.x, p.y);
+        backend.PointerDown(p.x, p.y, BoardDriver::kFinger);
         driver->Frames(4);
         const float lift = drag()->FingerItem->gameObject()->localPosition().y - p.y;
         EXPECT_NEAR(lift, cellSize * (pressed == 2 ? 1.72f : 0.6f), 0.01f) << "pressed cell " << pressed;
@@ -102,8 +102,47 @@ TEST_F(DragDropTest, VerticalPairPressedOnItsUpperBlockIsLiftedFurther) {
         EXPECT_EQ(drag()->FingerItem->curBlockTile.size(), 2u);
         EXPECT_FALSE(cell(2)->mBlockTile->gameObject()->activeSelf());
         EXPECT_FALSE(cell(7)->mBlockTile->gameObject()->activeSelf());
-        backend.PointerUp(p.x, p.y);
+        backend.PointerUp(p.x, p.y, BoardDriver::kFinger);
         ASSERT_TRUE(driver->Settle());
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DragDropTest, UnderTheMouseThePieceItsHighlightAndItsDropFollowThePointer) {
+    // The mouse hides nothing, so nothing is lifted: the piece stays under the pointer, and a release over a
+    // cell drops it on that cell, a one-row move and a vertical pair held by its upper block included.
+    struct Case {
+        const char* name;
+        const char* board;
+        int from, to;
+        std::vector<int> highlight;
+    };
+    const Case cases[] = {
+        {"an alone block one row up", ". . . . .  1 . . . .  . . . . .  . . . . .  . . . . .", 5, 0, {0}},
+        {"an alone block one row down", "1 . . . .  . . . . .  . . . . .  . . . . .  . . . . .", 0, 5, {5}},
+        {"a vertical pair by its upper block, one column over", ". . 2b . .  . . 3f . .  . . . . .  . . . . .  . . . . .", 2, 3, {3, 8}},
+    };
+    for (const Case& c : cases) {
+        WatchDrop();
+        StartWith(c.board);
+        const engine::Vec3 start = BoardDriver::CellPosition(c.from), over = BoardDriver::CellPosition(c.to);
+        backend.PointerDown(start.x, start.y);
+        driver->Frames(4);
+        const engine::Vec3 held = drag()->FingerItem->gameObject()->position();
+        EXPECT_NEAR(held.x, start.x, 0.5f) << c.name;
+        EXPECT_NEAR(held.y, start.y, 0.5f) << c.name << ": nothing is lifted";
+        backend.PointerMove(over.x, over.y);
+        driver->Frames(1);
+        const engine::Vec3 carried = drag()->FingerItem->gameObject()->position();
+        EXPECT_NEAR(carried.y, over.y, 0.5f) << c.name << ": the piece is under the pointer";
+        std::vector<int> shown = board()->lastChooseBg;
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, c.highlight) << c.name;
+        backend.PointerUp(over.x, over.y);
+        driver->RunFor(0.5);
+        EXPECT_EQ(dropped, std::vector<int>{c.to}) << c.name << ": dropped on the cell under the pointer";
+        drop.Reset();
         TearDown();
         SetUp();
     }
@@ -173,20 +212,20 @@ TEST_F(DragDropTest, TheHighlightShowsOnlyWhereAReleaseDrops) {
         const auto before = Texts();
         const float cellSize = BoardDriver::CellPosition(1).x - BoardDriver::CellPosition(0).x;
         const engine::Vec3 start = BoardDriver::CellPosition(c.from);
-        backend.PointerDown(start.x, start.y);
+        backend.PointerDown(start.x, start.y, BoardDriver::kFinger);
         driver->Frames(2);
         engine::Vec3 finger = start;
         for (int over : c.over) {
             if (over == kOffBoard) finger = BoardDriver::CellPosition(0) - engine::Vec3{cellSize * 1.5f, 0, 0};
             else if (over == c.from) finger = start;
             else finger = BoardDriver::ReleasePoint(c.from, over);
-            backend.PointerMove(finger.x, finger.y);
+            backend.PointerMove(finger.x, finger.y, BoardDriver::kFinger);
             driver->Frames(1);
         }
         std::vector<int> shown = board()->lastChooseBg;
         std::sort(shown.begin(), shown.end());
         EXPECT_EQ(shown, c.highlight) << "over " << c.name;
-        backend.PointerUp(finger.x, finger.y);
+        backend.PointerUp(finger.x, finger.y, BoardDriver::kFinger);
         driver->RunFor(0.5);
         if (c.dropsOn < 0) {
             EXPECT_TRUE(dropped.empty()) << c.name << ": flies back";

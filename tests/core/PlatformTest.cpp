@@ -9,6 +9,7 @@
 #include "core/ResourceManager.h"
 #include "core/Scheduler.h"
 #include "engine/AudioSource.h"
+#include "engine/Time.h"
 #include "platform/GameADManager.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/SoundManager.h"
@@ -299,6 +300,36 @@ TEST_F(PlatformTest, EveryVideoRequestGivesExactlyOneResultOnALaterFrame) {
         Run(5);
         EXPECT_EQ(results.events.size(), 1u) << "and nothing more";
     }
+}
+
+TEST_F(PlatformTest, AVideoTheSdkNeverAnswersFailsOnceAtItsTimeOutAndALateAnswerIsIgnored) {
+    bridge->answers = {{"includeAD", "true"}, {"isReadyRewardVideo", "true"}};
+    GameADManager* ads = GameADManager::instance();
+    VideoResults results(ads);
+    LogLines errors;
+    LogLines warnings(engine::LogType::Warning);
+    const auto runUntil = [this](double seconds) {
+        while (engine::Time::unscaledTime() < seconds) Run(1);
+    };
+    // The first request is answered in time; its time-out must not cut the second one short.
+    ads->PlayAwardVideo("propnumber");
+    runUntil(60);
+    SdkSays("ShowAwardVideoCallBack");
+    ads->PlayAwardVideo("revive");
+    const double asked = engine::Time::unscaledTime();
+    runUntil(asked + GameADManager::kVideoAnswerSeconds - 1);
+    EXPECT_EQ(results.events, std::vector<std::string>{"watched propnumber"});
+    EXPECT_TRUE(ads->IsAwardVideoPending()) << "the SDK may still answer";
+    runUntil(asked + GameADManager::kVideoAnswerSeconds + 1);
+    EXPECT_EQ(results.events, (std::vector<std::string>{"watched propnumber", "failed revive"}));
+    EXPECT_FALSE(ads->IsAwardVideoPending());
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("no answer to the video revive"), std::string::npos) << errors.lines[0];
+    SdkSays("ShowAwardVideoCallBack");
+    runUntil(asked + 3 * GameADManager::kVideoAnswerSeconds);
+    EXPECT_EQ(results.events.size(), 2u) << "exactly one result per request";
+    EXPECT_EQ(bridge->Count("CustomEvent(AD_Finish_revive)"), 0);
+    EXPECT_EQ(warnings.lines.size(), 1u) << "the late answer is ignored with a line";
 }
 
 TEST_F(PlatformTest, AStrayOrRepeatedSdkCallbackRewardsNothing) {

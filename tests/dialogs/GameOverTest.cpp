@@ -154,6 +154,26 @@ TEST_F(GameOverScreen, ARevivedGameGoesOnOnTheSameBoardAndIsNotOfferedASecondRev
     ExpectSettled(1, "once per game");
 }
 
+TEST_F(GameOverScreen, AGameClosedAsItsLastPieceLandedResumesOnTheGameOverScreenWithItsReviveOffer) {
+    // The last piece filled the board and the game was closed before the player's turn could find no move.
+    game.SetBoard(kFullBoard);
+    ASSERT_EQ(GameHarness::Logic()->mGameState(), GamePlayState::Playing);
+    MessageCenter::Instance()->RemoveObserver(&events);
+    game.Quit();
+    game.Relaunch();
+    MessageCenter::Instance()->RegisterObserver(&events);
+    ASSERT_EQ(GameHarness::Logic()->mGameState(), GamePlayState::GameOver);
+    for (double t = 0; t < kHudGameOverSeconds && !Showing(kScreen); t += GameHarness::kStep) game.Frame();
+    ASSERT_TRUE(Showing(kScreen)) << "a full board and no input would leave the player stuck";
+    game.RunFor(0.4);
+    EXPECT_EQ(Offered(), "continue share");
+    ExpectSettled(0, "the revive is still offered");
+    Press(kScreen, kContinue);
+    FinishVideo(true);
+    ASSERT_TRUE(game.RunUntilIdle());
+    EXPECT_TRUE(GameHarness::Logic()->isCanInput()) << "the revived game goes on";
+}
+
 TEST_F(GameOverScreen, AReviveVideoClosedEarlySettlesAndLeavesTheReplayChoice) {
     GameOver();
     Press(kScreen, kContinue);

@@ -1,5 +1,6 @@
 // The settings dialog over a real game: the sound switch and its icon, restart and when it is refused,
 // continue, the user centre and the native advertisement's frame.
+#include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "core/PlayerData.h"
 #include "engine/Camera.h"
@@ -79,6 +80,23 @@ TEST_F(SettingsDialog, RestartIsRefusedWithAHintWhileAMergePlays) {
     ASSERT_TRUE(game.RunUntilIdle());
     EXPECT_EQ(TextBoard::Token(GameHarness::Cell(2)), "2") << "the merge went on undisturbed";
     EXPECT_EQ(GamesStarted(), games);
+}
+
+TEST_F(SettingsDialog, RestartIsRefusedWhileADroppedPieceFliesAndThePieceLandsWhole) {
+    // A pair is let go over its new cells; its flight there takes the turn when it lands.
+    game.SetBoard(TextBoard("1 . . . .  . . . . .  . . . . .  . . . . .  . . . 3r 4l"));
+    const int games = GamesStarted();
+    game.driver().Drag(23, 20);
+    ASSERT_TRUE(GameBlockOperation::Instance()->IsAnimation) << "the piece is on its flight";
+    UIManager::Instance()->ShowGameUI(kSettingsScreen);
+    Find(kSettingsScreen, kRestart)->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(GamesStarted(), games) << "a new board under the flight would lose the piece it carries";
+    ASSERT_EQ(events.hints.size(), 1u);
+    EXPECT_EQ(events.hints.front(), GameLanguage::Text(129));
+    ASSERT_TRUE(game.RunUntilIdle());
+    EXPECT_EQ(TextBoard::Token(GameHarness::Cell(20)), "3r");
+    EXPECT_EQ(TextBoard::Token(GameHarness::Cell(21)), "4l");
+    EXPECT_EQ(GameHarness::Cell(23), nullptr);
 }
 
 TEST_F(SettingsDialog, RestartIsRefusedDuringTheTutorial) {

@@ -208,3 +208,25 @@ TEST_F(FrameLoopTest, AClipHeldAtSpeedZeroNeedsNoFrames) {
     loop->Run(3);
     EXPECT_EQ(clock->idleWaits.size(), 3u) << "held still, it lets the loop wait for input";
 }
+
+TEST_F(FrameLoopTest, ASlowEndlessTurnWakesTheLoopAtItsOwnRateAndNeverRests) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->loop = true;
+    clip->length = 2;
+    clip->curves.push_back({"", engine::AnimationClip::Property::Rotation, {{0, 0}, {2, -360}}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->states.emplace_back("Turn", clip);
+    GameObject* turner = GameObject::Create("turner");
+    auto* animator = turner->AddComponent<engine::Animator>();
+    animator->controller = controller;
+    animator->restsWhenIdle = false;
+    animator->frameRate = 8;
+    animator->Play("Turn");
+    // Left alone far past the time after which a decorative loop rests, and past several whole turns.
+    loop->Run(static_cast<std::uint64_t>((engine::Animator::kRestAfterSeconds + 6) * 8));
+    ASSERT_FALSE(clock->idleWaits.empty());
+    for (const auto& wait : clock->idleWaits) EXPECT_NEAR(wait.value_or(-1), 1.0 / 8, 1e-3) << "a wait of one frame at its rate";
+    const float before = turner->localRotation();
+    loop->Run(2);
+    EXPECT_NE(turner->localRotation(), before) << "still turning";
+}

@@ -1,5 +1,7 @@
 #include "engine/Time.h"
+#include "core/CommonFunction.h"
 #include "tests/hud/HudFixture.h"
+#include "ui/GameLanguage.h"
 
 namespace {
 
@@ -126,4 +128,20 @@ TEST_F(BoxTest, ABoxWhoseVideoIsNotReadyIsWithdrawnWithANotice) {
     EXPECT_EQ(bridge->Count("loadAndShowRewardVideoAD(pointBuff)"), 0);
     ASSERT_EQ(heard.Count(MessageID::UI_GAME_SHOW_HINT), 1);
     EXPECT_EQ(std::any_cast<std::string>(heard.received[0].second[0]), "广告还没有准备好，请稍后再试");
+}
+
+TEST_F(BoxTest, TheHudsOwnTextsFollowALanguageSwitchAtOnce) {
+    // The bonus box's caption while it is offered, and the tip of the prop being chosen.
+    Start();
+    Score();
+    RunUntilOffered(200);
+    ASSERT_TRUE(Shown(kBox));
+    Press("GameProp/CenterSize/PropBtn/Number/PropNumber");
+    ASSERT_TRUE(EndlessGameUI::IsUsingProp);
+    const std::string tip = "GameProp/CenterSize/UsePropHollow/UseTip";
+    for (const EAppLanguage language : {EAppLanguage::English, EAppLanguage::Chinese}) {
+        GameLanguage::Choose(language);
+        EXPECT_EQ(TextOf(kLabel), CommonFunction::GetConstString(19, language));
+        EXPECT_EQ(TextOf(tip), CommonFunction::GetConstString(15, language));
+    }
 }

@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "tests/hud/HudFixture.h"
+#include "ui/GameLanguage.h"
 #include "ui/TutorialsUI/TutorialsData.h"
 #include "ui/TweenNumber.h"
 
@@ -15,6 +16,12 @@ TEST_F(ButtonsTest, ShareSendsTheGamesTextAndTheOtherButtonsOpenTheirScreens) {
     EXPECT_EQ(bridge->Count(std::string("share(Hi！安利你一款超好玩的休闲游戏《") + engine::Application::productName +
                             "》，快到各大应用市场搜索下载吧！)"),
               1);
+    GameLanguage::Choose(EAppLanguage::English);
+    Press("TopRight/Share");
+    EXPECT_EQ(bridge->Count(std::string("share(Hi! Try ") + engine::Application::productName +
+                            ", a relaxing merge puzzle - find it in your app store!)"),
+              1)
+        << "in the player's language";
     LogLines errors;
     for (const char* button : {"TopRight/Rate", "TopRight/Setting"}) {
         const std::string screen = std::string(button) == "TopRight/Rate" ? "RateUI" : "GameSettingUI";

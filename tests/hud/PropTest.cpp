@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/CommonFunction.h"
 #include "engine/Animator.h"
 #include "tests/hud/HudFixture.h"
@@ -72,19 +74,56 @@ TEST_F(PropTest, TheBreakLinkPropTakesAnyCellAndTheCloseButtonLeavesTheChoice) {
     EXPECT_EQ(props().GetPropNum(GamePropType::Direction), 0);
 }
 
-TEST_F(PropTest, APropCannotBeChosenWhileAMergeRuns) {
+TEST_F(PropTest, APropPressedOrAimedWhileTheBoardMovesIsAnsweredNotDropped) {
     Start();
-    Place({{0, 1}, {1, 1}, {20, 1}});
+    Place({{0, 1}, {1, 1}, {20, 1}, {12, 3}});
+    Notifications hints({MessageID::UI_GAME_SHOW_HINT});
+    const std::string busy = CommonFunction::GetConstString(22, EAppLanguage::Chinese);
     DragTo(20, 2);
     ASSERT_FALSE(Quiet()) << "the piece flies and merges";
     Press(kNumberButton);
-    EXPECT_FALSE(Shown(kOverlay));
-    EXPECT_FALSE(EndlessGameUI::IsUsingProp);
-    engine::Animator* shake = Hud(kNumberButton)->GetComponent<engine::Animator>();
-    EXPECT_NE(shake->currentState(), "PropNumber_shake") << "ignored, not refused";
+    EXPECT_FALSE(Shown(kOverlay)) << "the prop is not chosen while the board moves";
+    EXPECT_EQ(Hud(kNumberButton)->GetComponent<engine::Animator>()->currentState(), "PropNumber_shake") << "the button shakes";
+    ASSERT_EQ(hints.Count(MessageID::UI_GAME_SHOW_HINT), 1);
+    EXPECT_EQ(std::any_cast<std::string>(hints.received[0].second[0]), busy);
     ASSERT_TRUE(RunUntilQuiet());
     Press(kNumberButton);
-    EXPECT_TRUE(Shown(kOverlay)) << "the board takes the prop again";
+    ASSERT_TRUE(Shown(kOverlay)) << "the board takes the prop again";
+
+    // A tap on the target while a board sequence runs is answered too, and the choice stays open for the next.
+    Notifications used({MessageID::GAME_USE_PROP});
+    ++GameDrawManager::OnAnimation;
+    Tap(12);
+    --GameDrawManager::OnAnimation;
+    EXPECT_EQ(used.Count(MessageID::GAME_USE_PROP), 0);
+    ASSERT_EQ(hints.Count(MessageID::UI_GAME_SHOW_HINT), 2);
+    EXPECT_EQ(std::any_cast<std::string>(hints.received[1].second[0]), busy);
+    EXPECT_TRUE(EndlessGameUI::IsUsingProp);
+    Tap(12);
+    EXPECT_EQ(used.Count(MessageID::GAME_USE_PROP), 1);
+}
+
+TEST_F(PropTest, AVideoThatComesBackWhileTheBoardMovesIsUsedWhenItComesToRest) {
+    StartWithTwos();
+    SpendOwnedNumber();
+    Notifications heard({MessageID::GAME_USE_PROP});
+    Press(kNumberButton);
+    Tap(6);
+    ASSERT_EQ(VideoRequests(), 1);
+    ++GameDrawManager::OnAnimation;
+    VideoWatched();
+    Frames(3);
+    EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 0) << "not while the board moves";
+    EXPECT_EQ(props().GetADPropNum(GamePropType::Number), 1);
+    EXPECT_TRUE(hud()->adLock()) << "no second video meanwhile";
+    --GameDrawManager::OnAnimation;
+    Frames(2);
+    EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 1) << "used once the board is at rest";
+    EXPECT_EQ(props().GetADPropNum(GamePropType::Number), 0);
+    EXPECT_FALSE(hud()->adLock());
+    EXPECT_TRUE(Raised("Game_Video_propnumber_Success"));
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(cell(6)->info()->mLevel, 3) << "on the cell tapped before the video";
 }
 
 TEST_F(PropTest, APropThatCannotBeUsedEitherWayShakesAndLooksDisabled) {
@@ -97,6 +136,34 @@ TEST_F(PropTest, APropThatCannotBeUsedEitherWayShakesAndLooksDisabled) {
     Press(kNumberButton);
     EXPECT_FALSE(Shown(kOverlay));
     EXPECT_EQ(Hud(kNumberButton)->GetComponent<engine::Animator>()->currentState(), "PropNumber_shake");
+}
+
+TEST_F(PropTest, TheBackKeyAndTheCancelLabelLeaveTheChoiceWithoutAskingToQuit) {
+    Start();
+    Place({{6, 3}});
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"the back key", [this] {
+             backend->Key(engine::KeyCode::Escape);
+             Frames(3);
+         }},
+        {"a press on the label under the cross", [this] { Press(std::string(kOverlay) + "/CloseUseProp/Caption"); }},
+    };
+    for (const Case& c : cases) {
+        Press(kDirectionButton);
+        ASSERT_TRUE(Shown(kOverlay)) << c.name;
+        c.leave();
+        EXPECT_FALSE(Shown(kOverlay)) << c.name;
+        EXPECT_FALSE(EndlessGameUI::IsUsingProp) << c.name;
+        EXPECT_EQ(bridge->Count("exit()"), 0) << c.name << ": no question to quit";
+        EXPECT_EQ(props().GetPropNum(GamePropType::Direction), 1) << c.name << ": leaving spends nothing";
+    }
+    backend->Key(engine::KeyCode::Escape);
+    Frames(3);
+    EXPECT_EQ(bridge->Count("exit()"), 1) << "with no choice open the back key asks to quit";
 }
 
 TEST_F(PropTest, AVideoUseIsSpentOnlyWhenItsVideoComesBack) {

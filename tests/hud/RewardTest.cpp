@@ -38,8 +38,10 @@ TEST_F(RewardTest, PropsEarnedByTreesAreAddedAndAnnouncedByTheRewardDialog) {
     EXPECT_EQ(DialogText("Root/bg/bg/NumberValue"), "×2");
     EXPECT_TRUE(Dialog("Root/bg/PropIcon_Direction")->activeSelf());
     EXPECT_FALSE(Dialog("Root/bg/PropIcon_Number")->activeSelf());
-    RunFor(0.5);
-    EXPECT_NEAR(Dialog("Root")->localScale().x, 1, 1e-3) << "popped in";
+    RunFor(0.35);
+    EXPECT_GT(std::abs(Dialog("Root")->localScale().x - 1), 0.01f) << "still popping in after the other dialogs' 0.3 s";
+    RunFor(0.2);
+    EXPECT_NEAR(Dialog("Root")->localScale().x, 1, 1e-3) << "popped in over 0.5 s";
     EXPECT_NEAR(Dialog("Close")->GetComponent<engine::Image>()->color.a, 0.7f, 1e-3) << "over a dimmed screen";
 
     PressAt(Dialog("Close")->position() + engine::Vec3{0, 700, 0});

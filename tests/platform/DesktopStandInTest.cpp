@@ -2,9 +2,12 @@
 // settings say, interstitials close, the banner follows its rotation, the native ad fills its rectangle,
 // the back key closes an ad or asks whether to quit, and analytics land in analytics.jsonl.
 #include <fstream>
+#include <functional>
 
 #include "engine/Button.h"
+#include "core/PlayerData.h"
 #include "engine/Camera.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Text.h"
 #include "nlohmann/json.hpp"
 #include "platform/GameADManager.h"
@@ -202,6 +205,66 @@ TEST_F(DesktopTest, AnalyticsEventsAreWrittenInOrderAndTheOtherCallsAreAnswered)
     EXPECT_EQ(desktop->Call("noSuchMethod", {}), "");
     EXPECT_EQ(desktop->Call("noSuchMethod", {}), "");
     EXPECT_EQ(warnings.lines.size(), 1u) << "an unknown call is said once";
+}
+
+TEST_F(DesktopTest, PagesOnlyAPhoneOpensAreToldToThePlayerInTheirLanguage) {
+    // The store page (rate now), the account button and the other pages of the SDK each answer with a toast.
+    struct Case {
+        const char* name;
+        std::function<void(InlandSdkTools&)> call;
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"the store page", [](InlandSdkTools& sdk) { sdk.GotoMarket(); }, "在手机上，这里会打开本游戏在应用商店的页面",
+         "On a phone, this opens the game's page in the app store"},
+        {"the account centre", [](InlandSdkTools& sdk) { sdk.showUserCenter(); }, "在手机上，这里会打开用户中心",
+         "On a phone, this opens your account centre"},
+        {"the privacy policy", [](InlandSdkTools& sdk) { sdk.showPrivacyPolicyDetail(); }, "在手机上，这里会打开隐私政策",
+         "On a phone, this opens the privacy policy"},
+    };
+    UseDesktop();
+    MakeMain()->AddComponent<PlayerData>();
+    for (const EAppLanguage language : {EAppLanguage::Chinese, EAppLanguage::English}) {
+        engine::PlayerPrefs::SetInt(PlayerData::KEY_LANGUAGE, static_cast<int>(language));
+        for (const Case& c : cases) {
+            ScreenRecorder screens;
+            c.call(*InlandSdkTools::instance());
+            EXPECT_EQ(screens.hints, std::vector<std::string>{language == EAppLanguage::English ? c.english : c.chinese}) << c.name;
+        }
+    }
+}
+
+TEST_F(DesktopTest, TheAdStandInsSayWhatTheyStandForInThePlayersLanguage) {
+    // No placement name (such as "failed") reaches the screen, and no label mixes the two languages.
+    struct Case {
+        const char* name;
+        std::function<void(InlandSdkTools&)> show;
+        const char* overlay;
+        std::vector<std::pair<const char*, std::pair<const char*, const char*>>> labels;  // path: Chinese, English
+    };
+    const Case cases[] = {
+        {"the banner", [](InlandSdkTools& sdk) { sdk.ShowBannerAd("main", true); }, "SdkBanner",
+         {{"Txt_Title", {"横幅广告位", "Banner ad space"}}}},
+        {"an interstitial after a lost game", [](InlandSdkTools& sdk) { sdk.LoadAndShowInterstitialVideoAd("failed"); }, "SdkInterstitial",
+         {{"Panel/Txt_Title", {"插屏广告", "Full-screen ad"}}, {"Panel/Txt_Placement", {"在手机上，这里会播放一段广告", "On a phone, an ad plays here"}}}},
+    };
+    UseDesktop();
+    MakeMain()->AddComponent<PlayerData>();
+    for (const EAppLanguage language : {EAppLanguage::Chinese, EAppLanguage::English}) {
+        engine::PlayerPrefs::SetInt(PlayerData::KEY_LANGUAGE, static_cast<int>(language));
+        for (const Case& c : cases) {
+            c.show(*InlandSdkTools::instance());
+            Run(1);
+            ASSERT_NE(Overlay(c.overlay), nullptr) << c.name;
+            for (const auto& [path, texts] : c.labels) {
+                const std::string shown = Overlay(std::string(c.overlay) + "/" + path)->GetComponent<engine::Text>()->text;
+                EXPECT_EQ(shown, language == EAppLanguage::English ? texts.second : texts.first) << c.name << " " << path;
+            }
+            engine::GameObject::Destroy(Overlay(c.overlay));
+            Run(1);
+        }
+    }
 }
 
 TEST_F(DesktopTest, AnalyticsEventsThatCannotBeWrittenAreCountedInTheLog) {

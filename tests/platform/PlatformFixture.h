@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <optional>
 
+#include "config/ConfigManager.h"
 #include "core/IObserver.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "engine/ComponentRegistry.h"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/support/GameComponents.h"
 #include "ui/HintManager.h"
 
 // A headless back end whose frame reads as a small picture, whose clipboard keeps the last text and whose
@@ -77,6 +79,13 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         engine::ComponentRegistry::RegisterEngineTypes();
+        // The stand-ins label themselves from the texts of the table, in the player's language.
+        RegisterGameComponents();
+        static const bool loaded = [] {
+            ConfigManager::Instance()->LoadConfig();
+            return true;
+        }();
+        (void)loaded;
         loop.reset();
         backend = std::make_unique<PictureBackend>(kStep);
         loop = std::make_unique<engine::Engine>(*backend);

@@ -2,6 +2,8 @@
 #include <limits>
 #include <set>
 
+#include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
@@ -72,7 +74,7 @@ TEST_F(TreeTest, TwoMergesPlantTwoTreesEachAtThePlanetsAngleOfItsMoment) {
     std::vector<int> told;
     planet()->UpdateTreeNum = [&](int count) { told.push_back(count); };
     const int before = planet()->nTreeNum;
-    // The planet rests between plantings; off its start, so that no tree stands at the angle 0 (kept as 0.01).
+    // Off its start, so that no tree stands at the angle 0 (kept as 0.01).
     planet()->curPlanetAnim->Play(GameTreeManager::kRotateState, 0.1f);
 
     // Three 6s make a 7, then (on a fresh board) three 8s make a 9; nothing else on the board can merge.
@@ -247,6 +249,21 @@ TEST_F(GameTest, APlanetTurnsOnFromItsSavedPhaseAlsoDuringTheTutorial) {
     ASSERT_GT(phase, 0);
     Relaunch();
     EXPECT_GE(planet()->curPlanetAnim->normalizedTime(), phase);
+}
+
+TEST_F(TreeTest, LeftAloneThePlanetTurnsWithoutEndAtTheFewFramesItsSlowTurnNeeds) {
+    RunFor(2);  // past the start's glide
+    const float before = PlanetRotation();
+    const double seconds = engine::Animator::kRestAfterSeconds + 10;
+    RunFor(seconds);
+    // One clip of the rotation state is one whole turn, played at the cruising speed.
+    const auto clip = planet()->curPlanetAnim->controller->Find(GameTreeManager::kRotateState);
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(std::remainder(before - PlanetRotation(), 360.0f), 360.0 / clip->length * GameTreeManager::kCruiseSpeed * seconds, 1.0)
+        << "turning on while nothing happens";
+    const float rate = planet()->curPlanetAnim->frameRate;
+    EXPECT_GT(rate, 0) << "a rate of its own, not every frame";
+    EXPECT_LT(rate, engine::Application::targetFrameRate / 2.0f);
 }
 
 TEST_F(TreeTest, AScoreThatLeavesTheGrowthUnchangedStartsNoTween) {

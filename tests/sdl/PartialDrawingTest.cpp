@@ -5,6 +5,7 @@
 #include "SdlTestSupport.h"
 #include "engine/Text.h"
 #include "engine/sdl/FrameChanges.h"
+#include "engine/sdl/SettledLayer.h"
 
 namespace sdltest {
 namespace {
@@ -68,6 +69,51 @@ TEST(FrameChangesTest, ManyOrLargeChangesBecomeOneRectangleAndANewSizeIsWhole) {
     EXPECT_EQ(Compare(changes, {{2, {0, 0, 400, 500}}}), (std::vector<PixelRect>{{0, 0, 500, 800}}));
 }
 
+TEST(FrameChangesTest, AfterAResetOrANewSizeEveryItemsBoundsAreFoundAgain) {
+    // Bounds found for one geometry are wrong in the next: an item that kept its look must not keep them.
+    for (const bool newSize : {false, true}) {
+        FrameChanges changes;
+        changes.SetOutput(kOutput);
+        Compare(changes, {{1, {10, 10, 20, 20}}, {2, {100, 100, 30, 30}}});
+        if (newSize) changes.SetOutput({0, 0, 600, 400});
+        else changes.Reset();
+        const PixelRect elsewhere{300, 50, 40, 40};
+        Compare(changes, {{1, elsewhere}, {2, {100, 100, 30, 30}}});
+        EXPECT_EQ(changes.bounds(0), elsewhere) << (newSize ? "a new size" : "a reset");
+        EXPECT_EQ(Compare(changes, {{2, {100, 100, 30, 30}}}), (std::vector<PixelRect>{elsewhere}))
+            << "the item that goes is cleared where it was last drawn";
+    }
+}
+
+TEST(FrameChangesTest, AChangeBehindAWhollyOpaqueItemIsMarkedOnlyWhereItShows) {
+    // Item 1 turns behind item 2, which hides the lower part of its bounds (rows 150 and below).
+    const PixelRect turner{100, 100, 100, 100}, cover{0, 150, 400, 650}, shows{100, 100, 100, 50};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::uint64_t, PixelRect>> before, after;
+        std::vector<PixelRect> changed;
+    };
+    const std::vector<Case> cases = {
+        {"a change behind a kept cover", {{1, turner}, {2, cover}}, {{3, turner}, {2, cover}}, {shows}},
+        {"an item gone from behind a kept cover", {{1, turner}, {2, cover}}, {{2, cover}}, {shows}},
+        {"an item gone from in front of the cover", {{2, cover}, {1, turner}}, {{2, cover}}, {turner}},
+        {"a change in front of the cover", {{2, cover}, {1, turner}}, {{2, cover}, {3, turner}}, {turner}},
+    };
+    for (const Case& test : cases) {
+        FrameChanges changes;
+        changes.SetOutput(kOutput);
+        auto compare = [&](const std::vector<std::pair<std::uint64_t, PixelRect>>& items) {
+            std::vector<std::uint64_t> looks;
+            for (const auto& item : items) looks.push_back(item.first);
+            changes.Compare(looks, [&](std::size_t i) { return items[i].second; },
+                            [&](std::size_t i) { return items[i].first == 2 ? cover : PixelRect{}; });
+            return changes.changed();
+        };
+        compare(test.before);
+        EXPECT_EQ(compare(test.after), test.changed) << test.name;
+    }
+}
+
 class PartialDrawingTest : public SdlTest {
 protected:
     // The window's pixels now.
@@ -99,44 +145,83 @@ protected:
 };
 
 TEST_F(PartialDrawingTest, AFrameDrawnInPiecesIsTheFrameDrawnWhole) {
-    engine::SdlBackend& backend = Open(270, 480);
-    if (!backend.drawsInSoftware()) GTEST_SKIP() << "this display's OpenGL draws on a GPU";
-    GameObject* layer = Layer("UIRoot");
-    AddImage(layer, "bg", "bg", {0, 0}, {1080, 1920});
-    AddImage(layer, "board", "board_bg", {0, 38}, {1040, 1040});
-    std::vector<engine::Image*> blocks;
-    for (int i = 0; i < 6; ++i) blocks.push_back(AddImage(layer, "block", "number_" + std::to_string(i + 1),
-                                                          {-300.0f + 120 * i, 100}, {110, 110}));
-    GameObject* label = GameObject::Create("score", layer);
-    label->SetLocalPosition({0, 700, 0});
-    label->SetSize({800, 140});
-    auto* score = label->AddComponent<engine::Text>();
-    score->text = "120";
-    score->fontSize = 90;
-    score->color = Color::Black();
-    backend.Present();
-    // Long enough for the background and the board to settle into the layer.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
-    blocks[0]->color = {1, 0.5f, 0.5f, 1};
-    backend.Present();
+    // A quarter of the canvas, and a size at which pictures and texts fall on fractions of pixels.
+    for (const auto& [width, height] : {std::pair{270, 480}, {300, 560}}) {
+        engine::SdlBackend& backend = Open(width, height);
+        if (!backend.drawsInSoftware()) GTEST_SKIP() << "this display's OpenGL draws on a GPU";
+        GameObject* layer = Layer("UIRoot");
+        AddImage(layer, "bg", "bg", {0, 0}, {1080, 1920});
+        AddImage(layer, "board", "board_bg", {0, 38}, {1040, 1040});
+        std::vector<engine::Image*> blocks;
+        for (int i = 0; i < 6; ++i) blocks.push_back(AddImage(layer, "block", "number_" + std::to_string(i + 1),
+                                                              {-300.0f + 120 * i, 100}, {110, 110}));
+        GameObject* label = GameObject::Create("score", layer);
+        label->SetLocalPosition({0, 700, 0});
+        label->SetSize({800, 140});
+        auto* score = label->AddComponent<engine::Text>();
+        score->text = "120";
+        score->fontSize = 90;
+        score->color = Color::Black();
+        GameObject* caption = GameObject::Create("caption", layer);
+        caption->SetLocalPosition({250, 300, 0});
+        caption->SetSize({400, 80});
+        auto* still = caption->AddComponent<engine::Text>();
+        still->text = "best 5280";
+        still->fontSize = 57;
+        still->color = Color::Black();
+        backend.Present();
+        // Long enough for the background and the board to settle into the layer.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+        blocks[0]->color = {1, 0.5f, 0.5f, 1};
+        backend.Present();
 
+        struct Step {
+            const char* name;
+            std::function<void()> change;
+        };
+        const std::vector<Step> steps = {
+            {"a block moves over its neighbour", [&] { blocks[1]->gameObject()->SetLocalPosition({-240, 130, 0}); }},
+            {"a block moves onto part of a still text", [&] { blocks[5]->gameObject()->SetLocalPosition({330, 270, 0}); }},
+            {"a block turns", [&] { blocks[2]->gameObject()->SetLocalRotation(9); }},
+            {"a block grows", [&] { blocks[3]->gameObject()->SetLocalScale(1.1f); }},
+            {"a block goes", [&] { blocks[4]->gameObject()->SetActive(false); }},
+            {"the score changes", [&] { score->text = "1234"; }},
+            {"the board behind them fades", [&] { layer->FindChild("board")->GetComponent<engine::Image>()->color.a = 0.5f; }},
+        };
+        for (const Step& step : steps) {
+            step.change();
+            backend.Present();
+            const auto pieces = Window();
+            EXPECT_EQ(Differences(pieces, Whole()), 0) << width << "x" << height << ": " << step.name;
+        }
+    }
+}
+
+TEST_F(PartialDrawingTest, TheSettledLayerIsSetAsideAtOnceAndDrawnAgainOnlyInACalmFrame) {
+    engine::SdlBackend& backend = Open(270, 480);
+    engine::SettledLayer layer(SDL_GetRenderer(backend.window()));
+    const std::vector<std::uint64_t> still{1, 2, 3}, pressed{1, 9, 3};
+    const double settle = engine::SettledLayer::kSettleSeconds;
     struct Step {
         const char* name;
-        std::function<void()> change;
+        const std::vector<std::uint64_t>& looks;
+        double now;
+        bool calm;
+        std::size_t count;
+        bool stale;
     };
     const std::vector<Step> steps = {
-        {"a block moves over its neighbour", [&] { blocks[1]->gameObject()->SetLocalPosition({-240, 130, 0}); }},
-        {"a block turns", [&] { blocks[2]->gameObject()->SetLocalRotation(9); }},
-        {"a block grows", [&] { blocks[3]->gameObject()->SetLocalScale(1.1f); }},
-        {"a block goes", [&] { blocks[4]->gameObject()->SetActive(false); }},
-        {"the score changes", [&] { score->text = "1234"; }},
-        {"the board behind them fades", [&] { layer->FindChild("board")->GetComponent<engine::Image>()->color.a = 0.5f; }},
+        {"nothing has settled yet", still, 0, true, 0, false},
+        {"settled, in a calm frame: drawn", still, settle, true, 3, true},
+        {"a press changes an item inside: set aside, nothing to draw", pressed, settle + 0.02, false, 0, false},
+        {"settled again while frames keep coming: still aside", pressed, 2 * settle + 0.1, false, 0, false},
+        {"the first calm frame draws it again", pressed, 2 * settle + 0.3, true, 3, true},
     };
     for (const Step& step : steps) {
-        step.change();
-        backend.Present();
-        const auto pieces = Window();
-        EXPECT_EQ(Differences(pieces, Whole()), 0) << step.name;
+        layer.Follow(step.looks, step.now, 270, 480, step.calm);
+        EXPECT_EQ(layer.count(), step.count) << step.name;
+        EXPECT_EQ(layer.stale(), step.stale) << step.name;
+        if (layer.stale()) layer.Drawn();
     }
 }
 

@@ -105,4 +105,33 @@ TEST_F(SdlAudioTest, APitchedClipIsResampledAndPlaysInItsShorterLength) {
     EXPECT_LT(seconds, 1.5) << "the two-second tone ends in about one second";
 }
 
+TEST_F(SdlAudioTest, ASilentDeviceClosesAndTheNextSoundOpensItAgain) {
+    const auto pitched = mAudio->Pitched(std::make_shared<engine::AudioClip>(mShort), 1.5f);
+    const int voice = mAudio->Play(mShort, false, 1);
+    ASSERT_GT(voice, 0);
+    EXPECT_FALSE(mAudio->RestIfSilent(0)) << "nothing closes while a sound plays";
+    for (int i = 0; i < 200 && mAudio->IsPlaying(voice); ++i) SDL_Delay(10);
+    const auto left = mAudio->RestIfSilent(10);
+    ASSERT_TRUE(left) << "silent: it closes after a while";
+    EXPECT_DOUBLE_EQ(*left, engine::SdlAudio::kRestAfterSeconds);
+    EXPECT_FALSE(mAudio->resting());
+    mAudio->PauseAll(true);
+    EXPECT_FALSE(mAudio->RestIfSilent(10 + engine::SdlAudio::kRestAfterSeconds)) << "paused sounds keep it open";
+    mAudio->PauseAll(false);
+    mAudio->RestIfSilent(20);
+    mAudio->RestIfSilent(20 + engine::SdlAudio::kRestAfterSeconds);
+    EXPECT_TRUE(mAudio->resting());
+    EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_STOPPED) << "the device is closed, its thread gone";
+    EXPECT_FALSE(mAudio->IsPlaying(voice));
+
+    // The next sound opens it at once, and what was decoded before still plays: a clip and a pitched copy.
+    for (const engine::AudioClip* clip : {&mShort, pitched.get()}) {
+        const int again = mAudio->Play(*clip, false, 1);
+        ASSERT_GT(again, 0) << clip->file;
+        EXPECT_FALSE(mAudio->resting());
+        EXPECT_TRUE(mAudio->IsPlaying(again)) << clip->file;
+        for (int i = 0; i < 200 && mAudio->IsPlaying(again); ++i) SDL_Delay(10);
+    }
+}
+
 }  // namespace

@@ -101,6 +101,8 @@ protected:
 
     engine::SdlBackend& Open(int width, int height) {
         mLoop.reset();
+        // The old window goes first: its SDL_Quit would end the new one's SDL.
+        mBackend.reset();
         // Hidden: the tests share one display, and a visible window would take focus and the
         // display's pointer from the windows of other tests running beside it.
         engine::SdlBackend::Options options{width, height, "test", false, false};

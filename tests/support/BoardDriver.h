@@ -22,6 +22,8 @@
 // A finger and a pair of eyes on the board of the running game.
 class BoardDriver {
 public:
+    // The driver's gestures are a finger's, as on the phone: a dragged piece is lifted above it.
+    static constexpr bool kFinger = true;
     // One block of a hand-made board: cell, level, kind and link bits.
     struct Block {
         int index;
@@ -62,18 +64,18 @@ public:
     void Drag(int from, int to, bool straight = false) {
         const engine::Vec3 start = CellPosition(from);
         const engine::Vec3 end = ReleasePoint(from, to);
-        mBackend.PointerDown(start.x, start.y);
-        if (!straight) mBackend.PointerMove((start.x + end.x) / 2, (start.y + end.y) / 2 + 30);
-        mBackend.PointerMove(end.x, end.y);
-        mBackend.PointerUp(end.x, end.y);
+        mBackend.PointerDown(start.x, start.y, kFinger);
+        if (!straight) mBackend.PointerMove((start.x + end.x) / 2, (start.y + end.y) / 2 + 30, kFinger);
+        mBackend.PointerMove(end.x, end.y, kFinger);
+        mBackend.PointerUp(end.x, end.y, kFinger);
         Frames(straight ? 3 : 4);
     }
     // A press and release on a cell.
     void Tap(int index) { PressAt(CellPosition(index)); }
     // A press and release on a point of the canvas (a button's place, say).
     void PressAt(engine::Vec3 at) {
-        mBackend.PointerDown(at.x, at.y);
-        mBackend.PointerUp(at.x, at.y);
+        mBackend.PointerDown(at.x, at.y, kFinger);
+        mBackend.PointerUp(at.x, at.y, kFinger);
         Frames(2);
     }
 

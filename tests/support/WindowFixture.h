@@ -23,6 +23,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
+#include "engine/sdl/TtfTextMeasure.h"
 #include "platform/DesktopJavaBridge.h"
 #include "rules/GlobalConst.h"
 #include "tests/sdl/SdlTestSupport.h"
@@ -49,9 +50,12 @@ protected:
         engine::PlayerPrefs::Store().Open(mData / "prefs.sqlite");
         engine::PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_TUTORIALS, 1);
         GameRandom::Seed(7);
+        // Texts are fitted into their boxes as the game's window fits them.
+        engine::TextFitter::SetMeasure(std::make_shared<engine::TtfTextMeasure>());
         Open(540, 960);
     }
     void TearDown() override {
+        engine::TextFitter::SetMeasure(nullptr);
         engine::Tween::KillAll();
         mEngine.reset();
         engine::EventSystem::Instance().Reset();
@@ -84,9 +88,10 @@ protected:
         }
     }
 
-    // A pointer event at a canvas point, as the window would report it.
+    // A finger's pointer event at a canvas point, as the window would report it.
     static void Pointer(engine::InputEvent::Type type, engine::Vec2 world) {
         engine::InputEvent event{type};
+        event.touch = true;
         event.position = engine::Camera::WorldToScreenPoint(world);
         engine::Input::Handle(event);
     }

@@ -200,6 +200,26 @@ if grep -q "^ORVANE_BUILD_SDL:BOOL=ON" "$(dirname "$game")/../CMakeCache.txt" &&
   expect_status 0 --frames 30 --seed 1 --data-dir "$work/window" --screenshot "$work/shot.png"
   [ "$(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the screenshot is no PNG"
 
+  echo "-- a second copy started in a window also says so in a desktop message box"
+  start_sandboxed --headless --seed 1 --data-dir "$work/shared"
+  first=$pid
+  sleep 1
+  start_sandboxed --seed 1 --data-dir "$work/shared"
+  second=$pid
+  shown=0
+  for _ in $(seq 50); do
+    xwininfo -root -tree 2>/dev/null | grep -q '"Orvane Match"' && { shown=1; break; }
+    sleep 0.1
+  done
+  kill -0 "$second" 2>/dev/null || { cat "$work/err" >&2; fail "the second copy in a window ended without waiting on its message box"; }
+  kill -KILL "$second"
+  wait "$second" 2>/dev/null || true
+  [ "$shown" -eq 1 ] || fail "the second copy in a window shows no message box"
+  grep -q "another copy of the game is running" "$work/err" || fail "the second copy in a window does not say why on the terminal"
+  pid=$first
+  kill -TERM "$pid"
+  expect_exit 0 "the first copy, asked to end"
+
   echo "-- a watched bot plays in the window until it is told to quit, and reports the game as stopped"
   start_sandboxed --autoplay 1 --seed 1 --bot novice --watch --pace 0.1
   sleep 4

@@ -1,7 +1,7 @@
 // storedump FILE [KEY...]: prints SQLite's integrity verdict of a store ("integrity: ok"), then each
 // key with its kind and value, tab-separated and in key order (only the KEYs named, when some are).
-// The file is opened read-only and never changed. Exits 0 for a sound store, 1 for a damaged one and
-// 2 for a file that cannot be read.
+// The file is opened read-only and never changed. Exits 0 for a sound store (one without its table yet holds
+// no key), 1 for a damaged one and 2 for a file that cannot be read.
 #include <sqlite3.h>
 
 #include <cctype>
@@ -64,6 +64,14 @@ int main(int argc, char** argv) {
     if (verdict != "ok") {
         sqlite3_close(db);
         return 1;
+    }
+    // A start killed before its first write leaves a file without the table: a store that holds no key yet.
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &statement, nullptr);
+    const bool hasTable = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) > 0;
+    sqlite3_finalize(statement);
+    if (!hasTable) {
+        sqlite3_close(db);
+        return 0;
     }
     std::string sql = "SELECT key, kind, value FROM prefs";
     if (argc > 2) {

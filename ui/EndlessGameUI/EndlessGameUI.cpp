@@ -23,8 +23,10 @@
 #include "platform/InlandSdkTools.h"
 #include "progression/GameTreeManager.h"
 #include "rules/GameData.h"
+#include "rules/GameLogic.h"
 #include "ui/ComboItem.h"
 #include "ui/EndlessGameUI/HudCalls.h"
+#include "ui/GameLanguage.h"
 #include "ui/ScoreItem.h"
 #include "ui/TutorialsUI/TutorialsData.h"
 #include "ui/TweenNumber.h"
@@ -33,7 +35,8 @@
 
 namespace {
 
-constexpr const char* kShareText = "Hi！安利你一款超好玩的休闲游戏《{0}》，快到各大应用市场搜索下载吧！";
+// The text the HUD's share button shares; {0} = the game's name.
+constexpr std::uint32_t kShareText = 207;
 constexpr float kScoreDelay = 0.2f, kScoreSeconds = 0.1f;
 
 // The item at a position of a notification as the type it must have; a missing item is null, an item of another
@@ -127,6 +130,8 @@ void EndlessGameUI::OnShow(const MessageContent&) {
         hud::SetShown(Btn_Rate, sdk->ShowMarket());
     }
     OnGameStart();
+    // A resumed board without a move ended the game before this HUD listened for it.
+    if (GameLogic::HasInstance() && GameLogic::Instance()->mGameState() == GamePlayState::GameOver) OnGameOver();
 }
 
 void EndlessGameUI::OnClose() {
@@ -174,6 +179,11 @@ void EndlessGameUI::NotificationHandle(std::uint32_t msgID, const MessageContent
             break;
         default: break;
     }
+}
+
+void EndlessGameUI::OnChangeLanguage(EAppLanguage language) {
+    WriteUseTip(IsUsingProp ? ChoosePropType : GamePropType::Count, language);
+    WriteBoxCaption(language);
 }
 
 // ---- game start and game over ----
@@ -345,5 +355,5 @@ void EndlessGameUI::ForgetVideoRequests() {
 // ---- share ----
 
 void EndlessGameUI::Share() {
-    if (InlandSdkTools* sdk = InlandSdkTools::instance()) sdk->Share(hud::Formatted(kShareText, engine::Application::productName));
+    if (InlandSdkTools* sdk = InlandSdkTools::instance()) sdk->Share(GameLanguage::Text(kShareText, engine::Application::productName));
 }

@@ -46,6 +46,8 @@ public:
     void OnDestory() override;
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
     void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;
+    // The HUD's own texts on show (the prop's tip, the bonus box's caption) follow a change of language at once.
+    void OnChangeLanguage(EAppLanguage language) override;
 
     // A game begins or continues: the start animation, the board and planet brought in, the HUD reset.
     void OnGameStart();
@@ -71,6 +73,9 @@ public:
     void SetUsePropUIState(bool state, GamePropType type);
     // The chosen prop's cell was tapped: spends an owned prop, or plays a video for one.
     void ConfirmUseProp(int index);
+    // The back key while a prop is being chosen: leaves the choice, as its close button does; false when no
+    // choice is open, or while its video plays (the back key then closes the video).
+    static bool LeaveProp();
     // Offers the double-score box when its waiting time is over.
     void CheckWatchAd();
     // Shows the box button.
@@ -106,6 +111,9 @@ private:
     void OnAwardVideoCallBack(const std::string& eventtype);
     void OnAwardVideoFailed(const std::string& eventtype);
     void PropVideoWatched(GamePropType type);
+    // Uses the prop a watched video paid for once the board comes to rest; a game that ends first keeps it unspent.
+    engine::Coroutine UsePropVideoAtRest(GamePropType type);
+    void UsePropVideo(GamePropType type);
     void PropVideoFailed(GamePropType type);
     void BoxVideoWatched();
     void BoxVideoFailed();
@@ -114,6 +122,13 @@ private:
     void ForgetVideoRequests();
     // The board takes a prop now: the game is on and no merge, blast, piece or drop is in flight.
     static bool BoardTakesProp();
+    // Writes the tip of the prop being chosen (none when no prop is), and the bonus box's caption while it is offered.
+    void WriteUseTip(GamePropType type, EAppLanguage language);
+    void WriteBoxCaption(EAppLanguage language);
+    // The game is on but its board is still moving: a prop press is answered, not taken.
+    static bool BoardBusy();
+    // Tells the player that a prop waits for the board to come to rest: the button's shake (when given) and a toast.
+    static void AnswerBusy(engine::Animator* shake);
     static GameProp* Props();
     static bool RewardedVideosOn();
     static bool BoxVideoReady();

@@ -63,9 +63,13 @@ void EndlessGameUI::EnterTreasureBox() {
     hud::SetShown(Btn_PropDoubleScore, true);
     hud::SetShown(Gobj_PropDoubleScore_DoubleScoreAD, !free);
     hud::SetShown(Gobj_PropDoubleScore_EffDoubleScore, false);
-    const EAppLanguage language = hud::Language();
-    hud::SetText(Txt_PropDoubleScore_CountDown, CommonFunction::GetConstString(kBoxCaption, language));
     isCanWatchAd = true;
+    WriteBoxCaption(hud::Language());
+}
+
+void EndlessGameUI::WriteBoxCaption(EAppLanguage language) {
+    // While the double score runs, the box shows its count-down instead.
+    if (isCanWatchAd && !_corBoxCountDown) hud::SetText(Txt_PropDoubleScore_CountDown, CommonFunction::GetConstString(kBoxCaption, language));
 }
 
 void EndlessGameUI::BtnEvntWatchAD() {

@@ -15,6 +15,7 @@
 #include "rules/GameLogic.h"
 #include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "ui/EndlessGameUI/HudCalls.h"
+#include "ui/GameLanguage.h"
 #include "ui/GameProp.h"
 #include "ui/HintManager.h"
 #include "ui/UIManager.h"
@@ -22,8 +23,9 @@
 
 namespace {
 
-constexpr const char* kVideoNotReady = "广告还没有准备好，请稍后再试";
-constexpr std::uint32_t kTipNumber = 15, kTipDirection = 16;
+constexpr std::uint32_t kVideoNotReady = 17, kTipNumber = 15, kTipDirection = 16;
+// The toast of a prop pressed while the board moves.
+constexpr std::uint32_t kBoardBusy = 22;
 
 // The placement of a prop's rewarded video.
 const char* VideoEventType(GamePropType type) { return type == GamePropType::Number ? "propnumber" : "propdirection"; }
@@ -49,6 +51,16 @@ bool EndlessGameUI::BoardTakesProp() {
     if (!rules || !board || rules->mGameState() != GamePlayState::Playing || !rules->isCanInput() || !board->CanInput())
         return false;
     return !drag || (!drag->IsAnimation && !drag->levelTileMove);
+}
+
+bool EndlessGameUI::BoardBusy() {
+    const GameLogic* rules = GameLogic::Instance();
+    return rules && rules->mGameState() == GamePlayState::Playing && !BoardTakesProp();
+}
+
+void EndlessGameUI::AnswerBusy(engine::Animator* shake) {
+    if (shake) shake->Play("PropNumber_shake");
+    HintManager::Instance()->ShowHint(GameLanguage::Text(kBoardBusy));
 }
 
 void EndlessGameUI::AddProp(const PropScoreData& reward) {
@@ -86,7 +98,8 @@ void EndlessGameUI::UpdateProp(GamePropType type, int num) {
 }
 
 void EndlessGameUI::ChooseProp(GamePropType type, engine::Animator* shake) {
-    // A prop acts on the board as it stands: while anything on it moves, the press is ignored.
+    // A prop acts on the board as it stands: while anything on it moves, the press is answered and not taken.
+    if (BoardBusy()) return AnswerBusy(shake);
     if (!BoardTakesProp()) return;
     GameProp* props = Props();
     if (props && (props->CanUseProp(type) || props->CanUseAdProp(type))) SetUsePropUIState(true, type);
@@ -107,17 +120,29 @@ void EndlessGameUI::SetUsePropUIState(bool state, GamePropType type) {
     }
     ChoosePropType = type;
     hud::SetShown(Gobj_UsePropHollow, state);
-    const EAppLanguage language = hud::Language();
-    if (type == GamePropType::Number) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipNumber, language));
-    else if (type == GamePropType::Direction) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipDirection, language));
-    else hud::SetText(Txt_UseTip, "");
+    WriteUseTip(type, hud::Language());
     IsUsingProp = state;
     if (state && board) board->CloseHint();
 }
 
+void EndlessGameUI::WriteUseTip(GamePropType type, EAppLanguage language) {
+    if (type == GamePropType::Number) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipNumber, language));
+    else if (type == GamePropType::Direction) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipDirection, language));
+    else hud::SetText(Txt_UseTip, "");
+}
+
+bool EndlessGameUI::LeaveProp() {
+    EndlessGameUI* hud = UIManager::Instance()->Screen<EndlessGameUI>(NAME);
+    if (!IsUsingProp || !hud || hud->mAdLock) return false;
+    hud->SetUsePropUIState(false, GamePropType::Count);
+    return true;
+}
+
 void EndlessGameUI::ConfirmUseProp(int index) {
-    // A tap that arrives while the board is busy is ignored; the choice stays open for the next one.
-    if (!IsUsingProp || !BoardTakesProp()) return;
+    // A tap that arrives while the board is busy is answered; the choice stays open for the next one.
+    if (!IsUsingProp) return;
+    if (BoardBusy()) return AnswerBusy(nullptr);
+    if (!BoardTakesProp()) return;
     GameProp* props = Props();
     const GamePropType type = ChoosePropType;
     if (!props || (type != GamePropType::Number && type != GamePropType::Direction)) return;
@@ -131,7 +156,7 @@ void EndlessGameUI::ConfirmUseProp(int index) {
     mPropTargetIndex = index;
     GameADManager* ads = GameADManager::instance();
     if (!ads || !ads->HasAwardVideoAD(VideoEventType(type))) {
-        HintManager::Instance()->ShowHint(kVideoNotReady);
+        HintManager::Instance()->ShowHint(GameLanguage::Text(kVideoNotReady));
         SetUsePropUIState(false, GamePropType::Count);
         return;
     }
@@ -154,14 +179,27 @@ void EndlessGameUI::UseAdProp(GamePropType type) {
 // ---- prop videos ----
 
 void EndlessGameUI::PropVideoWatched(GamePropType type) {
-    // Only the video this HUD waits for counts, and only while the board still takes the prop.
+    // Only the video this HUD waits for counts; a board still moving takes its prop when it comes to rest.
     if (mPropVideo != type) return;
     mPropVideo.reset();
-    mAdLock = false;
-    if (!BoardTakesProp()) {
-        engine::Debug::Log(std::string("prop video ") + VideoEventType(type) + " came back while the board was busy; the use stays unspent");
+    if (BoardBusy()) {
+        engine::Debug::Log(std::string("prop video ") + VideoEventType(type) + " came back while the board was busy; the prop is used when it comes to rest");
+        StartCoroutine(UsePropVideoAtRest(type));
         return;
     }
+    mAdLock = false;
+    if (BoardTakesProp()) UsePropVideo(type);
+}
+
+engine::Coroutine EndlessGameUI::UsePropVideoAtRest(GamePropType type) {
+    auto rest = engine::WaitUntil([] { return !BoardBusy(); });
+    co_await rest;
+    mAdLock = false;
+    if (BoardTakesProp()) UsePropVideo(type);
+    else engine::Debug::Log(std::string("prop video ") + VideoEventType(type) + ": the game ended first; the use stays unspent");
+}
+
+void EndlessGameUI::UsePropVideo(GamePropType type) {
     GameProp* props = Props();
     const int watched = GameData::Instance()->PropAdNum - (props ? props->GetADPropNum(type) : 0);
     hud::AnalyticsMap("GameVideo", std::string(PropName(type)) + "_Finished_" + std::to_string(watched));

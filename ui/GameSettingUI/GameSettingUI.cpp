@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
@@ -100,6 +101,9 @@ bool GameSettingUI::CanRestart() {
     const GameLogic* logic = GameLogic::Instance();
     const GameDrawManager* draw = GameDrawManager::Instance();
     if (!logic || !draw || !draw->CanInput()) return false;
+    // A piece held or flying to its cells lands on the board it was lifted from: a new board under it would lose it.
+    const GameBlockOperation* drag = GameBlockOperation::Instance();
+    if (drag && (drag->IsAnimation || drag->levelTileMove)) return false;
     if (logic->isCanInput()) return true;
     return logic->mGameState() == GamePlayState::GameOver && logic->CheckGameOver();
 }

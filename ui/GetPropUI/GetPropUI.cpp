@@ -15,6 +15,8 @@
 namespace {
 
 constexpr float kDimAlpha = 0.7f, kDimInSeconds = 0.5f, kDimOutSeconds = 0.3f;
+// The reward pops in more slowly than the other dialogs, with its dimming.
+constexpr float kPopInSeconds = 0.5f;
 
 // The reward carried by the dialog's argument, as the row itself or as a pointer to a table row.
 const PropScoreData* RewardOf(const MessageContent& paras) {
@@ -57,7 +59,7 @@ void GetPropUI::FadeDim(float alpha, float seconds, bool fromClear) {
 
 void GetPropUI::DoShowAnimation() {
     FadeDim(kDimAlpha, kDimInSeconds, true);
-    PopIn(Gobj_Root);
+    PopIn(Gobj_Root, kPopInSeconds);
 }
 
 void GetPropUI::DoCloseAnimation(std::function<void()> callback) {

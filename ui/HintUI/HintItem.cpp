@@ -47,7 +47,10 @@ void HintItem::BindGraphics() {
     Txt_info = GraphicAt<engine::Text>(line, mInfoPath);
     Img_ItemIcon = mIconPath.empty() ? nullptr : GraphicAt<engine::Image>(line, mIconPath);
     Txt_info2 = mInfo2Path.empty() ? nullptr : GraphicAt<engine::Text>(line, mInfo2Path);
-    if (Txt_info) mInfoSize = Txt_info->fontSize;
+    if (Txt_info) {
+        mInfoSize = Txt_info->fontSize;
+        mInfoWidth = Txt_info->gameObject()->size().x;
+    }
     if (Img_ItemIcon) mIconHeight = Img_ItemIcon->gameObject()->size().y;
 }
 
@@ -89,10 +92,12 @@ void HintItem::SetInfo(const std::string& info, const std::string& iconName, con
     const float offset = (iconWidth > 0 ? iconWidth + kGap : 0) + (info2Width > 0 ? info2Width + kGap : 0);
     if (Txt_info) {
         engine::GameObject* text = Txt_info->gameObject();
-        Txt_info->fontSize = TextFit::FitSize(info, mInfoSize, text->size().x - offset);
+        // The text wraps or shrinks into the room the icon and the second text leave it.
+        Txt_info->fontSize = mInfoSize;
+        text->SetSize({mInfoWidth - offset, text->size().y});
         text->SetLocalPosition({-offset / 2, text->localPosition().y, 0});
         // The icon and the second text follow the end of the main text.
-        float x = -offset / 2 + std::min(TextFit::Ems(info) * Txt_info->fontSize, text->size().x) / 2 + kGap;
+        float x = -offset / 2 + TextFit::Width(*Txt_info) / 2 + kGap;
         if (iconWidth > 0) {
             engine::GameObject* picture = Img_ItemIcon->gameObject();
             picture->SetLocalPosition({x + iconWidth / 2, picture->localPosition().y, 0});

@@ -54,6 +54,7 @@ private:
     std::string mBgPath, mInfoPath, mIconPath, mInfo2Path;
     // The main text's size in the template; a long text is set smaller to fit the line.
     int mInfoSize = 0;
+    float mInfoWidth = 0;
     // The icon's height in the template: a taller picture is shown at this height.
     float mIconHeight = 0;
     bool mBound = false;

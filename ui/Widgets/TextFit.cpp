@@ -88,6 +88,14 @@ std::string Wrap(const std::string& text, int size, float width) {
     return wrapped;
 }
 
+float Width(const engine::Text& text) {
+    const engine::FittedText& fitted = text.Fitted();
+    if (fitted.size.x > 0) return std::min(fitted.size.x, text.gameObject() ? text.gameObject()->size().x : fitted.size.x);
+    float widest = 0;
+    for (std::string_view line : Lines(fitted.text)) widest = std::max(widest, Ems(line) * static_cast<float>(fitted.fontSize));
+    return text.gameObject() ? std::min(widest, text.gameObject()->size().x) : widest;
+}
+
 void Fill(engine::Text& text, const std::string& value, int size, bool wrap) {
     const engine::Vec2 box = text.gameObject() ? text.gameObject()->size() : engine::Vec2{};
     text.text = wrap ? Wrap(value, size, box.x) : value;

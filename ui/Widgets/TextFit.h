@@ -22,6 +22,8 @@ int FitSize(const std::string& text, int size, float width, float height = 0);
 // The text with line breaks added between words (or between full-width characters) so that each line
 // fits `width` at `size`; its own line breaks stay.
 std::string Wrap(const std::string& text, int size, float width);
+// The width a text is drawn at in its box: as measured when a measure fitted it, else estimated.
+float Width(const engine::Text& text);
 // Puts `value` into the text at the largest size up to `size` that fits the text's rectangle, wrapping it
 // between words first when `wrap` is set.
 void Fill(engine::Text& text, const std::string& value, int size, bool wrap = false);
