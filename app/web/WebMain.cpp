@@ -25,8 +25,10 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/TextFitter.h"
 #include "engine/web/PageEvents.h"
 #include "engine/web/PageStorage.h"
+#include "engine/web/StbTextMeasure.h"
 #include "engine/web/WebBackend.h"
 #include "ui/GameLanguage.h"
 
@@ -176,6 +178,8 @@ void Start(bool stored, const std::string& why) {
         return;
     }
     page.engine = std::make_unique<engine::Engine>(*page.backend);
+    // Texts fit their boxes as measured in the fonts the page draws them in, as in the desktop's window.
+    engine::TextFitter::SetMeasure(std::make_shared<engine::StbTextMeasure>());
     GameScene::Build({page.line.debugOverlay});
     engine::PageStorage::OnFailure([](const std::string&) {
         // The save reached the page but not the browser's storage: the same notice as a save that failed.

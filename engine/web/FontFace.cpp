@@ -127,6 +127,18 @@ TextBitmap FontFace::Render(const std::string& text, int pixelSize, TextAlign al
     return bitmap;
 }
 
+float FontFace::LineWidth(std::string_view line, int pixelSize) const {
+    std::set<char32_t> missing;
+    const float scale = stbtt_ScaleForMappingEmToPixels(&mInfo->font, static_cast<float>(pixelSize));
+    const std::vector<Line> lines = Layout(std::string(line), scale, missing);
+    return lines.empty() ? 0 : std::ceil(lines.front().width);
+}
+
+int FontFace::LineSkip(int pixelSize) const {
+    const float scale = stbtt_ScaleForMappingEmToPixels(&mInfo->font, static_cast<float>(pixelSize));
+    return static_cast<int>(std::ceil((mInfo->ascent - mInfo->descent + mInfo->lineGap) * scale));
+}
+
 TextBitmap OutlineOf(const TextBitmap& fill, int radius) {
     TextBitmap ring;
     ring.width = fill.width + 2 * radius;

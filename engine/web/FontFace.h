@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Text.h"
@@ -28,6 +29,9 @@ public:
     // The text (UTF-8, lines broken at '\n' and aligned) at pixelSize pixels to the em, as a line box of
     // the font's ascent to descent a line; characters the face has no glyph for are added to missing.
     TextBitmap Render(const std::string& text, int pixelSize, TextAlign align, std::set<char32_t>& missing) const;
+    // The width of one line (no breaks) and the distance from one line to the next, in pixels, at pixelSize.
+    float LineWidth(std::string_view line, int pixelSize) const;
+    int LineSkip(int pixelSize) const;
     const std::filesystem::path& file() const { return mFile; }
 
 private:

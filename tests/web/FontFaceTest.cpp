@@ -62,6 +62,9 @@ TEST(FontFaceTest, ALineIsTheFontsAscentToDescentAndEachBreakAddsALine) {
     const auto [first, last] = InkColumns(one, 0, one.height);
     EXPECT_LT(first, 8);
     EXPECT_GT(last, one.width - 8);
+    // The measure that fits texts into their boxes agrees with what is drawn.
+    EXPECT_EQ(face->LineWidth("最高分 88", 40), one.width);
+    EXPECT_EQ(face->LineSkip(40), two.height - one.height);
 }
 
 TEST(FontFaceTest, ShortLinesFollowTheAlignment) {
