@@ -47,7 +47,8 @@ if [ ! -d "$root/tests/web/node_modules/puppeteer-core" ]; then
 fi
 
 # The pictures, tables and sounds are made by the desktop build's tools.
-cmake -S "$root" -B "$desktop" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A desktop build that is configured already is used as it stands (its build type is its owner's).
+[ -f "$desktop/CMakeCache.txt" ] || cmake -S "$root" -B "$desktop" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$desktop" --target orvane_tables orvane_art orvane_sounds -j "$jobs" >/dev/null
 
 launcher=()
