@@ -2,11 +2,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/BotSearch.h"
 #include "core/EAppLanguage.h"
+
+class OptionReader;
 
 // What the command line asks of a run of the game.
 struct CommandLine {
@@ -40,6 +44,20 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     // The text language to choose (and keep) for this profile.
     std::optional<EAppLanguage> language;
+
+    // One flag: how it is written, what it does, and how it reads itself into a CommandLine. The one
+    // table of these makes the parser, the --help text and the manual page.
+    struct Option {
+        std::string_view name;
+        // What follows the flag ("N", "DIR"); empty for a switch.
+        std::string_view value;
+        // One sentence, without the closing full stop; the printers wrap it.
+        std::string_view help;
+        bool (*read)(OptionReader& reader, CommandLine& line);
+        // Another spelling of the same flag, or empty.
+        std::string_view alias = {};
+    };
+    static std::span<const Option> Options();
 
     // Reads the arguments; on a bad one, nothing, and error says why.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

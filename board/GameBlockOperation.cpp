@@ -62,14 +62,24 @@ engine::Vec3 GameBlockOperation::DragLift() const { return mTouchDrag ? Lift(hav
 void GameBlockOperation::OnPointerDown(LevelTile* tile) {
     if (EndlessGameUI::IsUsingProp) return;
     ShowHand(objHand, true);
-    if (InTutorial() && tile->mIndex() != TutorialsUI::CurPutDownPoint()) return;
-    if (!CanInput()) return;
+    if (!TakeUp(tile) || !PointerToWorld()) return;
+    engine::GameObject* container = rectTransFinger();
+    container->SetPosition(globalMousePos);
+    pos_excursion = globalMousePos - container->position();
+    const engine::Vec3 lifted = container->localPosition() + DragLift();
+    ismoving = true;
+    liftTween = engine::Tween::MoveLocal(container, lifted, moveOffsetTime).OnComplete([this] { ismoving = false; }).weak();
+}
+
+bool GameBlockOperation::TakeUp(LevelTile* tile) {
+    if (InTutorial() && tile->mIndex() != TutorialsUI::CurPutDownPoint()) return false;
+    if (!CanInput()) return false;
     if (levelTileMove) {
         engine::Debug::Log("上次的移动还没有结束");
-        return;
+        return false;
     }
     const BlockInfo* record = tile->info();
-    if (!record || record->mType != BlcokType::Common || !rectTransFinger()) return;
+    if (!record || record->mType != BlcokType::Common || !rectTransFinger()) return false;
 
     GameDrawManager* board = GameDrawManager::Instance();
     board->CloseHint();
@@ -93,13 +103,7 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
         }
     }
     FingerItem->UpDownAnim(true);
-
-    if (!PointerToWorld()) return;
-    container->SetPosition(globalMousePos);
-    pos_excursion = globalMousePos - container->position();
-    const engine::Vec3 lifted = container->localPosition() + DragLift();
-    ismoving = true;
-    liftTween = engine::Tween::MoveLocal(container, lifted, moveOffsetTime).OnComplete([this] { ismoving = false; }).weak();
+    return true;
 }
 
 void GameBlockOperation::OnDrag() {

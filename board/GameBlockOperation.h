@@ -57,7 +57,19 @@ public:
     // The rules accept input, no board sequence runs and no flight is under way.
     bool CanInput() const;
 
+    // Keys and gamepads move a piece cell by cell, without a pointer (GameBlockOperationKeys.cpp).
+    // Lifts the block of a cell with its partner over their cells, as a press would; false when refused.
+    bool LiftAt(LevelTile* tile);
+    // Holds the lifted piece over a cell and highlights where a drop would land.
+    void AimAt(LevelTile* tile);
+    // Drops the lifted piece on the aimed cell when it may land there, else flies it back.
+    void Drop();
+    // Flies the lifted piece back to its cell.
+    void PutBack();
+
 private:
+    // The press's checks and the lift of the copies over their cells; false when the press is refused.
+    bool TakeUp(LevelTile* tile);
     engine::GameObject* rectTransFinger();
     bool PointerToWorld();
     bool InTutorial() const;

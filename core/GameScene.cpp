@@ -22,6 +22,7 @@
 #include "platform/SoundManager.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "ui/KeyboardPlay.h"
 #include "ui/ScreenAreas.h"
 
 namespace {
@@ -94,6 +95,7 @@ engine::GameObject* GameScene::Build(const Options& options) {
     main->AddComponent<GameLogic>();
     main->AddComponent<GameDrawManager>();
     main->AddComponent<GameBlockOperation>();
+    main->AddComponent<KeyboardPlay>();
     BuildBoardScene(uiRoot);
     BuildTutorialTreeScene(uiRoot);
     BuildDialogScene(uiRoot);

@@ -52,10 +52,17 @@ void Input::Handle(const InputEvent& event) {
             break;
         case Type::KeyUp:
             input.mHeld.erase(event.key);
-            input.mUp.insert(event.key);
+            if (input.mUsed.erase(event.key) == 0) input.mUp.insert(event.key);
             break;
         default: break;
     }
+}
+
+void Input::UseKey(KeyCode key) {
+    Input& input = State();
+    input.mDown.erase(key);
+    input.mUp.erase(key);
+    if (input.mHeld.count(key)) input.mUsed.insert(key);
 }
 
 void Input::BeginFrame() {

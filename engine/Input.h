@@ -7,7 +7,9 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, Return, Space, F11, LeftAlt, RightAlt, Backspace, Other };
+// BackTab is Shift+Tab. A gamepad's D-pad reads as the arrows, A as Return, B as Escape and the
+// shoulder buttons as BackTab and Tab.
+enum class KeyCode { Escape, Return, Space, F11, LeftAlt, RightAlt, Backspace, Up, Down, Left, Right, Tab, BackTab, Other };
 
 // One thing that happened at the window (or was scripted headless).
 struct InputEvent {
@@ -35,6 +37,9 @@ public:
 
     // Applies one event to the frame's state and forwards pointer events to the UI.
     static void Handle(const InputEvent& event);
+    // Takes a key for one component: it reads as neither pressed nor released for the rest of the frame,
+    // and its coming release is not reported.
+    static void UseKey(KeyCode key);
     // Clears the per-frame key and pointer edges; called at the start of every frame.
     static void BeginFrame();
     // Forgets every key and pointer.
@@ -48,7 +53,7 @@ public:
 private:
     static Input& State();
 
-    std::set<KeyCode> mHeld, mDown, mUp;
+    std::set<KeyCode> mHeld, mDown, mUp, mUsed;
     Vec2 mPointer;
     bool mPointerHeld = false;
     bool mPointerTouch = false;

@@ -13,6 +13,7 @@ packages=(
   libpng-dev desktop-file-utils
   clang libclang-rt-14-dev
   python3-matplotlib
+  debhelper lintian appstream man-db ccache
   emscripten libstb-dev fonttools chromium
 )
 

@@ -12,9 +12,15 @@ started=$(date +%s)
 "$root/tools/setup-debian.sh"
 
 echo "== build"
-# Sources are compiled in batches (a unity build): a clean build takes half the time.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON >/dev/null
-cmake --build "$build" -j "$jobs"
+# Sources are compiled in batches (a unity build), which takes half the time, with the Debian package's flags
+# and through ccache with paths taken from the tree, so the package's own build later finds every object made.
+flags="$(cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+(
+  eval "$flags"
+  CXXFLAGS="$CXXFLAGS $CPPFLAGS" cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_UNITY_BUILD=ON \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+)
+CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true cmake --build "$build" -j "$jobs"
 
 echo "== tests"
 (cd "$build" && xvfb-run -a ctest --output-on-failure -j2)

@@ -20,6 +20,25 @@ KeyCode KeyFrom(const SDL_Keysym& key) {
         case SDL_SCANCODE_LALT: return KeyCode::LeftAlt;
         case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
         case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
+        case SDL_SCANCODE_UP: return KeyCode::Up;
+        case SDL_SCANCODE_DOWN: return KeyCode::Down;
+        case SDL_SCANCODE_LEFT: return KeyCode::Left;
+        case SDL_SCANCODE_RIGHT: return KeyCode::Right;
+        case SDL_SCANCODE_TAB: return (key.mod & KMOD_SHIFT) ? KeyCode::BackTab : KeyCode::Tab;
+        default: return KeyCode::Other;
+    }
+}
+
+KeyCode ButtonKey(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::Right;
+        case SDL_CONTROLLER_BUTTON_A: return KeyCode::Return;
+        case SDL_CONTROLLER_BUTTON_B: return KeyCode::Escape;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KeyCode::BackTab;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::Tab;
         default: return KeyCode::Other;
     }
 }
@@ -46,6 +65,10 @@ void EventTranslator::Translate(const SDL_Event& event, Vec2 windowSize, std::ve
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: Key(event, out); break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: Controller(event, out); break;
         // Touch arrives as finger events; SDL's mouse copies of them would press twice.
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -120,6 +143,41 @@ void EventTranslator::Key(const SDL_Event& event, std::vector<InputEvent>& out) 
     if (event.key.repeat) return;
     InputEvent translated = Make(down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp);
     translated.key = KeyFrom(key);
+    if (key.scancode == SDL_SCANCODE_TAB) {
+        if (down) mTabDown = translated.key;
+        else translated.key = mTabDown;
+    }
+    out.push_back(translated);
+}
+
+EventTranslator::~EventTranslator() {
+    for (const auto& [id, controller] : mControllers) SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
+}
+
+void EventTranslator::StartControllers() {
+    if (mControllersStarted) return;
+    mControllersStarted = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();
+}
+
+void EventTranslator::Controller(const SDL_Event& event, std::vector<InputEvent>& out) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        // Added devices come by device index, the rest by instance id.
+        if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which))
+            mControllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))] = controller;
+        return;
+    }
+    if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        if (auto it = mControllers.find(event.cdevice.which); it != mControllers.end()) {
+            SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+            mControllers.erase(it);
+        }
+        return;
+    }
+    const KeyCode key = ButtonKey(event.cbutton.button);
+    if (key == KeyCode::Other) return;
+    InputEvent translated = Make(event.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp);
+    translated.key = key;
     out.push_back(translated);
 }
 

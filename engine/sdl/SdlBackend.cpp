@@ -237,8 +237,9 @@ void SdlBackend::Present() {
     ++mDrawnFrames;
     Show();
     mMarks.Mark();
-    // The sound starts once the first frame shows.
+    // The sound and the game controllers start once the first frame shows.
     mAudio->Open();
+    mEvents.StartControllers();
 }
 
 const std::vector<PixelRect>& SdlBackend::drawnRects() const {

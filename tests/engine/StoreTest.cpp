@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,7 +14,8 @@ namespace {
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("orvane-store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = fs::temp_directory_path() / ("orvane-store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                             "-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / "prefs.sqlite";

@@ -2,6 +2,8 @@
 // with a recorder of the notifications the rules and the view post.
 #pragma once
 
+#include <unistd.h>
+
 #include <any>
 #include <filesystem>
 #include <memory>
@@ -127,7 +129,7 @@ public:
     static constexpr double kStep = 1.0 / 30.0;
 
     explicit GameHarness(const std::string& name)
-        : mDataFolder(std::filesystem::temp_directory_path() / ("orvane-rules-" + name)),
+        : mDataFolder(std::filesystem::temp_directory_path() / ("orvane-rules-" + name + "-" + std::to_string(::getpid()))),
           mStoreFile(mDataFolder / "prefs.sqlite") {
         RegisterGameComponents();
         engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);

@@ -182,3 +182,51 @@ TEST(EventTranslatorTest, AResizeCarriesTheNewSizeAndAsksForARedraw) {
 }
 
 }  // namespace
+
+namespace {
+
+SDL_Event Button(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = button;
+    return e;
+}
+
+}  // namespace
+
+TEST(EventTranslatorTest, ArrowsTabAndAGamepadsButtonsAreTheKeysOfPlay) {
+    struct Case {
+        SDL_Event down, up;
+        KeyCode key;
+    };
+    const Case cases[] = {
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_UP), Key(SDL_KEYUP, SDL_SCANCODE_UP), KeyCode::Up},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_DOWN), Key(SDL_KEYUP, SDL_SCANCODE_DOWN), KeyCode::Down},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT), Key(SDL_KEYUP, SDL_SCANCODE_LEFT), KeyCode::Left},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT), Key(SDL_KEYUP, SDL_SCANCODE_RIGHT), KeyCode::Right},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_TAB), Key(SDL_KEYUP, SDL_SCANCODE_TAB), KeyCode::Tab},
+        // Shift let go before Tab: the release is still BackTab's.
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_TAB, KMOD_LSHIFT), Key(SDL_KEYUP, SDL_SCANCODE_TAB), KeyCode::BackTab},
+        {Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP), Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP), KeyCode::Up},
+        {Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN), Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN), KeyCode::Down},
+        {Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT), Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT), KeyCode::Left},
+        {Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), KeyCode::Right},
+        {Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A), KeyCode::Return},
+        {Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B), Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B), KeyCode::Escape},
+        {Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), KeyCode::Tab},
+        {Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), KeyCode::BackTab},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        EventTranslator translator;
+        const auto out = Translate(translator, {c.down, c.up});
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[0].type, Type::KeyDown);
+        EXPECT_EQ(out[0].key, c.key);
+        EXPECT_EQ(out[1].type, Type::KeyUp);
+        EXPECT_EQ(out[1].key, c.key);
+    }
+    EventTranslator translator;
+    EXPECT_TRUE(Translate(translator, {Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)}).empty())
+        << "a button without a meaning sends nothing";
+}

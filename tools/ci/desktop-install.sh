@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The installed game: `cmake --install` into a scratch prefix gives a valid menu entry, the icon in every
-# hicolor size and the resources, and the installed program starts from there and reads its own resources.
+# The installed game: `cmake --install` into a scratch prefix gives a valid menu entry and AppStream file of
+# one id, the manual page, the icon in every hicolor size and the resources, and the installed program starts
+# from there and reads its own resources.
 # ORVANE_BUILD_DIR names the build folder (default: build/).
 set -euo pipefail
 
@@ -17,16 +18,39 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 game="$prefix/bin/orvane-match"
 [ -x "$game" ] || fail "no executable at $game"
 
-echo "-- the menu entry"
-entry="$prefix/share/applications/orvane-match.desktop"
+app_id=net.orvane.match
+echo "-- the menu entry and the AppStream data"
+entry="$prefix/share/applications/$app_id.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -q "^Exec=orvane-match$" "$entry" || fail "the entry does not start orvane-match"
-grep -q "^Icon=orvane-match$" "$entry" || fail "the entry names no icon"
+grep -q "^Icon=$app_id$" "$entry" || fail "the entry names no icon"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+[ -f "$metainfo" ] || fail "no AppStream file"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "the AppStream file is not valid"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "the AppStream id is not the desktop entry's"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+  || fail "the AppStream file does not launch the desktop entry"
+
+echo "-- the manual page"
+manual="$prefix/share/man/man6/orvane-match.6"
+[ -f "$manual" ] || fail "no manual page"
+warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)"
+[ -z "$warnings" ] || { echo "$warnings" >&2; fail "the manual page has formatting faults"; }
+# Every flag of --help, with its value, is an entry of the page's options, and the page has no other (a
+# short flag shares its line with its text, two spaces on).
+LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>/dev/null | sed -n '/^OPTIONS/,/^FILES/p' \
+  | sed -n 's/^       \(-.*\)$/\1/p' | sed 's/  .*//; s/, -h$//' >"$work/manual-flags"
+"$game" --help | sed -n 's/^  \(--[a-z-]*\( [^ ][^ ]*\)\?\).*/\1/p' >"$work/help-flags"
+[ -s "$work/help-flags" ] || fail "--help lists no flags"
+diff "$work/help-flags" "$work/manual-flags" >&2 || fail "the manual page and --help list different flags"
+for section in "EXIT STATUS" FILES CONTROLS; do
+  LC_ALL=C.UTF-8 man -l "$manual" 2>/dev/null | grep -q "^$section" || fail "the manual page has no $section"
+done
 
 echo "-- the icon in each hicolor size"
 for size in 16 22 24 32 48 64 128 256 512; do
-  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/orvane-match.png"
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   [ -f "$icon" ] || fail "no ${size}x${size} icon"
   dims="$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')"
   [ "$dims" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dims"

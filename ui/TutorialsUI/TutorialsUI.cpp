@@ -73,7 +73,9 @@ void TutorialsUI::CloseTutorials() {
 engine::Coroutine TutorialsUI::CloseOnFirstTouch() {
     for (;;) {
         co_await engine::NextFrame();
-        if (AllStepsStarted() && engine::Input::GetPointerDown() && UIManager::Instance()->IsUIOpened(NAME)) {
+        const bool touched = engine::Input::GetPointerDown() || engine::Input::GetKeyDown(engine::KeyCode::Return) ||
+                             engine::Input::GetKeyDown(engine::KeyCode::Space);
+        if (AllStepsStarted() && touched && UIManager::Instance()->IsUIOpened(NAME)) {
             CloseTutorials();
             co_return;
         }
