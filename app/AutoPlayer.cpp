@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardDriver.h"
+#include "app/BoardViewCheck.h"
 #include "app/BotFinger.h"
 #include "app/BotReport.h"
 #include "app/BotScreens.h"
@@ -32,8 +34,6 @@
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "rules/Grid.h"
-#include "tests/support/BoardDriver.h"
-#include "tests/support/BoardViewCheck.h"
 #include "ui/TutorialsUI/TutorialsUI.h"
 
 namespace {
@@ -78,7 +78,7 @@ public:
             return 1;
         }
         MessageCenter::Instance()->RegisterObserver(this);
-        const int logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
+        engine::LogSubscription logged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
         });
         GameRandom::Seed(GameSeed(mOptions.seed, 1));
@@ -93,7 +93,7 @@ public:
             std::fprintf(mOptions.out, "error: logged %d time(s): %s\n", count, message.c_str());
         }
         std::fprintf(mOptions.out, "%s\n", SummaryLine(mOptions.seed, mOptions.strength, records, mErrors).c_str());
-        engine::Debug::RemoveListener(logId);
+        logged.Reset();
         MessageCenter::Instance()->RemoveObserver(this);
         return mErrors == 0 ? 0 : 1;
     }
@@ -235,9 +235,7 @@ private:
 
     // ---- what the game waits for ----
 
-    bool BoardQuiet() const {
-        return GameDrawManager::OnAnimation == 0 && !drag()->IsAnimation && !drag()->levelTileMove;
-    }
+    bool BoardQuiet() const { return BoardDriver::ViewAtRest(); }
 
     bool BoardTakesInput() const {
         return rules()->isCanInput() && board()->CanInput() && !botscreens::PropChoiceOpen() && !botscreens::PropVideoAwaited();
@@ -280,7 +278,7 @@ private:
 
     std::string Describe() const {
         std::string what = "input " + std::string(rules()->isCanInput() ? "on" : "off") + ", OnAnimation " +
-                           std::to_string(GameDrawManager::OnAnimation) + ", screens showing:";
+                           std::to_string(GameDrawManager::OnAnimation()) + ", screens showing:";
         for (const char* screen : {"EndlessGameUI", "GameOverUI", "TutorialsUI", "GetPropUI", "GameSettingUI", "HintUI", "HintMessageBoxUI"})
             if (botscreens::Showing(screen)) what += std::string(" ") + screen;
         if (botscreens::VideoPlaying()) what += ", a video plays";
@@ -390,8 +388,7 @@ private:
     void SettleBoard() {
         auto settled = [] {
             const bool waiting = botscreens::VideoPlaying() || botscreens::PropVideoAwaited();
-            return !waiting && GameDrawManager::OnAnimation == 0 && !drag()->IsAnimation && !drag()->levelTileMove &&
-                   (rules()->isCanInput() || rules()->mGameState() == GamePlayState::GameOver);
+            return !waiting && BoardDriver::Settled();
         };
         for (int i = 0; i < kSettleFrames && !settled(); ++i) mEngine.Frame();
     }
@@ -475,7 +472,7 @@ private:
     // Before every turn: no sequence runs, nothing floats under the finger, links pair up, and the drawn
     // board is the rules' board.
     void Check() {
-        if (GameDrawManager::OnAnimation != 0) Error("OnAnimation is " + std::to_string(GameDrawManager::OnAnimation));
+        if (GameDrawManager::OnAnimation() != 0) Error("OnAnimation is " + std::to_string(GameDrawManager::OnAnimation()));
         if (drag()->FingerItem && !drag()->FingerItem->curBlockTile.empty()) Error("copies left under the finger");
         for (const std::string& fault : boardcheck::ViewFaults()) Error(fault);
         const MapsInfo cells = BoardDriver::Read();

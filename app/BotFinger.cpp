@@ -1,12 +1,12 @@
 #include "app/BotFinger.h"
 
+#include "app/BoardDriver.h"
 #include "board/GameBlockOperation.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "tests/support/BoardDriver.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool TakesPointer(const engine::GameObject& object) {
 BotFinger::BotFinger(engine::Engine& engine, engine::HeadlessBackend& backend)
     : mEngine(engine),
       mBackend(backend),
-      mDropped(GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { mDrops.push_back(index); })) {}
+      mDropped(GameBlockOperation::eventOperationMoveEnd().Add([this](int index) { mDrops.push_back(index); })) {}
 
 std::string BotFinger::Cover(engine::GameObject* target) {
     if (!target) return "it does not exist";

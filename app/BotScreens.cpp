@@ -61,7 +61,7 @@ engine::GameObject* OfferedBox() {
 
 engine::GameObject* SettingButton() { return Shown(kHud, "TopRight/Setting"); }
 
-bool PropChoiceOpen() { return EndlessGameUI::IsUsingProp; }
+bool PropChoiceOpen() { return EndlessGameUI::IsUsingProp(); }
 
 bool PropVideoAwaited() {
     const EndlessGameUI* hud = UIManager::Instance()->Screen<EndlessGameUI>(kHud);

@@ -22,7 +22,7 @@ constexpr double kFreeTurn = 70;
 
 bool IsBomb(const BlockInfo& info) { return info.mType != BlcokType::Common; }
 
-// The neighbour of every cell in every direction, as CommonFunction::FindDirIndex gives it (-1 off the
+// The neighbour of every cell in every direction, as Grid::FindDirIndex gives it (-1 off the
 // board), worked out once: the search asks for neighbours millions of times a game.
 constexpr std::array<std::array<int, 4>, 25> kNeighbours = [] {
     std::array<std::array<int, 4>, 25> table{};

@@ -8,19 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardDriver.h"
 #include "app/MonkeyBackend.h"
 #include "app/MonkeyInvariants.h"
-#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "core/GameRandom.h"
-#include "core/GameScene.h"
 #include "core/IObserver.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
-#include "core/Scheduler.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -29,9 +27,10 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "game/GameScene.h"
 #include "platform/DesktopJavaBridge.h"
 #include "rules/GameLogic.h"
-#include "tests/support/BoardDriver.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "ui/TutorialsUI/TutorialsUI.h"
 #include "ui/UIManager.h"
 
@@ -124,17 +123,10 @@ public:
           mDataFolder(engine::Application::persistentDataPath()) {}
 
     int Run() {
-        const int logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
+        engine::LogSubscription logged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type != engine::LogType::Error && type != engine::LogType::Exception) return;
             if (message == kFullBoardAfterProp && mPropOnFullBoard) return;
             mLogged.push_back(message);
-        });
-        const Subscription resumed = GameDrawManager::eventResumeInitBlockFinish.Add([this] { OnResumed(); });
-        const Subscription dropped = GameBlockOperation::eventOperationMoveEnd.Add([this](int target) {
-            ++mSeen["drops"];
-            mLastDrop = target;
-            if (const std::string fault = monkeycheck::DropFault(target); !fault.empty()) Violation(fault);
-            mPropOnFullBoard = false;
         });
         Start();
         for (mEvent = 1; mEvent <= mOptions.events; ++mEvent) {
@@ -153,7 +145,7 @@ public:
         mLaunch->engine.Shutdown();
         FlushLog();
         mLaunch.reset();
-        engine::Debug::RemoveListener(logId);
+        logged.Reset();
         Summary();
         return mViolations == 0 ? 0 : 1;
     }
@@ -168,6 +160,14 @@ private:
         mWindow = kWindows[mRandom.Below(std::size(kWindows))];
         engine::Application::SetJavaBridge(std::make_unique<DesktopJavaBridge>(mDataFolder));
         mLaunch = std::make_unique<Launch>(step, mWindow);
+        // Each launch is a game of its own, with its own events.
+        mResumed = GameDrawManager::eventResumeInitBlockFinish().Add([this] { OnResumed(); });
+        mDropped = GameBlockOperation::eventOperationMoveEnd().Add([this](int target) {
+            ++mSeen["drops"];
+            mLastDrop = target;
+            if (const std::string fault = monkeycheck::DropFault(target); !fault.empty()) Violation(fault);
+            mPropOnFullBoard = false;
+        });
         mHeld = false;
         mFocusLost = mBackground = mPaused = false;
         mUnsettled = 0;
@@ -193,12 +193,11 @@ private:
         MessageCenter::Instance()->RemoveObserver(this);
         mLaunch->engine.Shutdown();
         FlushLog();
+        // The scene goes before the game it belongs to, so a count its sequences left behind shows.
+        mLaunch->engine.world().Clear();
+        if (GameDrawManager::OnAnimation() != 0)
+            Violation("OnAnimation is " + std::to_string(GameDrawManager::OnAnimation()) + " once the scene is gone");
         mLaunch.reset();
-        if (GameDrawManager::OnAnimation != 0) {
-            Violation("OnAnimation is " + std::to_string(GameDrawManager::OnAnimation) + " once the scene is gone");
-            GameDrawManager::OnAnimation = 0;
-        }
-        ForgetProcessState();
         engine::KeyValueStore& store = engine::PlayerPrefs::Store();
         store.Close();
         if (!store.Open(mStoreFile)) Violation("the store did not open again: " + store.problem());
@@ -211,13 +210,6 @@ private:
         Start();
         if (mExpected && GameReady()) Violation("the game in play at quit was not resumed");
         mExpected.reset();
-    }
-
-    // What a new process starts without: timers and observers of the last scene, the HUD's aim.
-    static void ForgetProcessState() {
-        Scheduler::Instance.Clear();
-        MessageCenter::Instance()->Initialize();
-        EndlessGameUI::IsUsingProp = false;
     }
 
     // The resumed board is placed: it must be the board the game quit with, at the score it had.
@@ -302,9 +294,7 @@ private:
 
     // No sequence runs, nothing flies, and no finger is down.
     bool Settled() const {
-        if (mHeld || !mLaunch->backend.drained() || !GameReady()) return false;
-        const GameBlockOperation* drag = GameBlockOperation::Instance();
-        return GameDrawManager::OnAnimation == 0 && !drag->IsAnimation && !drag->levelTileMove;
+        return !mHeld && mLaunch->backend.drained() && GameReady() && BoardDriver::ViewAtRest();
     }
 
     // ---- events ----
@@ -523,7 +513,7 @@ private:
 
     // The board takes a player's input now: settled, the player's turn, nothing over it, no prop aimed, no tutorial.
     bool TakesInput() const {
-        if (!Settled() || !GameBlockOperation::Instance()->CanInput() || EndlessGameUI::IsUsingProp) return false;
+        if (!Settled() || !GameBlockOperation::Instance()->CanInput() || EndlessGameUI::IsUsingProp()) return false;
         if (GameLogic::Instance()->mGameState() != GamePlayState::Playing) return false;
         if (UIManager::Instance()->IsTheUIShowing(TutorialsUI::NAME) || monkeycheck::ScreenHolds()) return false;
         return monkeycheck::BoardCover().empty();
@@ -643,7 +633,7 @@ private:
     static std::string Busy() {
         if (!GameReady()) return "no game";
         const GameBlockOperation* drag = GameBlockOperation::Instance();
-        return "OnAnimation " + std::to_string(GameDrawManager::OnAnimation) + ", isCanInput " +
+        return "OnAnimation " + std::to_string(GameDrawManager::OnAnimation()) + ", isCanInput " +
                (GameLogic::Instance()->isCanInput() ? "yes" : "no") + ", flight " + (drag->IsAnimation ? "yes" : "no") +
                ", dragging " + (drag->levelTileMove ? "yes" : "no");
     }
@@ -707,6 +697,7 @@ private:
     std::filesystem::path mStoreFile;
     std::filesystem::path mDataFolder;
     std::unique_ptr<Launch> mLaunch;
+    Subscription mResumed, mDropped;
     Vec2 mWindow{};
     Vec2 mPointer{};
     bool mHeld = false;

@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
+#include "app/BoardViewCheck.h"
 #include "board/FingerItem.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
-#include "core/CommonFunction.h"
 #include "engine/Application.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -15,7 +15,7 @@
 #include "platform/DesktopJavaBridge.h"
 #include "platform/InterstitialStandIn.h"
 #include "platform/RewardVideoStandIn.h"
-#include "tests/support/BoardViewCheck.h"
+#include "rules/Grid.h"
 #include "ui/UIManager.h"
 
 namespace monkeycheck {
@@ -74,7 +74,7 @@ std::vector<std::string> LinkFaults() {
         const BlockInfo* info = cells[i]->info();
         if (!info || info->mDir == 0) continue;
         const int bit = info->mDir;
-        const int partner = OppositeBit(bit) ? CommonFunction::FindDirIndex(i, DirOfBit(bit)) : -1;
+        const int partner = OppositeBit(bit) ? Grid::FindDirIndex(i, DirOfBit(bit)) : -1;
         const BlockInfo* other = partner >= 0 ? cells[partner]->info() : nullptr;
         if (!other || other->mDir != OppositeBit(bit))
             faults.push_back("link bits " + std::to_string(bit) + " of cell " + std::to_string(i) + " have no partner");
@@ -88,7 +88,7 @@ std::string DropFault(int target) {
     if (!info) return "the piece dropped on cell " + std::to_string(target) + " is not on it";
     for (const int bit : {1, 2, 4, 8}) {
         if ((info->mDir & bit) == 0) continue;
-        const int partner = CommonFunction::FindDirIndex(target, DirOfBit(bit));
+        const int partner = Grid::FindDirIndex(target, DirOfBit(bit));
         const BlockInfo* other = partner >= 0 ? cells[partner]->info() : nullptr;
         if (!other || other->mDir != OppositeBit(bit))
             return "the piece dropped on cell " + std::to_string(target) + " landed without its partner";

@@ -14,7 +14,7 @@
 #include "rules/GenerateHelper.h"
 #include "rules/GlobalConst.h"
 #include "rules/Grid.h"
-#include "ui/GameProp.h"
+#include "rules/GameProp.h"
 
 namespace {
 

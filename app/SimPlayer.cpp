@@ -107,7 +107,7 @@ public:
             report.open(*mOptions.report, std::ios::app);
             if (!report) Error("cannot write the report " + mOptions.report->string());
         }
-        const int logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
+        engine::LogSubscription logged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
         });
         if (mOptions.doubleScoreBox && mOptions.strength == BotStrength::Expert) mGame.OfferDoubleScoreBox();
@@ -124,7 +124,7 @@ public:
             std::fprintf(mOptions.out, "error: logged %d time(s): %s\n", count, message.c_str());
         }
         std::fprintf(mOptions.out, "%s\n", SummaryLine(mOptions.seed, mOptions.strength, records, mErrors).c_str());
-        engine::Debug::RemoveListener(logId);
+        logged.Reset();
         return mErrors == 0 ? 0 : 1;
     }
 

@@ -26,7 +26,6 @@
 #include "config/PlayableTables.h"
 #include "core/DataFolderLock.h"
 #include "core/GameRandom.h"
-#include "core/GameScene.h"
 #include "core/MDebug.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -34,6 +33,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "game/GameScene.h"
 #include "platform/DesktopJavaBridge.h"
 #include "ui/GameLanguage.h"
 #ifdef ORVANE_HAVE_SDL

@@ -13,12 +13,12 @@
 #include "app/BotSearch.h"
 #include "app/SimPlayer.h"
 #include "config/ConfigManager.h"
-#include "core/GameScene.h"
 #include "engine/Engine.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "game/GameScene.h"
 
 namespace {
 

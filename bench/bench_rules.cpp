@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "app/TextBoard.h"
 #include "rules/BoardRules.h"
 #include "rules/HintSearch.h"
-#include "tests/support/TextBoard.h"
 #include "tests/rules/GameHarness.h"
 
 namespace {
@@ -70,7 +70,7 @@ void BM_MergeChainHeadless(benchmark::State& state) {
     game.Launch();
     for (auto _ : state) {
         game.SetBoard(". . . . .   . . 4 . .   . 3 3 3 .   . . 4 . .   . . . . .");
-        GameBlockOperation::eventOperationMoveEnd.Invoke(12);
+        GameBlockOperation::eventOperationMoveEnd().Invoke(12);
         if (!game.RunUntilIdle()) state.SkipWithError("the chain did not end");
     }
 }

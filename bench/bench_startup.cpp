@@ -5,11 +5,7 @@
 #include <memory>
 
 #include "board/GameDrawManager.h"
-#include "core/GameScene.h"
-#include "core/GameState.h"
-#include "core/Main.h"
 #include "core/MessageCenter.h"
-#include "core/Scheduler.h"
 #include "engine/Application.h"
 #include "engine/CoroutineRunner.h"
 #include "engine/Engine.h"
@@ -20,6 +16,9 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "game/GameScene.h"
+#include "game/GameState.h"
+#include "game/Main.h"
 #include "rules/GameLogic.h"
 
 namespace {
@@ -48,7 +47,6 @@ public:
         std::filesystem::remove_all(mFolder);
         engine::PlayerPrefs::Store().Open(mFolder / "prefs.sqlite");
         engine::Time::Reset();
-        Scheduler::Instance.Clear();
         backend = std::make_unique<engine::HeadlessBackend>();
         loop = std::make_unique<engine::Engine>(*backend);
     }
@@ -57,7 +55,6 @@ public:
         engine::Scene::Current().Clear();
         loop.reset();
         backend.reset();
-        GameDrawManager::OnAnimation = 0;
         engine::PlayerPrefs::Store().Close();
     }
     static bool InGameState() {
@@ -90,7 +87,7 @@ void BM_IdleFrame(benchmark::State& state) {
     session.Reset();
     GameScene::Build({});
     // Let the opening board and every sequence settle, so the frames measured have nothing to play.
-    for (int i = 0; i < 600 || GameDrawManager::OnAnimation > 0; ++i) session.loop->Frame();
+    for (int i = 0; i < 600 || GameDrawManager::OnAnimation() > 0; ++i) session.loop->Frame();
     for (auto _ : state) session.loop->Frame();
     state.counters["objects"] = static_cast<double>(engine::Scene::Current().objectCount());
 }

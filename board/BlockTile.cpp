@@ -41,7 +41,7 @@ void Show(engine::GameObject* node, bool state) {
 void ShowBreak(engine::GameObject* effect) {
     if (!effect) return;
     effect->SetActive(true);
-    PlayOn(effect->GetComponent<engine::Animator>(), BlockTile::BreakAnim);
+    PlayOn(effect->GetComponent<engine::Animator>(), BlockTile::kBreakAnim);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ public:
     static constexpr const char* DirBoxOpen = "BaiKuang_idle";
     static constexpr const char* DirBoxClose = "BaiKuang_end";
     // The break effect's state: it bursts and hides itself.
-    static constexpr const char* BreakAnim = "Break";
+    static constexpr const char* kBreakAnim = "Break";
 
     engine::Canvas* canvasBlock = nullptr;
     int canvasBlockSortDefult = 5;

@@ -3,6 +3,7 @@
 #include "board/BlockTile.h"
 #include "board/BlockTileEvent.h"
 #include "board/ChangeBGColor.h"
+#include "board/DrawnBoard.h"
 #include "board/EffectBoom.h"
 #include "board/FingerItem.h"
 #include "board/FrameAnimator.h"
@@ -12,6 +13,9 @@
 #include "engine/ComponentRegistry.h"
 
 void RegisterBoardComponents() {
+    // The rules draw on the board and read it through its view.
+    static DrawnBoard board;
+    BoardView::Register(&board);
     using engine::ComponentRegistry;
     ComponentRegistry::Register<BlockTile>("BlockTile");
     ComponentRegistry::Register<BlockTileEvent>("BlockTileEvent");

@@ -1,10 +1,10 @@
 #include "board/GameBlockOperation.h"
 
 #include "board/BlockTile.h"
+#include "rules/BoardAim.h"
 #include "board/FingerItem.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
-#include "core/Main.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
@@ -16,8 +16,7 @@
 #include "engine/Tween.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
-#include "ui/EndlessGameUI/EndlessGameUI.h"
-#include "ui/TutorialsUI/TutorialsUI.h"
+#include "rules/ViewReports.h"
 
 namespace {
 
@@ -25,11 +24,13 @@ void ShowView(LevelTile* cell) {
     if (cell && cell->mBlockTile) cell->mBlockTile->gameObject()->SetActive(true);
 }
 
-void ShowHand(engine::GameObject* hand, bool state) {
-    if (hand && Main::HasInstance() && Main::Instance()->ISVIDEO) hand->SetActive(state);
+void ShowHand(engine::GameObject* hand, const std::function<bool()>& shows, bool state) {
+    if (hand && shows && shows()) hand->SetActive(state);
 }
 
 }  // namespace
+
+Event<int>& GameBlockOperation::eventOperationMoveEnd() { return ViewReports::Current().eventOperationMoveEnd; }
 
 engine::GameObject* GameBlockOperation::rectTransFinger() {
     if (!_rectTransFinger && FingerItem) _rectTransFinger = FingerItem->gameObject();
@@ -60,8 +61,8 @@ engine::Vec3 GameBlockOperation::Lift(bool partnerBelow) const {
 engine::Vec3 GameBlockOperation::DragLift() const { return mTouchDrag ? Lift(havedown) : engine::Vec3{}; }
 
 void GameBlockOperation::OnPointerDown(LevelTile* tile) {
-    if (EndlessGameUI::IsUsingProp) return;
-    ShowHand(objHand, true);
+    if (BoardAim::Current().isUsingProp) return;
+    ShowHand(objHand, showsHand, true);
     if (!TakeUp(tile) || !PointerToWorld()) return;
     engine::GameObject* container = rectTransFinger();
     container->SetPosition(globalMousePos);
@@ -72,7 +73,7 @@ void GameBlockOperation::OnPointerDown(LevelTile* tile) {
 }
 
 bool GameBlockOperation::TakeUp(LevelTile* tile) {
-    if (InTutorial() && tile->mIndex() != TutorialsUI::CurPutDownPoint()) return false;
+    if (InTutorial() && tile->mIndex() != BoardAim::Current().putDown) return false;
     if (!CanInput()) return false;
     if (levelTileMove) {
         engine::Debug::Log("上次的移动还没有结束");
@@ -107,7 +108,7 @@ bool GameBlockOperation::TakeUp(LevelTile* tile) {
 }
 
 void GameBlockOperation::OnDrag() {
-    if (EndlessGameUI::IsUsingProp || !levelTileMove || IsAnimation) return;
+    if (BoardAim::Current().isUsingProp || !levelTileMove || IsAnimation) return;
     engine::GameObject* container = rectTransFinger();
     if (PointerToWorld()) {
         if (ismoving) {
@@ -143,14 +144,14 @@ bool GameBlockOperation::GetHintItem(engine::Vec3 pos) {
 LevelTile* GameBlockOperation::LandingCell() const {
     LevelTile* candidate = levelTileChoose;
     if (!levelTileMove || !levelTileMove->mBlockTile || !candidate || candidate == levelTileMove) return nullptr;
-    if (InTutorial() && candidate->mIndex() != TutorialsUI::CurPutUpPoint()) return nullptr;
+    if (InTutorial() && candidate->mIndex() != BoardAim::Current().putUp) return nullptr;
     if (!GameLogic::Instance()->IsCanPutOn(levelTileMove->info(), levelTileMove->mIndex(), candidate->mIndex())) return nullptr;
     return candidate;
 }
 
 void GameBlockOperation::OnPointerUp(LevelTile* tile) {
-    if (EndlessGameUI::IsUsingProp) return;
-    ShowHand(objHand, false);
+    if (BoardAim::Current().isUsingProp) return;
+    ShowHand(objHand, showsHand, false);
     if (!levelTileMove) return;
     if (!levelTileMove->mBlockTile) {
         engine::Debug::LogError("数据错误");
@@ -197,15 +198,15 @@ void GameBlockOperation::MoveTo(LevelTile* from, LevelTile* to) {
         board->MoveBlockTile(from->mIndex(), to->mIndex(), pressed, to->mIndex(), partnerTarget);
         board->MoveBlockTile(partner, partnerTarget, partnerRecord, to->mIndex(), partnerTarget);
         FingerItem->ClearAllBlockTile();
-        eventOperationMoveEnd.Invoke(to->mIndex());
+        eventOperationMoveEnd().Invoke(to->mIndex());
         levelTileMove = nullptr;
         IsAnimation = false;
     });
 }
 
 void GameBlockOperation::OnPointClicked(LevelTile* tile) {
-    if (EndlessGameUI::IsUsingProp) {
-        if (EndlessGameUI::ChoosePropType == GamePropType::Number) {
+    if (BoardAim::Current().isUsingProp) {
+        if (BoardAim::Current().choosePropType == GamePropType::Number) {
             if (tile->isNull()) return;
             if (tile->info()->mType != BlcokType::Common) {
                 tile->mBlockTile->PlayAnimator(BoxAnimationType::Shake);
@@ -216,7 +217,7 @@ void GameBlockOperation::OnPointClicked(LevelTile* tile) {
         return;
     }
     if (tile->isNull() || !CanInput()) return;
-    if (InTutorial() && tile->mIndex() != TutorialsUI::CurPutClickedPoint()) return;
+    if (InTutorial() && tile->mIndex() != BoardAim::Current().clicked) return;
     const BlcokType kind = tile->info()->mType;
     if (kind == BlcokType::BombCir || kind == BlcokType::UltimateBomb) GameLogic::Instance()->OnUseUltimateBomb(tile->mIndex(), false);
     else if (kind == BlcokType::BombVer || kind == BlcokType::BombHor) GameLogic::Instance()->OnUseDirBomb(tile->mIndex(), kind);

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/Event.h"
 #include "core/MonoSingleton.h"
 #include "engine/Math.h"
@@ -13,11 +15,13 @@ class Tween;
 // a tap sets off a bomb or chooses the cell of the prop being aimed.
 class GameBlockOperation : public MonoSingleton<GameBlockOperation> {
 public:
-    // Raised with the target cell when a dropped piece has landed.
-    static inline Event<int> eventOperationMoveEnd;
+    // Raised with the target cell when a dropped piece has landed (one event for each game).
+    static Event<int>& eventOperationMoveEnd();
 
     // Hand marker shown while a press is held, in video-recording mode only.
     engine::GameObject* objHand = nullptr;
+    // Whether that mode is on; the root object answers it, and the hand never shows while nothing does.
+    std::function<bool()> showsHand;
     LevelTile* levelTileMove = nullptr;
     LevelTile* levelTileChoose = nullptr;
     class FingerItem* FingerItem = nullptr;

@@ -6,8 +6,8 @@
 #include "board/LevelTile.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
+#include "rules/BoardAim.h"
 #include "rules/GameLogic.h"
-#include "ui/EndlessGameUI/EndlessGameUI.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr float kKeyLift = 0.4f;
 }  // namespace
 
 bool GameBlockOperation::LiftAt(LevelTile* tile) {
-    if (EndlessGameUI::IsUsingProp || !tile || !TakeUp(tile)) return false;
+    if (BoardAim::Current().isUsingProp || !tile || !TakeUp(tile)) return false;
     AimAt(tile);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "board/ChangeBGColor.h"
 #include "board/MapBGItem.h"
 #include "core/CommonFunction.h"
+#include "core/GameContext.h"
 #include "core/GamePools.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
@@ -18,6 +19,31 @@
 #include "rules/GameLogic.h"
 #include "rules/GlobalConst.h"
 #include "rules/Grid.h"
+#include "rules/ViewReports.h"
+
+namespace {
+
+// The board's per-game count of running sequences, kept in the game context.
+struct BoardState {
+    int onAnimation = 0;
+};
+
+BoardState& State() { return GameContext::Current().Part<BoardState>(); }
+
+}  // namespace
+
+int& GameDrawManager::OnAnimation() { return State().onAnimation; }
+Event<>& GameDrawManager::eventGameMapInitBlockFinish() { return ViewReports::Current().eventGameMapInitBlockFinish; }
+Event<int>& GameDrawManager::eventGameMapBlockFinish() { return ViewReports::Current().eventGameMapBlockFinish; }
+Event<int>& GameDrawManager::eventGameMapComposeFinish() { return ViewReports::Current().eventGameMapComposeFinish; }
+Event<int>& GameDrawManager::eventGameMapAutoComposeFinish() { return ViewReports::Current().eventGameMapAutoComposeFinish; }
+Event<>& GameDrawManager::eventGameMapBombCirFinish() { return ViewReports::Current().eventGameMapBombCirFinish; }
+Event<>& GameDrawManager::eventGameMapAutoBombCirFinish() { return ViewReports::Current().eventGameMapAutoBombCirFinish; }
+Event<>& GameDrawManager::eventGameMapBombDirFinish() { return ViewReports::Current().eventGameMapBombDirFinish; }
+Event<>& GameDrawManager::eventResumeInitBlockFinish() { return ViewReports::Current().eventResumeInitBlockFinish; }
+Event<BlcokType>& GameDrawManager::eventCreatePlant() { return ViewReports::Current().eventCreatePlant; }
+Event<>& GameDrawManager::eventTutorialsGenerateBlockFinish() { return ViewReports::Current().eventTutorialsGenerateBlockFinish; }
+Event<>& GameDrawManager::eventTutorialsInitGameBlockFinish() { return ViewReports::Current().eventTutorialsInitGameBlockFinish; }
 
 // ---- set-up and layout ----
 
@@ -67,8 +93,8 @@ std::map<int, MapData>& GameDrawManager::UpdateMapData(int x, int y) {
         for (int column = 0; column < x; ++column) {
             MapData cell;
             cell.Index = x * row + column;
-            cell.IndexPosX = column;
-            cell.IndexPosY = row;
+            cell.indexPosX = column;
+            cell.indexPosY = row;
             cell.pos = {left + column * grid - halfWidth, top - row * grid - halfHeight, 0};
             cell.size = size;
             MapDataList[cell.Index] = cell;
@@ -161,7 +187,7 @@ int GameDrawManager::GetDirIndex(int idx, BlockDir& dir) const {
     for (BlockDir candidate : Grid::kDirections)
         if (record->GetDirFlag(candidate)) {
             dir = candidate;
-            return CommonFunction::FindDirIndex(idx, candidate);
+            return Grid::FindDirIndex(idx, candidate);
         }
     return -1;
 }
@@ -273,24 +299,19 @@ void GameDrawManager::NotificationHandle(std::uint32_t msgID, const MessageConte
     switch (msgID) {
         case MessageID::GAME_INIT_GENERATE_BLOCK: OnInitGenerateBlock(content); break;
         case MessageID::GAME_RESUMEINIT_BLCOK: OnResumeInitBlock(content); break;
-        case MessageID::GAME_TUTORIALS_GENERATE_BLOCK: PlaceAtOnce(content, eventTutorialsInitGameBlockFinish); break;
-        case MessageID::UI_TUTORIALS_GENERATE_BLOCK: PlaceAtOnce(content, eventTutorialsGenerateBlockFinish); break;
+        case MessageID::GAME_TUTORIALS_GENERATE_BLOCK: PlaceAtOnce(content, eventTutorialsInitGameBlockFinish()); break;
+        case MessageID::UI_TUTORIALS_GENERATE_BLOCK: PlaceAtOnce(content, eventTutorialsGenerateBlockFinish()); break;
         case MessageID::GAME_GENERATE_BLOCK:
             if (const auto* piece = ContentAt<std::vector<GenerateData>>(content, 0)) StartCoroutine(PlayGenerate(*piece));
             break;
-        case MessageID::GAME_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapComposeFinish, content)); break;
-        case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapAutoComposeFinish, content)); break;
+        case MessageID::GAME_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapComposeFinish(), content)); break;
+        case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN: StartCoroutine(PlayCompose(&eventGameMapAutoComposeFinish(), content)); break;
         case MessageID::GAME_COMPOSE_BOMBCIR:
-            if (const auto* data = ContentAt<ComposeData>(content, 0)) {
-                JoinBlastChain(&eventGameMapBombCirFinish);
-                StartCoroutine(MapUseBomb(*data));
-            }
+            if (const auto* data = ContentAt<ComposeData>(content, 0)) StartCoroutine(MapUseBomb(*data, &eventGameMapBombCirFinish()));
             break;
         case MessageID::GAME_AUTO_COMPOSE_BOMBCIR:
-            if (const auto* data = ContentAt<ComposeData>(content, 0)) {
-                JoinBlastChain(&eventGameMapAutoBombCirFinish);
-                StartCoroutine(MapUseBomb(*data));
-            }
+            if (const auto* data = ContentAt<ComposeData>(content, 0))
+                StartCoroutine(MapUseBomb(*data, &eventGameMapAutoBombCirFinish()));
             break;
         case MessageID::GAME_COMPOSE_BOMBDIR:
         case MessageID::GAME_AUTO_COMPOSE_BOMBDIR: OnBombDir(content); break;
@@ -310,7 +331,7 @@ void GameDrawManager::OnInitGenerateBlock(const MessageContent& content) {
     scoredouble = 1;
     const int* trees = ContentAt<int>(content, 2);
     if (GameTreeManager* planet = GameTreeManager::Instance()) planet->ResumeInitTree(trees ? *trees : 0);
-    eventGameMapInitBlockFinish.Invoke();
+    eventGameMapInitBlockFinish().Invoke();
 }
 
 void GameDrawManager::PlaceAtOnce(const MessageContent& content, Event<>& finished) {

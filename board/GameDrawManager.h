@@ -27,14 +27,14 @@ public:
     engine::Vec2 CentorPositionInScene;
     std::vector<LevelTile*> mapList;
     std::vector<int> lastChooseBg;
-    // Number of view sequences now running.
-    static inline int OnAnimation = 0;
+    // Number of view sequences now running (one count for each game).
+    static int& OnAnimation();
     // Counts one running sequence in OnAnimation for as long as it lives: a sequence holds one from its start,
     // so a sequence stopped half-way (its object disabled or destroyed) gives input back too.
     class OnAnimationScope {
     public:
-        OnAnimationScope() { ++OnAnimation; }
-        ~OnAnimationScope() { --OnAnimation; }
+        OnAnimationScope() { ++OnAnimation(); }
+        ~OnAnimationScope() { --OnAnimation(); }
         OnAnimationScope(const OnAnimationScope&) = delete;
         OnAnimationScope& operator=(const OnAnimationScope&) = delete;
     };
@@ -49,7 +49,24 @@ public:
         Event<>* report = nullptr;
         int pending = 0;
     };
-    std::optional<BlastChain> blastChain;
+    // The chain now running, if any.
+    std::shared_ptr<BlastChain> blastChain;
+    // Holds one blast in the running chain (or starts a chain reported by the given event) for as long as it
+    // lives, as OnAnimationScope holds a sequence. Finish ends the blast, and the chain's last blast reports the
+    // chain's end; a blast stopped half-way only leaves its own chain, so a new board's chain never counts it.
+    class BlastChainScope {
+    public:
+        BlastChainScope(GameDrawManager& board, Event<>* report);
+        ~BlastChainScope() { Leave(false); }
+        BlastChainScope(const BlastChainScope&) = delete;
+        BlastChainScope& operator=(const BlastChainScope&) = delete;
+        void Finish() { Leave(true); }
+
+    private:
+        void Leave(bool finished);
+        GameDrawManager& mBoard;
+        std::shared_ptr<BlastChain> mChain;
+    };
     // Cells the hint on screen marked; none once it is closed.
     std::optional<std::vector<int>> hitList;
     int scoredouble = 1;
@@ -58,17 +75,18 @@ public:
     static inline const std::string key_mapdata = "Map_EndlessGame_index{0}";
     static inline const std::string key_mapdataRevive = "Map_EndlessGame_Revive";
 
-    static inline Event<> eventGameMapInitBlockFinish;
-    static inline Event<int> eventGameMapBlockFinish;
-    static inline Event<int> eventGameMapComposeFinish;
-    static inline Event<int> eventGameMapAutoComposeFinish;
-    static inline Event<> eventGameMapBombCirFinish;
-    static inline Event<> eventGameMapAutoBombCirFinish;
-    static inline Event<> eventGameMapBombDirFinish;
-    static inline Event<> eventResumeInitBlockFinish;
-    static inline Event<BlcokType> eventCreatePlant;
-    static inline Event<> eventTutorialsGenerateBlockFinish;
-    static inline Event<> eventTutorialsInitGameBlockFinish;
+    // The ends of the board's sequences, one set for each game.
+    static Event<>& eventGameMapInitBlockFinish();
+    static Event<int>& eventGameMapBlockFinish();
+    static Event<int>& eventGameMapComposeFinish();
+    static Event<int>& eventGameMapAutoComposeFinish();
+    static Event<>& eventGameMapBombCirFinish();
+    static Event<>& eventGameMapAutoBombCirFinish();
+    static Event<>& eventGameMapBombDirFinish();
+    static Event<>& eventResumeInitBlockFinish();
+    static Event<BlcokType>& eventCreatePlant();
+    static Event<>& eventTutorialsGenerateBlockFinish();
+    static Event<>& eventTutorialsInitGameBlockFinish();
 
     // ---- set-up and layout ----
 
@@ -99,7 +117,7 @@ public:
     // Some cell holds an alone block.
     bool HaveAloneBlock() const;
     // No view sequence runs.
-    bool CanInput() const { return OnAnimation <= 0; }
+    bool CanInput() const { return OnAnimation() <= 0; }
     bool CanRevive() const { return canRevive; }
 
     // ---- clean-up ----
@@ -206,11 +224,8 @@ private:
     void LandCompose(const ComposeData& data, LevelTile& target, PoolLoan& targetCopy, int levelBefore, bool propMerge);
     // Reports the merge's end to whoever asked for it.
     void ReportCompose(Event<int>* callback, const ComposeData& data);
-    engine::Coroutine MapUseBomb(ComposeData data);
-    // Joins a blast to the running chain, or starts a chain reported by the given event.
-    void JoinBlastChain(Event<>* report);
-    // One blast of the chain has ended; the last one reports the chain's end.
-    void LeaveBlastChain();
+    // A circle blast, one of the chain reported by the given event.
+    engine::Coroutine MapUseBomb(ComposeData data, Event<>* report);
     engine::Coroutine GameMapBombDirFinish();
     engine::Coroutine PlayBreakLink(GamePropType type, ComposeData data);
     void ClearAndChain(const ComposeData& data, bool logEmpty);

@@ -1,4 +1,6 @@
 // The board view's blasts (circle, line, revive) and the break-link prop's sweep.
+#include <utility>
+
 #include "board/BlockTile.h"
 #include "board/BoardMessages.h"
 #include "board/EffectBoom.h"
@@ -68,20 +70,22 @@ void GameDrawManager::ClearAndChain(const ComposeData& data, bool logEmpty) {
     }
 }
 
-void GameDrawManager::JoinBlastChain(Event<>* report) {
-    if (!blastChain) blastChain = BlastChain{report, 0};
-    ++blastChain->pending;
+GameDrawManager::BlastChainScope::BlastChainScope(GameDrawManager& board, Event<>* report) : mBoard(board) {
+    if (!board.blastChain) board.blastChain = std::make_shared<BlastChain>(BlastChain{report, 0});
+    mChain = board.blastChain;
+    ++mChain->pending;
 }
 
-void GameDrawManager::LeaveBlastChain() {
-    if (!blastChain || --blastChain->pending > 0) return;
-    Event<>* report = blastChain->report;
-    blastChain.reset();
-    if (report) report->Invoke();
+void GameDrawManager::BlastChainScope::Leave(bool finished) {
+    const std::shared_ptr<BlastChain> chain = std::exchange(mChain, nullptr);
+    if (!chain || --chain->pending > 0 || mBoard.blastChain != chain) return;
+    mBoard.blastChain.reset();
+    if (finished && chain->report) chain->report->Invoke();
 }
 
-engine::Coroutine GameDrawManager::MapUseBomb(ComposeData data) {
+engine::Coroutine GameDrawManager::MapUseBomb(ComposeData data, Event<>* report) {
     const OnAnimationScope counted;
+    BlastChainScope blast(*this, report);
     LevelTile* target = GetLevelTileByIndex(data.mTargetIndex);
     if (target && target->mBlockTile) target->mBlockTile->gameObject()->SetActive(false);
     if (target) {
@@ -97,8 +101,8 @@ engine::Coroutine GameDrawManager::MapUseBomb(ComposeData data) {
     BurstOnBlocks(data);
     ClearAndChain(data, false);
     co_await engine::WaitForSeconds(kCircleAftermath);
-    LeaveBlastChain();
-    eventCreatePlant.Invoke(data.mBlcokType);
+    blast.Finish();
+    eventCreatePlant().Invoke(data.mBlcokType);
 }
 
 void GameDrawManager::MapUseBombDir(const ComposeData& data) {
@@ -114,7 +118,7 @@ void GameDrawManager::MapUseBombDir(const ComposeData& data) {
     SpawnEffect(effect, target->gameObject());
     BurstOnBlocks(data);
     ClearAndChain(data, true);
-    eventCreatePlant.Invoke(data.mBlcokType);
+    eventCreatePlant().Invoke(data.mBlcokType);
 }
 
 void GameDrawManager::OnBombDir(const MessageContent& content) {
@@ -122,16 +126,16 @@ void GameDrawManager::OnBombDir(const MessageContent& content) {
     if (!data) return;
     // One finish for every line blast of the chain: a new blast restarts the quiet time.
     if (corGameMapBombDirFinish) StopCoroutine(*corGameMapBombDirFinish);
-    else JoinBlastChain(&eventGameMapBombDirFinish);
     corGameMapBombDirFinish = StartCoroutine(GameMapBombDirFinish());
     MapUseBombDir(ComposeData(*data));
 }
 
 engine::Coroutine GameDrawManager::GameMapBombDirFinish() {
     const OnAnimationScope counted;
+    BlastChainScope blast(*this, &eventGameMapBombDirFinish());
     co_await engine::WaitForSeconds(kLineQuiet);
     corGameMapBombDirFinish.reset();
-    LeaveBlastChain();
+    blast.Finish();
 }
 
 void GameDrawManager::OnRevive(const MessageContent& content) {

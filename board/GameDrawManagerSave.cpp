@@ -119,5 +119,5 @@ void GameDrawManager::OnResumeInitBlock(const MessageContent& content) {
     TipNewRecord = true;
     scoredouble = 1;
     if (GameTreeManager* trees = GameTreeManager::Instance()) trees->ResumeInitTree(-1);
-    eventResumeInitBlockFinish.Invoke();
+    eventResumeInitBlockFinish().Invoke();
 }

@@ -46,7 +46,7 @@ engine::Coroutine GameDrawManager::PlayGenerate(std::vector<GenerateData> piece)
     const OnAnimationScope counted;
     GenerageBlockTile(piece);
     co_await engine::WaitForSeconds(GameData::Instance()->TimeCreateWait);
-    eventGameMapBlockFinish.Invoke(piece.front().index);
+    eventGameMapBlockFinish().Invoke(piece.front().index);
 }
 
 void GameDrawManager::PoolLoan::GiveBack() {
@@ -164,8 +164,8 @@ float GameDrawManager::FlyCopies(const ComposeData& data, const LevelTile& targe
         BlockTile* copy = CreateComposeItem(std::make_shared<BlockInfo>(*cell->info()), cell->mMapData);
         if (!copy) continue;
         copy->PlayAnimator(BoxAnimationType::MergeMove);
-        const float dx = static_cast<float>(target.mMapData.IndexPosX - cell->mMapData.IndexPosX);
-        const float dy = static_cast<float>(target.mMapData.IndexPosY - cell->mMapData.IndexPosY);
+        const float dx = static_cast<float>(target.mMapData.indexPosX - cell->mMapData.indexPosX);
+        const float dy = static_cast<float>(target.mMapData.indexPosY - cell->mMapData.indexPosY);
         const float seconds = std::sqrt(dx * dx + dy * dy) * kFlightPerCell;
         longest = std::max(longest, seconds);
         engine::Tween::Move(copy->gameObject(), landing, seconds).OnComplete([copy] { copy->PlayAnimator(BoxAnimationType::MergeDown); });
@@ -210,5 +210,5 @@ void GameDrawManager::ReportCompose(Event<int>* callback, const ComposeData& dat
     if (static_cast<int>(data.mComposeIndexs.size()) >= GameData::Instance()->ComboCountAmazing)
         MessageCenter::Instance()->SendNotification(MessageID::UI_MERGE_COMPOSE_COUNT);
     if (callback) callback->Invoke(data.mTargetIndex);
-    eventCreatePlant.Invoke(data.mBlcokType);
+    eventCreatePlant().Invoke(data.mBlcokType);
 }

@@ -276,9 +276,9 @@ private:
 
     // Reads the record of one object, and every record nested in it; returns the object's id.
     std::int32_t ReadObjectRecord(std::uint8_t type, std::size_t start) {
-        if (m_Depth >= Reader::kMaxDepth)
+        if (mDepth >= Reader::kMaxDepth)
             Fail("records nested deeper than " + std::to_string(Reader::kMaxDepth), start);
-        ++m_Depth;
+        ++mDepth;
         Object object;
         object.offset = start;
         switch (static_cast<RecordType>(type)) {
@@ -298,7 +298,7 @@ private:
             case RecordType::ArraySingleString: ReadArraySingle(object, "String"); break;
             default: Fail("record type " + std::to_string(type) + " does not define an object", start);
         }
-        --m_Depth;
+        --mDepth;
         const std::int32_t id = object.id;
         if (id == 0) Fail("object id 0 is not allowed", start);
         if (!index.emplace(id, objects.size()).second) Fail("object " + std::to_string(id) + " is defined twice", start);
@@ -490,7 +490,7 @@ private:
 
     std::span<const std::uint8_t> m_Bytes;
     std::size_t m_Pos = 0;
-    int m_Depth = 0;
+    int mDepth = 0;
     std::size_t m_ValuesLeft = Reader::kMaxValues;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> m_Layouts;
     std::vector<std::pair<std::int32_t, std::size_t>> m_References;

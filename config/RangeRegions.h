@@ -15,7 +15,7 @@ public:
     template <typename Row, typename Bounds>
     int RowOf(const std::vector<const Row*>& rows, const std::vector<std::uint32_t>& selection, std::uint32_t value,
               Bounds bounds) {
-        if (!m_Built || m_Selection != selection) {
+        if (!mBuilt || m_Selection != selection) {
             m_Regions.clear();
             for (const Row* row : rows) {
                 const auto [low, high] = bounds(*row);
@@ -23,7 +23,7 @@ public:
                 m_Regions.push_back(static_cast<std::uint32_t>(high));
             }
             m_Selection = selection;
-            m_Built = true;
+            mBuilt = true;
         }
         const int position = CommonFunction::BinarySearch(m_Regions, value);
         return position < 0 ? -1 : position / 2;
@@ -35,5 +35,5 @@ public:
 private:
     std::vector<std::uint32_t> m_Regions;
     std::vector<std::uint32_t> m_Selection;
-    bool m_Built = false;
+    bool mBuilt = false;
 };

@@ -4,22 +4,13 @@
 #include "config/ConfigParse.h"
 #include "engine/Log.h"
 #include "rules/GlobalConst.h"
+#include "rules/Grid.h"
 
 bool CommonFunction::IsValidTileEntity(TileDef tileEntity, int width, int height) {
     return tileEntity.x >= 0 && tileEntity.x < width && tileEntity.y >= 0 && tileEntity.y < height;
 }
 
-int CommonFunction::FindDirIndex(int index, BlockDir dir) {
-    TileDef tile{index % GlobalConst::MAP_WIDE, index / GlobalConst::MAP_WIDE};
-    switch (dir) {
-        case BlockDir::Front: --tile.y; break;
-        case BlockDir::Back: ++tile.y; break;
-        case BlockDir::Left: --tile.x; break;
-        case BlockDir::Right: ++tile.x; break;
-    }
-    if (index < 0 || !IsValidTileEntity(tile, GlobalConst::MAP_WIDE, GlobalConst::MAP_HIGHT)) return -1;
-    return tile.x + GlobalConst::MAP_WIDE * tile.y;
-}
+int CommonFunction::FindDirIndex(int index, BlockDir dir) { return Grid::FindDirIndex(index, dir); }
 
 std::optional<std::vector<std::uint32_t>> CommonFunction::GetListByStr(const std::string& value) {
     if (value.empty()) return std::nullopt;

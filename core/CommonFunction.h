@@ -22,7 +22,7 @@ class CommonFunction {
 public:
     // Whether the cell lies within a board of that size.
     static bool IsValidTileEntity(TileDef tileEntity, int width, int height);
-    // The neighbour of a cell of the 5 x 5 board in that direction, or -1 off the board (no wrapping).
+    // The neighbour of a cell of the 5 x 5 board in that direction, or -1 off the board (Grid::FindDirIndex).
     static int FindDirIndex(int index, BlockDir dir);
 
     // The ":"-separated unsigned numbers of a text; nothing for an empty text. A piece that is no number is

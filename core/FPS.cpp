@@ -32,7 +32,7 @@ void FPS::Update() {
     accum += engine::Time::timeScale() / frameTime;
     ++frames;
     if (timeleft > 0) return;
-    _fps = accum / static_cast<float>(frames);
+    mFps = accum / static_cast<float>(frames);
     timeleft = updateInterval;
     accum = 0;
     frames = 0;
@@ -42,7 +42,7 @@ void FPS::Update() {
 void FPS::Refresh() {
     const ProcessMemory memory = ProcessMemory::Read();
     char rate[32];
-    std::snprintf(rate, sizeof rate, "%.2f FPS", _fps);
+    std::snprintf(rate, sizeof rate, "%.2f FPS", mFps);
     mPanel->SetLine(0, rate);
     mPanel->SetLine(1, Figure("AllocatedMem = ", static_cast<double>(memory.residentBytes)));
     mPanel->SetLine(2, Figure("ReservedMem = ", static_cast<double>(memory.virtualBytes)));

@@ -11,7 +11,7 @@ public:
     // Bytes per displayed unit.
     static constexpr double m_KBSize = 1048576.0;
 
-    float fps() const { return _fps; }
+    float fps() const { return mFps; }
     const DebugPanel* panel() const { return mPanel.get(); }
 
     void Awake() override;
@@ -23,6 +23,6 @@ private:
     float accum = 0;
     int frames = 0;
     float timeleft = 0.5f;
-    float _fps = 0;
+    float mFps = 0;
     std::unique_ptr<DebugPanel> mPanel;
 };

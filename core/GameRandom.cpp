@@ -1,10 +1,22 @@
 #include "core/GameRandom.h"
 
+#include "core/GameContext.h"
+
 namespace {
-std::uint64_t g_seed = 1;
+// The seed given last, which a game that has not been seeded itself starts from.
+std::uint64_t gLastSeed = 1;
 
 // The view stream's seed: the game's seed mixed with a fixed constant, so the two streams differ.
 std::uint64_t ViewSeed(std::uint64_t seed) { return seed ^ 0x9E3779B97F4A7C15ull; }
+
+// One game's two streams, kept in its game context.
+struct RandomStreams {
+    std::uint64_t seed = gLastSeed;
+    std::mt19937_64 game{seed};
+    std::mt19937_64 view{ViewSeed(seed)};
+};
+
+RandomStreams& Streams() { return GameContext::Current().Part<RandomStreams>(); }
 
 int RangeOf(std::mt19937_64& engine, int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -16,23 +28,19 @@ int RangeOf(std::mt19937_64& engine, int minInclusive, int maxExclusive) {
 float ValueOf(std::mt19937_64& engine) { return static_cast<float>((engine() >> 40) * (1.0 / 16777216.0)); }
 }  // namespace
 
-std::mt19937_64& GameRandom::Engine() {
-    static std::mt19937_64 engine(g_seed);
-    return engine;
-}
+std::mt19937_64& GameRandom::Engine() { return Streams().game; }
 
-std::mt19937_64& GameRandom::ViewEngine() {
-    static std::mt19937_64 engine(ViewSeed(g_seed));
-    return engine;
-}
+std::mt19937_64& GameRandom::ViewEngine() { return Streams().view; }
 
 void GameRandom::Seed(std::uint64_t seed) {
-    g_seed = seed;
-    Engine().seed(seed);
-    ViewEngine().seed(ViewSeed(seed));
+    gLastSeed = seed;
+    RandomStreams& streams = Streams();
+    streams.seed = seed;
+    streams.game.seed(seed);
+    streams.view.seed(ViewSeed(seed));
 }
 
-std::uint64_t GameRandom::CurrentSeed() { return g_seed; }
+std::uint64_t GameRandom::CurrentSeed() { return Streams().seed; }
 
 int GameRandom::Range(int minInclusive, int maxExclusive) { return RangeOf(Engine(), minInclusive, maxExclusive); }
 

@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <random>
 
-// The one random source of the game: every draw goes through it, so a seed replays a whole run.
+// The one random source of the game: every draw goes through it, so a seed replays a whole run. Each game
+// (game context) draws from streams of its own; one that was never seeded starts from the seed given last,
+// so a seed given before its engine is made is the game's.
 class GameRandom {
 public:
     static void Seed(std::uint64_t seed);

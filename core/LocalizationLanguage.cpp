@@ -50,21 +50,21 @@ void LocalizationLanguage::Awake() {
 
 void LocalizationLanguage::ChangeLanguage() {
     PlayerData* profile = PlayerData::Instance();
-    _currentLanguae = profile ? profile->CurrentLanguage() : EAppLanguage::Chinese;
+    mCurrentLanguage = profile ? profile->CurrentLanguage() : EAppLanguage::Chinese;
 }
 
 std::string LocalizationLanguage::GetText() const {
     const auto id = ConfigParse::ParseUint(key);
-    return id ? CommonFunction::GetConstString(*id, _currentLanguae) : std::string();
+    return id ? CommonFunction::GetConstString(*id, mCurrentLanguage) : std::string();
 }
 
 std::shared_ptr<engine::Sprite> LocalizationLanguage::GetSprite() const {
-    return ResourceManager::Instance()->LoadSprite(CommonFunction::GetSpriteNameByType(key, _currentLanguae));
+    return ResourceManager::Instance()->LoadSprite(CommonFunction::GetSpriteNameByType(key, mCurrentLanguage));
 }
 
 void LocalizationLanguage::LoadFont() {
     if (type == LocalizationComType::Image || ChineseFontName.empty()) return;
-    const bool chinese = _currentLanguae == EAppLanguage::Chinese;
+    const bool chinese = mCurrentLanguage == EAppLanguage::Chinese;
     _textFont = ResourceManager::Instance()->LoadFont(chinese ? ChineseFontName : EnglishFontName);
     fontSize = chinese ? ChineseFontSize : EnglishFontSize;
 }

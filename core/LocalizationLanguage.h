@@ -37,7 +37,7 @@ public:
     // Loads the font of the language in force (text kinds only).
     void LoadFont();
 
-    EAppLanguage currentLanguae() const { return _currentLanguae; }
+    EAppLanguage currentLanguae() const { return mCurrentLanguage; }
     const std::shared_ptr<engine::Font>& textFont() const { return _textFont; }
 
     void Awake() override;
@@ -49,5 +49,5 @@ private:
     engine::Handle<engine::Image> image;
     std::shared_ptr<engine::Font> _textFont;
     int fontSize = 0;
-    EAppLanguage _currentLanguae = EAppLanguage::English;
+    EAppLanguage mCurrentLanguage = EAppLanguage::English;
 };

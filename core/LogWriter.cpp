@@ -10,10 +10,10 @@
 
 namespace {
 // Set on the worker, so a failure it reports to the engine log is not routed back into the file.
-thread_local bool tOnWriterThread = false;
+thread_local bool gOnWriterThread = false;
 }  // namespace
 
-bool LogWriter::OnWriterThread() { return tOnWriterThread; }
+bool LogWriter::OnWriterThread() { return gOnWriterThread; }
 
 std::string LogWriter::FileNameFor(int year, int month, int day) {
     char name[32];
@@ -64,7 +64,7 @@ void LogWriter::Log(const std::string& message) {
 }
 
 void LogWriter::Run() {
-    tOnWriterThread = true;
+    gOnWriterThread = true;
     std::unique_lock lock(mQueueMutex);
     for (;;) {
         mWake.wait(lock, [this] { return mStopping || !mQueue.empty(); });

@@ -25,8 +25,11 @@ struct MDebugState {
     // The on-screen list lives in the scene, which only the main thread may touch.
     std::thread::id mainThread = std::this_thread::get_id();
 
+    // The game's log routing hears the engine log for the whole run.
+    engine::LogSubscription listening;
+
     MDebugState() {
-        engine::Debug::AddListener([](const std::string& message, const std::string& stackTrace, engine::LogType type) {
+        listening = engine::Debug::AddListener([](const std::string& message, const std::string& stackTrace, engine::LogType type) {
             MDebug::ProcessExceptionReport(message, stackTrace, type);
         });
     }

@@ -29,22 +29,22 @@ void PlayerData::Initialize() { LoadData(); }
 void PlayerData::LoadData() {
     // The profile's keys are saved together: a tutorial flag missing beside them is a save that went wrong, and
     // the tutorial it brings back replaces the saved game.
-    const bool held = PlayerPrefs::HasKey(KEY_TUTORIALS);
-    if (!PlayerPrefs::HasInt(KEY_TUTORIALS) && (held || PlayerPrefs::HasKey(KEY_GAMEPLAYCOUNT)))
-        engine::Debug::LogError(std::string("LoadData ") + KEY_TUTORIALS + (held ? " is no number" : " is missing") +
+    const bool held = PlayerPrefs::HasKey(kKeyTutorials);
+    if (!PlayerPrefs::HasInt(kKeyTutorials) && (held || PlayerPrefs::HasKey(kKeyGamePlayCount)))
+        engine::Debug::LogError(std::string("LoadData ") + kKeyTutorials + (held ? " is no number" : " is missing") +
                                 ", the tutorial starts again and the saved game is discarded");
-    _newTutorials = PlayerPrefs::GetInt(KEY_TUTORIALS, 0);
-    _gamePlayCount = ReadClamped(KEY_GAMEPLAYCOUNT, kMostGames);
-    _score = ReadClamped(KEY_SCORE, std::numeric_limits<int>::max());
+    _newTutorials = PlayerPrefs::GetInt(kKeyTutorials, 0);
+    _gamePlayCount = ReadClamped(kKeyGamePlayCount, kMostGames);
+    _score = ReadClamped(kKeyScore, std::numeric_limits<int>::max());
     LoadBoxWatchAd();
-    _loaded = true;
+    mLoaded = true;
 }
 
 void PlayerData::SaveData() {
-    if (!_loaded) return;
-    PlayerPrefs::SetInt(KEY_GAMEPLAYCOUNT, _gamePlayCount);
-    PlayerPrefs::SetInt(KEY_SCORE, _score);
-    PlayerPrefs::SetInt(KEY_TUTORIALS, _newTutorials);
+    if (!mLoaded) return;
+    PlayerPrefs::SetInt(kKeyGamePlayCount, _gamePlayCount);
+    PlayerPrefs::SetInt(kKeyScore, _score);
+    PlayerPrefs::SetInt(kKeyTutorials, _newTutorials);
     SaveDataMsg.Invoke();
     if (!PlayerPrefs::Save()) eventSaveFailed.Invoke(SaveProblem());
 }
@@ -54,7 +54,7 @@ std::string PlayerData::SaveProblem() const { return PlayerPrefs::Store().proble
 void PlayerData::SetmScore(int value) {
     _score = std::max(0, value);
     eventUpdateScore.Invoke(_score);
-    PlayerPrefs::SetInt(KEY_SCORE, _score);
+    PlayerPrefs::SetInt(kKeyScore, _score);
 }
 
 void PlayerData::OnUpdateScore(int socre) {
@@ -66,32 +66,32 @@ void PlayerData::OnSetScore(int socre) { SetmScore(socre); }
 
 void PlayerData::SetGamePlayCount(int value) {
     _gamePlayCount = std::clamp(value, 0, kMostGames);
-    PlayerPrefs::SetInt(KEY_GAMEPLAYCOUNT, _gamePlayCount);
+    PlayerPrefs::SetInt(kKeyGamePlayCount, _gamePlayCount);
 }
 
 void PlayerData::SetmIsNewTutorials(bool value) {
     _newTutorials = value ? 0 : 1;
-    PlayerPrefs::SetInt(KEY_TUTORIALS, _newTutorials);
+    PlayerPrefs::SetInt(kKeyTutorials, _newTutorials);
 }
 
-int PlayerData::GetEndlessGameRecord() const { return PlayerPrefs::GetInt(KEY_RECORD, 0); }
+int PlayerData::GetEndlessGameRecord() const { return PlayerPrefs::GetInt(kKeyRecord, 0); }
 
-int PlayerData::GetEndlessGameRecordTree() const { return PlayerPrefs::GetInt(KEY_RECORD_TREE, 0); }
+int PlayerData::GetEndlessGameRecordTree() const { return PlayerPrefs::GetInt(kKeyRecordTree, 0); }
 
 bool PlayerData::SetEndlessGameRecord(int score, int tree) {
     if (GetEndlessGameRecord() >= score) return false;
-    PlayerPrefs::SetInt(KEY_RECORD, score);
-    PlayerPrefs::SetInt(KEY_RECORD_TREE, tree);
+    PlayerPrefs::SetInt(kKeyRecord, score);
+    PlayerPrefs::SetInt(kKeyRecordTree, tree);
     return true;
 }
 
-void PlayerData::SetBoxCount(int count) { PlayerPrefs::SetInt(KEY_BOXCOUNT, count); }
+void PlayerData::SetBoxCount(int count) { PlayerPrefs::SetInt(kKeyBoxCount, count); }
 
-int PlayerData::GetBoxCount() const { return PlayerPrefs::GetInt(KEY_BOXCOUNT, 0); }
+int PlayerData::GetBoxCount() const { return PlayerPrefs::GetInt(kKeyBoxCount, 0); }
 
-void PlayerData::SaveBoxWatchAd() { PlayerPrefs::SetInt(KEY_ISBOXWATCHAD, _isBoxWatchAd); }
+void PlayerData::SaveBoxWatchAd() { PlayerPrefs::SetInt(kKeyIsBoxWatchAd, _isBoxWatchAd); }
 
-void PlayerData::LoadBoxWatchAd() { _isBoxWatchAd = PlayerPrefs::GetInt(KEY_ISBOXWATCHAD, 1); }
+void PlayerData::LoadBoxWatchAd() { _isBoxWatchAd = PlayerPrefs::GetInt(kKeyIsBoxWatchAd, 1); }
 
 EAppLanguage PlayerData::CurrentLanguage() {
     using engine::SystemLanguage;
@@ -99,7 +99,7 @@ EAppLanguage PlayerData::CurrentLanguage() {
     const bool chinese = system == SystemLanguage::Chinese || system == SystemLanguage::ChineseSimplified ||
                          system == SystemLanguage::ChineseTraditional;
     _currenLanguage = chinese ? EAppLanguage::Chinese : EAppLanguage::English;
-    const bool english = PlayerPrefs::GetInt(KEY_LANGUAGE) == static_cast<int>(EAppLanguage::English);
+    const bool english = PlayerPrefs::GetInt(kKeyLanguage) == static_cast<int>(EAppLanguage::English);
     return english ? EAppLanguage::English : EAppLanguage::Chinese;
 }
 

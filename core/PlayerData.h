@@ -9,14 +9,14 @@
 // own keys, raises SaveDataMsg so every subscriber writes its own, and commits the store once.
 class PlayerData : public MonoSingleton<PlayerData> {
 public:
-    static constexpr const char* KEY_SCORE = "Orvane.Game.Match.SCORE";
-    static constexpr const char* KEY_GAMEPLAYCOUNT = "Orvane.Game.Match.GAMEPLAYCOUNT";
-    static constexpr const char* KEY_TUTORIALS = "Orvane.Game.Match.TUTORIALS";
-    static constexpr const char* KEY_RECORD = "key_EndlessGameRecord";
-    static constexpr const char* KEY_RECORD_TREE = "key_EndlessGameRecordTree";
-    static constexpr const char* KEY_BOXCOUNT = "key_BoxCount";
-    static constexpr const char* KEY_ISBOXWATCHAD = "key_isBoxWatchAd";
-    static constexpr const char* KEY_LANGUAGE = "Orvane.Game.Match.LANGUAGE";
+    static constexpr const char* kKeyScore = "Orvane.Game.Match.SCORE";
+    static constexpr const char* kKeyGamePlayCount = "Orvane.Game.Match.GAMEPLAYCOUNT";
+    static constexpr const char* kKeyTutorials = "Orvane.Game.Match.TUTORIALS";
+    static constexpr const char* kKeyRecord = "key_EndlessGameRecord";
+    static constexpr const char* kKeyRecordTree = "key_EndlessGameRecordTree";
+    static constexpr const char* kKeyBoxCount = "key_BoxCount";
+    static constexpr const char* kKeyIsBoxWatchAd = "key_isBoxWatchAd";
+    static constexpr const char* kKeyLanguage = "Orvane.Game.Match.LANGUAGE";
 
     PlayerData() { _isBoxWatchAd = 1; }
 
@@ -72,6 +72,6 @@ private:
     int _gamePlayCount = 0;
     int _newTutorials = 0;
     int _isBoxWatchAd = 1;
-    bool _loaded = false;
+    bool mLoaded = false;
     EAppLanguage _currenLanguage = EAppLanguage::Default;
 };

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "core/GameContext.h"
 #include "engine/Time.h"
 
 namespace {
 float GameTime() { return static_cast<float>(engine::Time::time()); }
 }  // namespace
 
-Scheduler Scheduler::Instance;
+Scheduler& Scheduler::Instance() { return GameContext::Current().Part<Scheduler>(); }
 
 OnScheduler OnScheduler::Make(const void* target, std::uintptr_t key, std::function<void()> call) {
     OnScheduler callback;

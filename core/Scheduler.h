@@ -54,7 +54,8 @@ struct TimeScheduler {
 // Runs callbacks after a number of frames, after a number of seconds of game time, or every frame.
 class Scheduler {
 public:
-    static Scheduler Instance;
+    // The game's scheduler (one for each game context).
+    static Scheduler& Instance();
 
     void AddFrame(std::uint32_t frame, bool loop, OnScheduler callback);
     void RemoveFrame(const OnScheduler& callback);

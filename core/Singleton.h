@@ -1,12 +1,15 @@
 #pragma once
+#include <memory>
 
-// The plain singleton: created with its default constructor on first use, the same object afterwards.
+#include "core/GameContext.h"
+
+// The plain singleton: created with its default constructor on first use, the same object afterwards, one
+// for each game (the game context of the world in charge).
 template <typename T>
 class Singleton {
 public:
     static T* Instance() {
-        static T instance;
-        return &instance;
+        return &GameContext::Current().Part<T>([] { return std::shared_ptr<T>(new T); });
     }
 
 protected:

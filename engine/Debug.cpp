@@ -14,9 +14,10 @@ struct LogState {
     bool echoOthers = true;
 };
 
+// Never destroyed: a subscription may end after the statics at process exit.
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* state = new LogState;
+    return *state;
 }
 
 bool IsErrorKind(LogType type) {
@@ -58,11 +59,15 @@ void Debug::Write(LogType type, const std::string& message) {
     for (auto& listener : listeners) listener(message, stack, type);
 }
 
-int Debug::AddListener(Listener listener) {
+LogSubscription Debug::AddListener(Listener listener) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.listeners.emplace_back(state.nextId, std::move(listener));
-    return state.nextId++;
+    return LogSubscription(state.nextId++);
+}
+
+void LogSubscription::Reset() {
+    if (const int id = std::exchange(mId, 0)) Debug::RemoveListener(id);
 }
 
 void Debug::RemoveListener(int id) {

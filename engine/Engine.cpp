@@ -18,6 +18,7 @@ Engine* gInCharge = nullptr;
 }  // namespace
 
 Engine::Engine(Backend& backend) : mBackend(backend), mWorld(std::make_unique<World>()) {
+    mWorld->store = World::Current().store;
     LiveEngines().push_back(this);
     mWorld->audio = &backend.Audio();
     mWorld->backend = &backend;
@@ -30,6 +31,7 @@ Engine::~Engine() {
     // The world's objects hear that they go while their own engine is in charge.
     TakeCharge();
     mWorld->Clear();
+    mWorld->gameState.reset();
     std::erase(LiveEngines(), this);
     gInCharge = LiveEngines().empty() ? nullptr : LiveEngines().back();
     World::SetCurrent(gInCharge ? gInCharge->mWorld.get() : nullptr);

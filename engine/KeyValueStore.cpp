@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
@@ -487,9 +488,6 @@ std::string KeyValueStore::Reason(int rc) const {
     return reason;
 }
 
-KeyValueStore& PlayerPrefs::Store() {
-    static KeyValueStore store;
-    return store;
-}
+KeyValueStore& PlayerPrefs::Store() { return *World::Current().store; }
 
 }  // namespace engine

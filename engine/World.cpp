@@ -1,5 +1,7 @@
 #include "engine/World.h"
 
+#include "engine/KeyValueStore.h"
+
 namespace engine {
 namespace {
 
@@ -14,9 +16,12 @@ World& Detached() {
 
 }  // namespace
 
-World::World() : scene(*this) {}
+World::World() : scene(*this), store(std::make_shared<KeyValueStore>()) {}
 
-World::~World() { Clear(); }
+World::~World() {
+    Clear();
+    gameState.reset();
+}
 
 World& World::Current() { return gCurrent ? *gCurrent : Detached(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/AudioBackend.h"
@@ -14,6 +15,14 @@
 namespace engine {
 
 class Backend;
+class KeyValueStore;
+
+// What a layer above the engine keeps for one world (the game's own per-run state). The world holds it
+// and drops it after its objects, while its engine is still in charge.
+class WorldState {
+public:
+    virtual ~WorldState() = default;
+};
 
 // Everything one running game holds: its scene, sequences, tweens, clocks, input, pointer
 // dispatch, camera, sound and pending loads. An Engine owns one, so a new Engine is a clean
@@ -49,6 +58,12 @@ public:
     Backend* backend = nullptr;
     float masterVolume = 1;
     bool quitRequested = false;
+    // The store the world saves to. A new engine's world shares the store of the world in charge when it
+    // is made, so a store opened before the engine is the engine's; a world given a store of its own
+    // saves apart (two games side by side).
+    std::shared_ptr<KeyValueStore> store;
+    // The game's per-run state (managers, events, flags), made on its first use.
+    std::unique_ptr<WorldState> gameState;
 
 private:
     friend class Engine;

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <fstream>
 
+#include "core/GameTexts.h"
+#include "core/ScreenRequests.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "nlohmann/json.hpp"
@@ -11,9 +13,6 @@
 #include "platform/InlandSdkTools.h"
 #include "platform/NextFrame.h"
 #include "platform/RewardVideoStandIn.h"
-#include "ui/GameLanguage.h"
-#include "ui/HintManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ const std::map<std::string, Page> kPages = {
 
 // Tells the player what a phone would open here.
 void ShowPhoneOpens(std::uint32_t pageName) {
-    HintManager::Instance()->ShowHint(GameLanguage::Text(kPhoneOpensText, GameLanguage::Text(pageName)));
+    ScreenRequests::ShowHint(GameTexts::Text(kPhoneOpensText, GameTexts::Text(pageName)));
 }
 
 std::string Arg(const std::vector<std::string>& args, std::size_t index) {
@@ -164,7 +163,7 @@ std::map<std::string, DesktopJavaBridge::Handler> DesktopJavaBridge::Handlers() 
     };
     handlers["share"] = [](const std::vector<std::string>& args) {
         const std::string text = Arg(args, 0);
-        if (CopyToClipboard(text)) HintManager::Instance()->ShowHint(GameLanguage::Text(kShareCopiedText, text));
+        if (CopyToClipboard(text)) ScreenRequests::ShowHint(GameTexts::Text(kShareCopiedText, text));
         else engine::Debug::Log("desktop SDK: share would offer the text " + text);
         SendCallbackNextFrame("ShareCallBack", text);
         return std::string();
@@ -245,9 +244,7 @@ void DesktopJavaBridge::ShowNative(const std::vector<std::string>& args) {
 void DesktopJavaBridge::Exit() {
     // The back key closes the ad on top first, as it does on a phone.
     if (mStage.Back()) return;
-    if (UIManager::Instance()->IsTheUIShowing("HintMessageBoxUI")) return;
-    HintManager::Instance()->ShowMessageBox(
-        MessageInfo{kQuitTitle, kQuitBody, kYes, kNo, MessageBoxType::YesAndNo, [] { engine::Application::Quit(); }, nullptr});
+    ScreenRequests::Ask(kQuitTitle, kQuitBody, kYes, kNo, [] { engine::Application::Quit(); });
 }
 
 void DesktopJavaBridge::SendCallbackNextFrame(const std::string& callback, const std::string& argument) {

@@ -2,12 +2,12 @@
 
 #include "core/CommonFunction.h"
 #include "core/PlayerData.h"
+#include "core/ScreenRequests.h"
 #include "core/Scheduler.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "platform/InlandSdkTools.h"
-#include "ui/HintManager.h"
 
 namespace {
 constexpr float kBannerShownSeconds = 25;
@@ -21,21 +21,21 @@ EAppLanguage Language() {
 }  // namespace
 
 GameADManager* GameADManager::instance() {
-    if (GameADManager* live = m_Instance.get()) return live;
+    if (GameADManager* live = m_Instance().get()) return live;
     engine::GameObject* main = engine::GameObject::Find("Main");
     if (!main) return nullptr;
     auto* made = main->AddComponent<GameADManager>();
-    if (!m_Instance) m_Instance.Reset(made);
-    return m_Instance.get();
+    if (!m_Instance()) m_Instance().Reset(made);
+    return m_Instance().get();
 }
 
 void GameADManager::Awake() {
-    if (!m_Instance) m_Instance.Reset(this);
+    if (!m_Instance()) m_Instance().Reset(this);
 }
 
 void GameADManager::OnDestroy() {
-    Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
-    Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &GameADManager::HideBanner));
+    Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
+    Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &GameADManager::HideBanner));
 }
 
 bool GameADManager::RunsOnDevice() { return engine::Application::javaBridge() != nullptr; }
@@ -81,7 +81,7 @@ void GameADManager::PlayAwardVideo(const std::string& eventtype) {
         engine::Debug::Log("GameADManager: advertising is off; the video " + eventtype + " fails");
         Settle(false);
     } else if (!HasAwardVideoAD(eventtype)) {
-        HintManager::Instance()->ShowHint(CommonFunction::GetConstString(kVideoNotReadyText, Language()));
+        ScreenRequests::ShowHint(CommonFunction::GetConstString(kVideoNotReadyText, Language()));
         Settle(false);
     } else {
         ShowAwardVideo(eventtype);
@@ -166,7 +166,7 @@ void GameADManager::UpdateBannerState() {
 
 void GameADManager::ShowBannerAd(const std::string&, bool) {
     if (!IncludeAD()) return;
-    Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
+    Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
     bannerstate = true;
     ShowBanner();
 }
@@ -174,17 +174,17 @@ void GameADManager::ShowBannerAd(const std::string&, bool) {
 void GameADManager::ShowBanner() {
     if (!IncludeAD() || !bannerstate) return;
     InlandSdkTools::instance()->ShowBannerAd(ToString(BannerAdType::main), true);
-    Scheduler::Instance.AddTimer(kBannerShownSeconds, false, OnScheduler::Bind(this, &GameADManager::HideBanner));
+    Scheduler::Instance().AddTimer(kBannerShownSeconds, false, OnScheduler::Bind(this, &GameADManager::HideBanner));
 }
 
 void GameADManager::HideBanner() {
     InlandSdkTools::instance()->HideBannerAd();
-    Scheduler::Instance.AddTimer(kBannerHiddenSeconds, false, OnScheduler::Bind(this, &GameADManager::ShowBanner));
+    Scheduler::Instance().AddTimer(kBannerHiddenSeconds, false, OnScheduler::Bind(this, &GameADManager::ShowBanner));
 }
 
 void GameADManager::HideBannerAd() {
     InlandSdkTools::instance()->HideBannerAd();
-    Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
-    Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &GameADManager::HideBanner));
+    Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &GameADManager::ShowBanner));
+    Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &GameADManager::HideBanner));
     bannerstate = false;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Event.h"
+#include "core/GameContext.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "platform/AdTypes.h"
@@ -89,5 +90,5 @@ private:
     std::uint64_t mRequest = 0;
     bool mRequesting = false;
     bool mSettling = false;
-    static inline engine::Handle<GameADManager> m_Instance;
+    static engine::Handle<GameADManager>& m_Instance() { return GameContext::Current().Part<engine::Handle<GameADManager>>(); }
 };

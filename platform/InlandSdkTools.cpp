@@ -50,20 +50,20 @@ std::string Text(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 InlandSdkTools* InlandSdkTools::instance() {
-    if (InlandSdkTools* live = m_Instance.get()) return live;
+    if (InlandSdkTools* live = m_Instance().get()) return live;
     if (auto* found = engine::Scene::Current().FindObjectOfType<InlandSdkTools>()) {
-        m_Instance.Reset(found);
+        m_Instance().Reset(found);
         return found;
     }
     engine::GameObject* holder = engine::GameObject::Create(kObjectName, engine::GameObject::Find("Main"));
     auto* made = holder->AddComponent<InlandSdkTools>();
-    if (!m_Instance) m_Instance.Reset(made);
-    return m_Instance.get();
+    if (!m_Instance()) m_Instance().Reset(made);
+    return m_Instance().get();
 }
 
 void InlandSdkTools::Awake() {
-    if (m_Instance) return;
-    m_Instance.Reset(this);
+    if (m_Instance()) return;
+    m_Instance().Reset(this);
     Initialize();
 }
 

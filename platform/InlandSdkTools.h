@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -187,5 +188,5 @@ private:
     void FinishNickNameCheck(const std::string& content, bool passed);
 
     std::set<std::string> mUnserved;
-    static inline engine::Handle<InlandSdkTools> m_Instance;
+    static engine::Handle<InlandSdkTools>& m_Instance() { return GameContext::Current().Part<engine::Handle<InlandSdkTools>>(); }
 };

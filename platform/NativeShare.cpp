@@ -3,14 +3,14 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/GameTexts.h"
+#include "core/ScreenRequests.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "platform/Clipboard.h"
 #include "platform/NextFrame.h"
 #include "platform/PicturesFolder.h"
 #include "platform/PngFile.h"
-#include "ui/GameLanguage.h"
-#include "ui/HintManager.h"
 
 namespace {
 
@@ -52,6 +52,6 @@ bool NativeShare::Share(std::shared_ptr<const ScreenPicture> image, const std::s
     if (!WritePng(*image, file)) return Answer(false, std::move(callback));
     const bool copied = !text.empty() && CopyToClipboard(text);
     engine::Debug::Log("NativeShare: the picture is saved as " + file.string());
-    HintManager::Instance()->ShowHint(GameLanguage::Text(copied ? kSavedAndCopiedText : kSavedText, file.filename().string()));
+    ScreenRequests::ShowHint(GameTexts::Text(copied ? kSavedAndCopiedText : kSavedText, file.filename().string()));
     return Answer(true, std::move(callback));
 }

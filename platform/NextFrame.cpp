@@ -1,15 +1,16 @@
 #include "platform/NextFrame.h"
 
+#include "core/GameContext.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 
 namespace {
 
-// The holder of the waiting callbacks; made again when a new scene dropped it.
+// The holder of the waiting callbacks, one for each game; made again when a new scene dropped it.
 class NextFrameRunner : public engine::Component {
 public:
     static NextFrameRunner* Get() {
-        static engine::Handle<NextFrameRunner> runner;
+        engine::Handle<NextFrameRunner>& runner = GameContext::Current().Part<engine::Handle<NextFrameRunner>>();
         if (!runner) runner.Reset(engine::GameObject::Create("PlatformNextFrame")->AddComponent<NextFrameRunner>());
         return runner.get();
     }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameTexts.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "ui/GameLanguage.h"
 
 namespace {
 // How long the failure notice stays before the video reports back.
@@ -39,7 +39,7 @@ engine::Coroutine RewardVideoStandIn::Run() {
     if (mOutcome == VideoOutcome::Fail) {
         if (Gobj_Stage) Gobj_Stage->SetActive(false);
         if (Gobj_Failed) {
-            if (auto* notice = Gobj_Failed->GetComponent<engine::Text>()) notice->text = GameLanguage::Text(kFailedText);
+            if (auto* notice = Gobj_Failed->GetComponent<engine::Text>()) notice->text = GameTexts::Text(kFailedText);
             Gobj_Failed->SetActive(true);
         }
         co_await engine::WaitForSecondsRealtime(static_cast<float>(kFailureNoticeSeconds));
@@ -63,7 +63,7 @@ void RewardVideoStandIn::ShowRemaining(double remaining) {
     if (left == mSecondsLeft) return;
     mSecondsLeft = left;
     if (Txt_Seconds) Txt_Seconds->text = std::to_string(left);
-    if (Txt_Hint) Txt_Hint->text = GameLanguage::Text(kRewardInText, std::to_string(left));
+    if (Txt_Hint) Txt_Hint->text = GameTexts::Text(kRewardInText, std::to_string(left));
 }
 
 void RewardVideoStandIn::Finish(bool watched) {

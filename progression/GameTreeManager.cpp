@@ -66,8 +66,8 @@ void GameTreeManager::Deserialize(const nlohmann::json& data) {
     GameOverTreeSize = data.value("GameOverTreeSize", GameOverTreeSize);
     testSize = data.value("testSize", testSize);
     TESTTREE = data.value("TESTTREE", TESTTREE);
-    LayerOrderPlay = data.value("LayerOrderPlay", LayerOrderPlay);
-    LayerOrderGameOver = data.value("LayerOrderGameOver", LayerOrderGameOver);
+    layerOrderPlay = data.value("LayerOrderPlay", layerOrderPlay);
+    layerOrderGameOver = data.value("LayerOrderGameOver", layerOrderGameOver);
     PlanetPosMin = ReadVec3(data, "PlanetPosMin", PlanetPosMin);
     PlanetPosMax = ReadVec3(data, "PlanetPosMax", PlanetPosMax);
     const engine::Vec3 offset = ReadVec3(data, "NewRecordOffset", {NewRecordOffset.x, NewRecordOffset.y, 0});
@@ -97,7 +97,7 @@ void GameTreeManager::Init() {
     PlayerData* profile = PlayerData::Instance();
     mSave = profile->SaveDataMsg.Add([this] { SaveData(); });
     mScore = profile->eventUpdateScore.Add([this](int score) { OnUpdateCurScore(score); });
-    mPlant = GameDrawManager::eventCreatePlant.Add([this](BlcokType type) { CreatePlant(type); });
+    mPlant = GameDrawManager::eventCreatePlant().Add([this](BlcokType type) { CreatePlant(type); });
     NextTree = ConfigManager::Instance()->PropScoreData.GetNextTree(nTreeNum);
     // The planet turns on from where the last run left it, also when no game sets it up (the tutorial),
     // in a short glide that ends with the screens' own entrance.
@@ -283,7 +283,7 @@ void GameTreeManager::SetNewRecordState(bool state) {
 }
 
 void GameTreeManager::SetGameOverLook(bool gameOver) {
-    if (PlanetLayer) PlanetLayer->sortingOrder = gameOver ? LayerOrderGameOver : LayerOrderPlay;
+    if (PlanetLayer) PlanetLayer->sortingOrder = gameOver ? layerOrderGameOver : layerOrderPlay;
     if (Veil) Veil->SetActive(!gameOver);
 }
 

@@ -85,7 +85,7 @@ public:
     engine::Vec2 NewRecordOffset{0, -0.3f};
     // The planet's own screen layer: behind the board during play, in front of it at game over.
     engine::Handle<engine::Canvas> PlanetLayer;
-    int LayerOrderPlay = -5, LayerOrderGameOver = 5;
+    int layerOrderPlay = -5, layerOrderGameOver = 5;
     // Hides the planet behind the board during play.
     engine::Handle<engine::GameObject> Veil;
 

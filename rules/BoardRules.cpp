@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CommonFunction.h"
 #include "core/GameRandom.h"
 #include "rules/GlobalConst.h"
 #include "rules/Grid.h"
@@ -18,7 +17,7 @@ int BoardRules::GetBlockCognateMapIndex(const BlockInfo* info, int index) {
     int result = -1;
     for (BlockDir dir : Grid::kDirections) {
         if (!info->GetDirFlag(dir)) continue;
-        const int neighbour = CommonFunction::FindDirIndex(index, dir);
+        const int neighbour = Grid::FindDirIndex(index, dir);
         if (neighbour < 0) return result;
         result = neighbour;
     }
@@ -33,7 +32,7 @@ bool BoardRules::IsCanPutOn(const MapsInfo& board, const BlockInfo* info, int in
     if (info == nullptr) return true;
     for (BlockDir dir : Grid::kDirections) {
         if (!info->GetDirFlag(dir)) continue;
-        const int landing = CommonFunction::FindDirIndex(target, dir);
+        const int landing = Grid::FindDirIndex(target, dir);
         if (landing < 0) return false;
         // The partner may land on the cell the moving block is leaving.
         if (board[landing] != nullptr && landing != index) return false;
@@ -52,7 +51,7 @@ void BoardRules::CheckMatchs(const MapsInfo& board, int index, std::vector<int>&
     int neighbours[4];
     bool anyEqual = false;
     for (int d = 0; d < 4; ++d) {
-        neighbours[d] = CommonFunction::FindDirIndex(index, Grid::kDirections[d]);
+        neighbours[d] = Grid::FindDirIndex(index, Grid::kDirections[d]);
         if (neighbours[d] >= 0 && IsEqual(board, neighbours[d], index)) anyEqual = true;
         else neighbours[d] = -1;
     }
@@ -69,7 +68,7 @@ void BoardRules::CheckBombMatch(const MapsInfo& board, int index, std::vector<in
     constexpr int offsets[8][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
     for (const auto& offset : offsets) {
         const TileDef cell{x + offset[0], y + offset[1]};
-        if (!CommonFunction::IsValidTileEntity(cell, GlobalConst::MAP_WIDE, GlobalConst::MAP_HIGHT)) continue;
+        if (!Grid::OnBoard(cell)) continue;
         const int neighbour = cell.x + GlobalConst::MAP_WIDE * cell.y;
         if (board[neighbour] != nullptr) composeIndexs.push_back(neighbour);
     }
@@ -148,7 +147,7 @@ bool BoardRules::CheckGameOver(const MapsInfo& board) {
     if (emptyCount == 0) return true;
     if (HaveAloneBlock(board)) return false;
     for (BlockDir dir : Grid::kDirections) {
-        const int neighbour = CommonFunction::FindDirIndex(empty, dir);
+        const int neighbour = Grid::FindDirIndex(empty, dir);
         if (neighbour < 0 || board[neighbour] == nullptr) continue;
         if (IsCanPutOn(board, board[neighbour], neighbour, empty)) return false;
     }

@@ -4,22 +4,21 @@
 #include <any>
 #include <string>
 
-#include "ui/EndlessGameUI/EndlessGameUI.h"
-#include "board/GameBlockOperation.h"
-#include "board/GameDrawManager.h"
-#include "board/LevelTile.h"
 #include "core/GameRandom.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
+#include "core/ScreenRequests.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "platform/InlandSdkTools.h"
+#include "rules/BoardAim.h"
+#include "rules/BoardView.h"
 #include "rules/GenerateHelper.h"
 #include "rules/GlobalConst.h"
 #include "rules/HintSearch.h"
-#include "ui/UIManager.h"
+#include "rules/ViewReports.h"
 
 namespace {
 
@@ -49,22 +48,22 @@ void GameLogic::RegistEvent() {
     RemoveEvent();
     PlayerData* profile = PlayerData::Instance();
     _subscriptions.push_back(profile->SaveDataMsg.Add([this] { SaveData(); }));
-    if (!_propSave.active() || _propSaveProfile.get() != profile) {
-        _propSaveProfile.Reset(profile);
-        _propSave = profile->SaveDataMsg.Add([this] { mGameProp.SaveData(); });
+    if (!mPropSave.active() || mPropSaveProfile.get() != profile) {
+        mPropSaveProfile.Reset(profile);
+        mPropSave = profile->SaveDataMsg.Add([this] { mGameProp.SaveData(); });
     }
-    _subscriptions.push_back(GameDrawManager::eventGameMapInitBlockFinish.Add([this] { OnInitGenerateBlockFinish(); }));
-    _subscriptions.push_back(GameBlockOperation::eventOperationMoveEnd.Add([this](int index) { OnPutOn(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapComposeFinish.Add([this](int index) { OnPutComposeFinish(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapBlockFinish.Add([this](int index) { OnGenerateBlockFinish(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapAutoComposeFinish.Add([this](int index) { OnAutoComposeFinish(index); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapAutoBombCirFinish.Add([this] { OnAutoBombComposeFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapBombCirFinish.Add([this] { OnPutonBombComposeFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventGameMapBombDirFinish.Add([this] { OnDirBombComposeFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventResumeInitBlockFinish.Add([this] { OnResumeInitBlockFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapInitBlockFinish.Add([this] { OnInitGenerateBlockFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventOperationMoveEnd.Add([this](int index) { OnPutOn(index); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapComposeFinish.Add([this](int index) { OnPutComposeFinish(index); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapBlockFinish.Add([this](int index) { OnGenerateBlockFinish(index); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapAutoComposeFinish.Add([this](int index) { OnAutoComposeFinish(index); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapAutoBombCirFinish.Add([this] { OnAutoBombComposeFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapBombCirFinish.Add([this] { OnPutonBombComposeFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventGameMapBombDirFinish.Add([this] { OnDirBombComposeFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventResumeInitBlockFinish.Add([this] { OnResumeInitBlockFinish(); }));
     _subscriptions.push_back(profile->eventUpdateScore.Add([this](int score) { OnUpdateScore(score); }));
-    _subscriptions.push_back(GameDrawManager::eventTutorialsGenerateBlockFinish.Add([this] { OnTutorialsGenerateBlockFinish(); }));
-    _subscriptions.push_back(GameDrawManager::eventTutorialsInitGameBlockFinish.Add([this] { OnNewTutorialsGenerateBlockFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventTutorialsGenerateBlockFinish.Add([this] { OnTutorialsGenerateBlockFinish(); }));
+    _subscriptions.push_back(ViewReports::Current().eventTutorialsInitGameBlockFinish.Add([this] { OnNewTutorialsGenerateBlockFinish(); }));
 }
 
 void GameLogic::ExitGame() { RemoveEvent(); }
@@ -76,15 +75,15 @@ void GameLogic::RemoveEvent() {
 void GameLogic::OnDestroy() {
     RemoveEvent();
     // The static events outlive this object, so nothing may keep calling into it.
-    _propSave.Reset();
-    _propSaveProfile.Reset();
+    mPropSave.Reset();
+    mPropSaveProfile.Reset();
 }
 
 void GameLogic::BeginGame() {
     if (PlayerData::Instance()->mIsNewTutorials()) {
         if (engine::ResourceFiles::Find(GlobalConst::PATH_UI + "TutorialsUI", {".json"})) {
             LayOutBoard();
-            UIManager::Instance()->ShowGameUI("TutorialsUI", {});
+            ScreenRequests::Show("TutorialsUI");
             InitHint();
             return;
         }
@@ -93,7 +92,7 @@ void GameLogic::BeginGame() {
         engine::Debug::Log("no tutorial screen: the tutorial counts as done");
         PlayerData::Instance()->SetmIsNewTutorials(false);
     }
-    switch (_gameState) {
+    switch (mPlayState) {
         case GamePlayState::None:
         case GamePlayState::Ready:
         case GamePlayState::GameOver: NewGame(); break;
@@ -110,12 +109,12 @@ void GameLogic::NewGame() {
     _waitForCheck.clear();
     _landingPiece.clear();
     mGameProp.ResetProp();
-    _combCount = 0;
+    mCombo = 0;
     ChangeInputState(false);
     LayOutBoard();
     ChangeGameState(GamePlayState::Ready);
     const int count = GameRandom::Range(GlobalConst::ONINIT_GENERATE_MIN_COUNT, GlobalConst::ONINIT_GENERATE_MAX_COUNT);
-    std::vector<GenerateData> board = GenerateHelper::GeInitGenerateDataNew(count, GameDrawManager::Instance()->mapList);
+    std::vector<GenerateData> board = GenerateHelper::GeInitGenerateDataNew(count, BoardView::Current()->Cells());
     Send(MessageID::GAME_INIT_GENERATE_BLOCK, {std::move(board), initScore, initTreeNum});
     initTreeNum = 0;
     initScore = 0;
@@ -136,7 +135,7 @@ void GameLogic::ClearData() {
     _score = 0;
     isAuto = 0;
     _waitForCheck.clear();
-    _combCount = 0;
+    mCombo = 0;
 }
 
 void GameLogic::ResumeGame() {
@@ -155,14 +154,14 @@ void GameLogic::FirstEnterGame() {
     ChangeInputState(false);
     ChangeGameState(GamePlayState::Ready);
     const int count = GameRandom::Range(GlobalConst::ONINIT_GENERATE_MIN_COUNT, GlobalConst::ONINIT_GENERATE_MAX_COUNT);
-    std::vector<GenerateData> board = GenerateHelper::GeInitGenerateDataNew(count, GameDrawManager::Instance()->mapList);
+    std::vector<GenerateData> board = GenerateHelper::GeInitGenerateDataNew(count, BoardView::Current()->Cells());
     Send(MessageID::GAME_TUTORIALS_GENERATE_BLOCK, {std::move(board)});
     InitHint();
 }
 
 void GameLogic::ReviveGame() {
     // Only a game that is over can be revived; a late or repeated reward finds nothing to act on.
-    if (_gameState != GamePlayState::GameOver) return;
+    if (mPlayState != GamePlayState::GameOver) return;
     // The revived game is in play again, so it is the game a relaunch resumes; input waits for the blast.
     ChangeGameState(GamePlayState::Playing);
     const int x = GameRandom::Range(1, 4);
@@ -171,11 +170,11 @@ void GameLogic::ReviveGame() {
 }
 
 void GameLogic::ChangeGameState(GamePlayState state) {
-    _gameState = state;
+    mPlayState = state;
     if (state == GamePlayState::GameOver) ChangeInputState(false);
 }
 
-void GameLogic::ChangeInputState(bool flag) { _isCanInput = flag; }
+void GameLogic::ChangeInputState(bool flag) { mIsCanInput = flag; }
 
 void GameLogic::OnUpdateScore(int score) { _score = score; }
 
@@ -187,9 +186,7 @@ void GameLogic::InitHint() {
 void GameLogic::CloseHint() { InitHint(); }
 
 void GameLogic::LayOutBoard() {
-    GameDrawManager* draw = GameDrawManager::Instance();
-    draw->UpdateMapData(GlobalConst::MAP_WIDE, GlobalConst::MAP_HIGHT);
-    draw->DrawBG();
+    BoardView::Current()->LayOut(GlobalConst::MAP_WIDE, GlobalConst::MAP_HIGHT);
 }
 
 // ---- turns ----
@@ -207,7 +204,7 @@ void GameLogic::OnRoundEnemy() {
 }
 
 void GameLogic::OnGenerate() {
-    std::vector<GenerateData> piece = GenerateHelper::GetGenerateDataByScore(_score, GameDrawManager::Instance()->GetNullTile());
+    std::vector<GenerateData> piece = GenerateHelper::GetGenerateDataByScore(_score, BoardView::Current()->EmptyCells());
     // With no piece to place the view has nothing to report, so the turn passes straight back.
     if (piece.empty()) {
         OnRoundMe();
@@ -252,7 +249,7 @@ void GameLogic::OnNewTutorialsGenerateBlockFinish() {
 // ---- resume ----
 
 void GameLogic::OnResumeInitBlock() {
-    Send(MessageID::GAME_RESUMEINIT_BLCOK, {GameDrawManager::Instance()->GetMapData(BoardRules::kCellCount)});
+    Send(MessageID::GAME_RESUMEINIT_BLCOK, {BoardView::Current()->SavedCells(BoardRules::kCellCount)});
 }
 
 void GameLogic::OnResumeInitBlockFinish() {
@@ -264,16 +261,16 @@ void GameLogic::OnResumeInitBlockFinish() {
         return;
     }
     // Whichever chain was saved last, a board with blocks goes to the player through the game-over test.
-    if (GameDrawManager::Instance()->MapIsNull()) OnRoundEnemy();
+    if (BoardView::Current()->IsEmpty()) OnRoundEnemy();
     else OnRoundMe();
     // A resumed board without a move is over: its input stays off.
-    if (_gameState != GamePlayState::GameOver) ChangeInputState(true);
+    if (mPlayState != GamePlayState::GameOver) ChangeInputState(true);
 }
 
 void GameLogic::OnResumePut() {
     std::sort(_waitForCheck.begin(), _waitForCheck.end());
     if (SortCheckChess(false)) return;
-    _combCount = 0;
+    mCombo = 0;
     OnRoundEnemy();
 }
 
@@ -287,11 +284,11 @@ void GameLogic::OnResumeGeneratePut() {
 // ---- hints ----
 
 void GameLogic::Update() {
-    if (_gameState != GamePlayState::Playing) return;
+    if (mPlayState != GamePlayState::Playing) return;
     const float now = static_cast<float>(engine::Time::time());
     if (engine::Input::pointerHeld()) currentTime = now;
     if (now - currentTime > kHintIdleSeconds) {
-        if (!isOpenHint && !EndlessGameUI::IsUsingProp) HintOperation();
+        if (!isOpenHint && !BoardAim::Current().isUsingProp) HintOperation();
         currentTime = now;
     }
     // An idle frame loop wakes for the hint.
@@ -312,15 +309,12 @@ void GameLogic::OnSendMsgByHint(const std::vector<int>& result) {
 
 MapsInfo GameLogic::ReadBoard() const {
     MapsInfo board{};
-    const std::vector<LevelTile*>& cells = GameDrawManager::Instance()->mapList;
-    for (int index = 0; index < BoardRules::kCellCount && index < static_cast<int>(cells.size()); ++index)
-        board[index] = cells[index] != nullptr ? cells[index]->info() : nullptr;
+    BoardView* view = BoardView::Current();
+    for (int index = 0; index < BoardRules::kCellCount; ++index) board[index] = view->InfoAt(index);
     return board;
 }
 
 BlockInfo* GameLogic::CellInfo(int index) const {
     if (!BoardRules::IsCell(index)) return nullptr;
-    const std::vector<LevelTile*>& cells = GameDrawManager::Instance()->mapList;
-    if (index >= static_cast<int>(cells.size()) || cells[index] == nullptr) return nullptr;
-    return cells[index]->info();
+    return BoardView::Current()->InfoAt(index);
 }

@@ -11,7 +11,7 @@
 #include "rules/BlockTypes.h"
 #include "rules/BoardRules.h"
 #include "rules/ComposeData.h"
-#include "ui/GameProp.h"
+#include "rules/GameProp.h"
 
 // The referee of one endless game: placement, merge chains, the two turns, bombs and props, the hint
 // search and the saved game. It decides on the board view's cells and tells the view what to play.
@@ -34,9 +34,9 @@ public:
     int initTreeNum = 0;
 
     // The rules' input gate: false while the rules are busy or the game is over.
-    bool isCanInput() const { return _isCanInput; }
+    bool isCanInput() const { return mIsCanInput; }
     // The state of the game in progress.
-    GamePlayState mGameState() const { return _gameState; }
+    GamePlayState mGameState() const { return mPlayState; }
     // Copy of the profile score.
     int mScore() const { return _score; }
     void SetmScore(int value) { _score = value; }
@@ -44,8 +44,8 @@ public:
     // points of a merge, and of the chains the bot foresees, stay within an int.
     static constexpr int kMostComb = 99999;
     // The combo counter.
-    int mCombCount() const { return _combCount; }
-    void SetmCombCount(int value) { _combCount = value; }
+    int mCombCount() const { return mCombo; }
+    void SetmCombCount(int value) { mCombo = value; }
 
     // ---- lifecycle ----
 
@@ -203,15 +203,15 @@ private:
     bool WaitingForTheView() const;
     // The cells of the opponent's piece while the view is still placing it.
     std::vector<int> _landingPiece;
-    bool _isCanInput = false;
-    GamePlayState _gameState = GamePlayState::None;
+    bool mIsCanInput = false;
+    GamePlayState mPlayState = GamePlayState::None;
     int _score = 0;
-    int _combCount = 0;
+    int mCombo = 0;
     // The combo counter after one more merge, kept to kMostComb.
     int NextComb();
     // The rules' subscriptions to the view's and the profile's events while a game runs.
     std::vector<Subscription> _subscriptions;
     // The profile whose save event carries the props' listener, and that listener.
-    engine::Handle<PlayerData> _propSaveProfile;
-    Subscription _propSave;
+    engine::Handle<PlayerData> mPropSaveProfile;
+    Subscription mPropSave;
 };

@@ -1,13 +1,13 @@
 // GameLogic: placement, the merge chains, bombs and props.
 #include <algorithm>
 #include <any>
+#include <optional>
 #include <string>
 
-#include "board/GameDrawManager.h"
-#include "board/PropFactory.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "engine/Log.h"
+#include "rules/BoardView.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "rules/GenerateData.h"
@@ -33,7 +33,7 @@ void GameLogic::OnPutChess(int index, const BlockInfo* blockInfo) {
 
 void GameLogic::ContinuePlayerChain() {
     if (SortCheckChess(false)) return;
-    if (!isMerage) _combCount = 0;
+    if (!isMerage) mCombo = 0;
     Send(MessageID::GAME_MERGE_COMPOSE);
     OnRoundEnemy();
 }
@@ -53,7 +53,7 @@ void GameLogic::ContinueAutoChain() {
     OnRoundMe();
 }
 
-bool GameLogic::WaitingForTheView() const { return !_isCanInput && _gameState == GamePlayState::Playing; }
+bool GameLogic::WaitingForTheView() const { return !mIsCanInput && mPlayState == GamePlayState::Playing; }
 
 void GameLogic::OnPutComposeFinish(int index) {
     if (!BoardRules::IsCell(index)) {
@@ -129,8 +129,8 @@ bool GameLogic::SortCheckChess(bool autoChain) {
 }
 
 int GameLogic::NextComb() {
-    _combCount = std::min(_combCount + 1, kMostComb);
-    return _combCount;
+    mCombo = std::min(mCombo + 1, kMostComb);
+    return mCombo;
 }
 
 void GameLogic::CheckMatchs(int index, std::vector<int>& matchs) const {
@@ -175,7 +175,7 @@ void GameLogic::OnUseUltimateBomb(int index, bool autoBlast) {
     CheckBombMatch(index, data.mComposeIndexs);
     data.mTargetIndex = index;
     data.mBlcokType = BlcokType::UltimateBomb;
-    data.mCombCount = _combCount;
+    data.mCombCount = mCombo;
     Send(autoBlast ? MessageID::GAME_AUTO_COMPOSE_BOMBCIR : MessageID::GAME_COMPOSE_BOMBCIR, {data});
 }
 
@@ -185,11 +185,10 @@ void GameLogic::OnUseFunChess(int index, BlcokType blcokType) {
 }
 
 void GameLogic::OnUseProp(GamePropType type, int index) {
-    LevelTile* tile = index >= 0 ? GameDrawManager::Instance()->GetLevelTileByIndex(index) : nullptr;
-    const std::unique_ptr<PropBase> prop = PropFactory::CreateProp(type, tile);
-    if (prop == nullptr || !prop->CanUseProp()) return;
+    std::optional<std::vector<int>> cells = BoardView::Current()->PropCells(type, index);
+    if (!cells) return;
     ComposeData data;
-    data.mComposeIndexs = prop->UsedProp();
+    data.mComposeIndexs = std::move(*cells);
     data.mTargetIndex = index;
     if (type == GamePropType::Number) {
         data.mBlcokType = GetGenerateaChessTypeByProp(data);
@@ -210,6 +209,6 @@ void GameLogic::OnPutonBombComposeFinish() { OnRoundEnemy(); }
 void GameLogic::OnDirBombComposeFinish() { OnRoundEnemy(); }
 
 void GameLogic::OnAutoBombComposeFinish() {
-    if (GameDrawManager::Instance()->MapIsNull()) OnRoundEnemy();
+    if (BoardView::Current()->IsEmpty()) OnRoundEnemy();
     else StartPlayerTurn();
 }

@@ -64,8 +64,8 @@ std::vector<int> PendingCells(const std::vector<int>& entries) {
 }  // namespace
 
 void GameLogic::SaveData() {
-    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_GAMESTATE, static_cast<int>(_gameState));
-    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_COMB, _combCount);
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_GAMESTATE, static_cast<int>(mPlayState));
+    PlayerPrefs::SetInt(GlobalConst::PLAERPREFS_KEY_COMB, mCombo);
     // A piece still landing is saved as the start of its own chain, so the next launch checks what it made.
     const bool landing = !_landingPiece.empty();
     std::vector<int> pending = _waitForCheck;
@@ -85,15 +85,15 @@ void GameLogic::LoadData() {
     if (state < 0 || state > kLastGameState) {
         // A state no build writes would leave the board empty and the input off for good.
         engine::Debug::LogError("LoadData GameState error value = " + std::to_string(state) + ", a new game starts");
-        _gameState = GamePlayState::None;
+        mPlayState = GamePlayState::None;
     } else {
-        _gameState = static_cast<GamePlayState>(state);
+        mPlayState = static_cast<GamePlayState>(state);
     }
 
-    _combCount = PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_COMB, 0);
-    if (_combCount < 0 || _combCount > kMostComb) {
-        engine::Debug::LogError("LoadData Comb error value = " + std::to_string(_combCount));
-        _combCount = std::clamp(_combCount, 0, kMostComb);
+    mCombo = PlayerPrefs::GetInt(GlobalConst::PLAERPREFS_KEY_COMB, 0);
+    if (mCombo < 0 || mCombo > kMostComb) {
+        engine::Debug::LogError("LoadData Comb error value = " + std::to_string(mCombo));
+        mCombo = std::clamp(mCombo, 0, kMostComb);
     }
 
     const std::string pending = PlayerPrefs::GetString(GlobalConst::PLAERPREFS_KEY_WAITFORCHECK, "");

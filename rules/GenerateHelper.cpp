@@ -185,4 +185,4 @@ void GenerateHelper::CheckMatchs(int index, std::vector<int>& matchs, const Maps
             CheckMatchs(neighbour, matchs, mapsInfo);
 }
 
-int GenerateHelper::FindDirIndex(int index, BlockDir dir) { return CommonFunction::FindDirIndex(index, dir); }
+int GenerateHelper::FindDirIndex(int index, BlockDir dir) { return Grid::FindDirIndex(index, dir); }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/CommonFunction.h"
 #include "rules/GenerateHelper.h"
+#include "rules/Grid.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ Candidates Collect(const MapsInfo& board) {
         else if (info->mDir == 0) (info->mType == BlcokType::Common ? found.aloneCommon : found.bombs).push_back(cell);
         else {
             found.pairs.push_back(cell);
-            found.partners.push_back(CommonFunction::FindDirIndex(cell, info->GetBlockDir()));
+            found.partners.push_back(Grid::FindDirIndex(cell, info->GetBlockDir()));
         }
     }
     return found;
@@ -78,7 +78,7 @@ std::vector<int> TryPairs(MapsInfo& scratch, const Candidates& found) {
         const bool pairEqual = pairBlock->mLevel == partnerBlock->mLevel && pairBlock->mType == partnerBlock->mType;
         for (int e : found.empties) {
             if (!BoardRules::IsCanPutOn(scratch, pairBlock, p, e)) continue;
-            const int landing = CommonFunction::FindDirIndex(e, dir);
+            const int landing = Grid::FindDirIndex(e, dir);
             scratch[p] = nullptr;
             scratch[q] = nullptr;
             scratch[e] = pairBlock;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/CommonFunction.h"
+#include "core/GameTexts.h"
 #include "core/LocalizationLanguage.h"
 #include "core/PlayerData.h"
 #include "engine/GameObject.h"
@@ -11,7 +12,7 @@
 
 void GameLanguage::Choose(EAppLanguage language) {
     const EAppLanguage chosen = language == EAppLanguage::English ? EAppLanguage::English : EAppLanguage::Chinese;
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_LANGUAGE, static_cast<int>(chosen));
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyLanguage, static_cast<int>(chosen));
     // A whole save, so the stored game stays consistent with what is committed beside the choice.
     if (PlayerData::HasInstance()) PlayerData::Instance()->SaveData();
     else engine::PlayerPrefs::Save();
@@ -25,16 +26,9 @@ std::optional<EAppLanguage> GameLanguage::FromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string GameLanguage::Text(std::uint32_t id) {
-    PlayerData* profile = PlayerData::Instance();
-    return CommonFunction::GetConstString(id, profile ? profile->CurrentLanguage() : EAppLanguage::Chinese);
-}
+std::string GameLanguage::Text(std::uint32_t id) { return GameTexts::Text(id); }
 
-std::string GameLanguage::Text(std::uint32_t id, const std::string& value) {
-    std::string text = Text(id);
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-    return text;
-}
+std::string GameLanguage::Text(std::uint32_t id, const std::string& value) { return GameTexts::Text(id, value); }
 
 void GameLanguage::Relabel(engine::GameObject* root) {
     if (!root) return;

@@ -131,7 +131,7 @@ void KeyboardPlay::Update() {
     const bool board = BoardInReach();
     if (mFocus && !InReach(mFocus.get())) mFocus.Reset();
     // Aiming a prop is done on the board.
-    if (EndlessGameUI::IsUsingProp && board) mFocus.Reset();
+    if (EndlessGameUI::IsUsingProp() && board) mFocus.Reset();
     std::optional<std::vector<engine::Button*>> found;
     auto buttons = [&]() -> const std::vector<engine::Button*>& {
         if (!found) found = ButtonsInReach();
@@ -211,7 +211,7 @@ void KeyboardPlay::ActOnBoard() {
     LevelTile* cell = GameDrawManager::Instance()->GetLevelTileByIndex(mCursor);
     if (!cell) return;
     const BlockInfo* record = cell->info();
-    if (!EndlessGameUI::IsUsingProp && record && record->mType == BlcokType::Common) mLifted = drag->LiftAt(cell);
+    if (!EndlessGameUI::IsUsingProp() && record && record->mType == BlcokType::Common) mLifted = drag->LiftAt(cell);
     else drag->OnPointClicked(cell);
 }
 

@@ -10,7 +10,6 @@ void RegisterFrameworkArea();    // toasts and message boxes: "HintUI", "HintMes
 void RegisterHudArea();          // "EndlessGameUI", "GetPropUI", combo and score pop-ups
 void RegisterDialogArea();       // "GameOverUI", "GameSettingUI", "AboutUsUI", "RateUI", "AgeTipUI"
 void RegisterTutorialTreeArea(); // "TutorialsUI", the planet and its trees
-void RegisterPlatformArea();     // the SDK's stand-ins, ads, sound, screenshot and share
 
 // Areas that add objects of their own to the scene, after the board is built.
 void BuildFrameworkScene(engine::GameObject* main);       // the notice of a store that does not save

@@ -34,7 +34,7 @@ set(desktop_only
   ${CMAKE_SOURCE_DIR}/core/ProcessMemory.cpp
   ${CMAKE_SOURCE_DIR}/platform/PngFile.cpp)
 set(game_sources)
-foreach(dir engine config core rules board ui platform progression)
+foreach(dir engine config core game rules board ui platform progression)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(APPEND game_sources ${found})
 endforeach()
@@ -48,7 +48,7 @@ file(GLOB bot_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/AutoPlayer.cpp $
 set(staged ${CMAKE_BINARY_DIR}/resources)
 file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/tables/*.tsv ${CMAKE_SOURCE_DIR}/resources/*.json
-  ${CMAKE_SOURCE_DIR}/core/*.cpp ${CMAKE_SOURCE_DIR}/rules/*.cpp ${CMAKE_SOURCE_DIR}/board/*.cpp
+  ${CMAKE_SOURCE_DIR}/core/*.cpp ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/rules/*.cpp ${CMAKE_SOURCE_DIR}/board/*.cpp
   ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/platform/*.cpp ${CMAKE_SOURCE_DIR}/progression/*.cpp
   ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 set(stage_stamp ${CMAKE_BINARY_DIR}/resources.stamp)

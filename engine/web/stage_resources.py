@@ -58,7 +58,7 @@ def main():
     shutil.copytree(args.resources, args.staged, ignore=shutil.ignore_patterns(".artgen-stamp", "app_icon_*"))
 
     font, face = source_font(args.resources)
-    texts = [args.texts / d for d in ("tables", "resources", "core", "rules", "board", "ui", "platform", "progression", "app")]
+    texts = [args.texts / d for d in ("tables", "resources", "core", "game", "rules", "board", "ui", "platform", "progression", "app")]
     characters = shown_characters(texts)
     chars_file = args.staged.parent / "font-characters.txt"
     chars_file.write_text(characters, encoding="utf-8")

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
-#include "core/GameScene.h"
 #include "core/PlayerData.h"
 #include "engine/Resources.h"
+#include "game/GameScene.h"
 #include "nlohmann/json.hpp"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
@@ -56,7 +56,6 @@ protected:
     void FreshStart() {
         loop->Shutdown();
         loop.reset();
-        ResetSpine();
         engine::PlayerPrefs::Store().Close();
         std::filesystem::remove(storeFile());
         ASSERT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/AutoPlayer.h"
-#include "core/GameScene.h"
+#include "game/GameScene.h"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/support/GameComponents.h"
@@ -29,7 +29,6 @@ protected:
     // Plays whole games on an empty profile, with the clock jumping or stepping.
     Played Play(bool jumping, int games, BotStrength strength, std::uint64_t seed) {
         loop.reset();
-        ResetSpine();
         engine::PlayerPrefs::Store().Close();
         std::filesystem::remove(storeFile());
         EXPECT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));

@@ -12,7 +12,7 @@
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
-#include "core/GameScene.h"
+#include "game/GameScene.h"
 #include "core/PlayerData.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
@@ -115,11 +115,11 @@ protected:
 
     bool Quiet() const {
         const GameBlockOperation* drag = GameBlockOperation::Instance();
-        return GameDrawManager::OnAnimation == 0 && !drag->IsAnimation && !drag->levelTileMove && !botscreens::VideoPlaying() &&
+        return GameDrawManager::OnAnimation() == 0 && !drag->IsAnimation && !drag->levelTileMove && !botscreens::VideoPlaying() &&
                !botscreens::PropVideoAwaited() && !botscreens::ReviveAwaited();
     }
     bool BoardTurn() const {
-        return Quiet() && GameLogic::Instance()->isCanInput() && board()->CanInput() && !EndlessGameUI::IsUsingProp &&
+        return Quiet() && GameLogic::Instance()->isCanInput() && board()->CanInput() && !EndlessGameUI::IsUsingProp() &&
                !botscreens::InterstitialShown() && !botscreens::Showing("GameOverUI") && !botscreens::Showing("GetPropUI");
     }
     void Settle() {
@@ -230,7 +230,7 @@ TEST_F(KeyboardGameTest, AWholeGameAndEveryDialogArePlayedWithKeysAlone) {
                 case BotSearch::Action::Kind::Tap: TapCell(action.cell); break;
                 case BotSearch::Action::Kind::Prop:
                     ASSERT_TRUE(PressWithKeys(botscreens::PropButton(action.prop)));
-                    ASSERT_TRUE(EndlessGameUI::IsUsingProp) << "the prop's button chose it";
+                    ASSERT_TRUE(EndlessGameUI::IsUsingProp()) << "the prop's button chose it";
                     TapCell(action.cell);
                     usedProp = true;
                     break;

@@ -15,16 +15,14 @@
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
-#include "core/GameScene.h"
-#include "core/MessageCenter.h"
 #include "core/PlayerData.h"
-#include "core/Scheduler.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "game/GameScene.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "tests/support/GameComponents.h"
@@ -61,9 +59,6 @@ protected:
     void TearDown() override {
         engine::PlayerPrefs::Store().Close();
         engine::Application::SetJavaBridge(nullptr);
-        GameDrawManager::OnAnimation = 0;
-        Scheduler::Instance.Clear();
-        MessageCenter::Instance()->Initialize();
         std::filesystem::remove_all(mFolder);
     }
 
@@ -75,7 +70,7 @@ protected:
         engine::Application::SetPersistentDataPath(mFolder);
         ASSERT_TRUE(engine::PlayerPrefs::Store().Open(mFolder / "prefs.sqlite"));
         if (!returning) return;
-        engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
+        engine::PlayerPrefs::SetInt(PlayerData::kKeyTutorials, 1);
         engine::PlayerPrefs::Save();
     }
 
@@ -195,13 +190,13 @@ TEST_F(MonkeyTest, FaultsPlantedInARunAreReportedWithTheSeedAndTheEvent) {
          [](int event) {
              static Subscription thrower;
              if (event == kPlantAt)
-                 thrower = GameBlockOperation::eventOperationMoveEnd.Add([](int) {
+                 thrower = GameBlockOperation::eventOperationMoveEnd().Add([](int) {
                      thrower.Reset();
                      throw std::runtime_error("planted fault");
                  });
          },
          "an exception left the frame loop: planted fault"},
-        {"a sequence that never ends", [](int event) { if (event == kPlantAt) ++GameDrawManager::OnAnimation; },
+        {"a sequence that never ends", [](int event) { if (event == kPlantAt) ++GameDrawManager::OnAnimation(); },
          "the game did not settle within 60 s (OnAnimation 1"},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/SimPlayer.h"
-#include "core/GameScene.h"
+#include "game/GameScene.h"
 #include "nlohmann/json.hpp"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
@@ -74,7 +74,6 @@ protected:
     // Whole games through the real screens on an empty profile, as `--autoplay` plays them.
     Played Screens(int games, BotStrength strength, std::uint64_t seed) {
         loop.reset();
-        ResetSpine();
         engine::PlayerPrefs::Store().Close();
         std::filesystem::remove(storeFile());
         EXPECT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));

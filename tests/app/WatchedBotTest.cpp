@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
-#include "core/GameScene.h"
+#include "game/GameScene.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "platform/DesktopJavaBridge.h"

@@ -1,8 +1,8 @@
 #include <functional>
 
+#include "app/BoardViewCheck.h"
 #include "engine/Animator.h"
 #include "tests/board/BoardFixture.h"
-#include "tests/support/BoardViewCheck.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ protected:
 
 TEST_F(BlastTest, LineBombClearsItsRowAtOnceAndSetsOffACaughtCircleBomb) {
     StartWith("1 . . . .  . 3 1 . .  H 1 C 2 3  . . 2 . .  . . . . .");
-    Counter<> lineDone(GameDrawManager::eventGameMapBombDirFinish);
-    Counter<> circleDone(GameDrawManager::eventGameMapAutoBombCirFinish);
+    Counter<> lineDone(GameDrawManager::eventGameMapBombDirFinish());
+    Counter<> circleDone(GameDrawManager::eventGameMapAutoBombCirFinish());
     const int combo = rules()->mCombCount();
     driver->Tap(10);
 
@@ -45,7 +45,7 @@ TEST_F(BlastTest, LineBombClearsItsRowAtOnceAndSetsOffACaughtCircleBomb) {
     EXPECT_EQ(lineDone.count, 1) << "one finish for the whole chain, once its last blast is over";
     EXPECT_EQ(circleDone.count, 0) << "the caught blast reports nothing of its own";
     ASSERT_TRUE(driver->Settle());
-    EXPECT_EQ(GameDrawManager::OnAnimation, 0);
+    EXPECT_EQ(GameDrawManager::OnAnimation(), 0);
     EXPECT_TRUE(rules()->isCanInput());
 }
 
@@ -53,8 +53,8 @@ TEST_F(BlastTest, LineBombClearsItsRowAtOnceAndSetsOffACaughtCircleBomb) {
 // in the middle of its merges.
 TEST_F(BlastTest, ATappedCircleBombThatCatchesAnotherEndsAfterTheSecondBlast) {
     StartWith("1 . . . .  . C C 2 .  . . . . .  . . . . .  3 . . . .");
-    Counter<> tappedDone(GameDrawManager::eventGameMapBombCirFinish);
-    Counter<> caughtDone(GameDrawManager::eventGameMapAutoBombCirFinish);
+    Counter<> tappedDone(GameDrawManager::eventGameMapBombCirFinish());
+    Counter<> caughtDone(GameDrawManager::eventGameMapAutoBombCirFinish());
     driver->Tap(6);
     driver->RunFor(1.85 + 1.0 + 0.1);
     EXPECT_EQ(log.Count(MessageID::GAME_AUTO_COMPOSE_BOMBCIR), 1) << "the neighbour bomb was set off";
@@ -68,13 +68,13 @@ TEST_F(BlastTest, ATappedCircleBombThatCatchesAnotherEndsAfterTheSecondBlast) {
     EXPECT_EQ(caughtDone.count, 0);
     ASSERT_TRUE(driver->Settle());
     EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 1) << "one opponent turn for the whole chain";
-    EXPECT_EQ(GameDrawManager::OnAnimation, 0);
+    EXPECT_EQ(GameDrawManager::OnAnimation(), 0);
     EXPECT_TRUE(rules()->isCanInput());
 }
 
 TEST_F(BlastTest, TwoCrossingLineBombsGiveOneFinishAfterTheLast) {
     StartWith("1 . . . 1  . . . . .  3 . H . V  . . . . .  . . . . 2");
-    Counter<> lineDone(GameDrawManager::eventGameMapBombDirFinish);
+    Counter<> lineDone(GameDrawManager::eventGameMapBombDirFinish());
     driver->Tap(12);
     for (int cleared : {10, 12, 14, 4, 24}) EXPECT_EQ(at(cleared), nullptr) << "cell " << cleared << " in the same frame";
     EXPECT_EQ(log.Count(MessageID::GAME_COMPOSE_BOMBDIR), 2);
@@ -89,7 +89,7 @@ TEST_F(BlastTest, TwoCrossingLineBombsGiveOneFinishAfterTheLast) {
 
 TEST_F(BlastTest, CornerCircleBombWaitsItsFuseThenClearsItsNeighbours) {
     StartWith("C 3 . . .  4 . . . .  . . . . .  . . . . .  . . . . 2");
-    Counter<> done(GameDrawManager::eventGameMapBombCirFinish);
+    Counter<> done(GameDrawManager::eventGameMapBombCirFinish());
     const int combo = rules()->mCombCount();
     driver->Tap(0);
     EXPECT_FALSE(cell(0)->mBlockTile->gameObject()->activeSelf()) << "the bomb hides behind its effect";
@@ -161,11 +161,11 @@ TEST_F(BlastTest, ANewGameEndsTheBlastsOfTheOldBoard) {
     // the new game reports its end once.
     for (const double restartAfter : {0.5, 2.1}) {
         StartWith(". 2 . . .  . . . . .  . . C H .  . . . . .  . . . . 3");
-        Counter<> circleDone(GameDrawManager::eventGameMapBombCirFinish);
-        Counter<> lineDone(GameDrawManager::eventGameMapBombDirFinish);
+        Counter<> circleDone(GameDrawManager::eventGameMapBombCirFinish());
+        Counter<> lineDone(GameDrawManager::eventGameMapBombDirFinish());
         driver->Tap(12);
         driver->RunFor(restartAfter);
-        ASSERT_GT(GameDrawManager::OnAnimation, 0);
+        ASSERT_GT(GameDrawManager::OnAnimation(), 0);
         rules()->ResetGame(0, 0);
         const auto dealt = Texts();
         ASSERT_TRUE(driver->Settle()) << "restart after " << restartAfter;
@@ -173,7 +173,7 @@ TEST_F(BlastTest, ANewGameEndsTheBlastsOfTheOldBoard) {
         EXPECT_EQ(Texts(), dealt) << "restart after " << restartAfter << ": the old blasts leave the new board alone";
         EXPECT_EQ(circleDone.count + lineDone.count, 0) << "restart after " << restartAfter;
         EXPECT_EQ(log.Count(MessageID::GAME_GENERATE_BLOCK), 0) << "restart after " << restartAfter << ": no turn from the old chain";
-        EXPECT_EQ(GameDrawManager::OnAnimation, 0) << "restart after " << restartAfter;
+        EXPECT_EQ(GameDrawManager::OnAnimation(), 0) << "restart after " << restartAfter;
         EXPECT_EQ(boardcheck::ViewFaults(), std::vector<std::string>{}) << "restart after " << restartAfter;
 
         Place("1 . . . .  . . . . .  . . C . .  . . . . .  . . . . 3");
@@ -184,6 +184,25 @@ TEST_F(BlastTest, ANewGameEndsTheBlastsOfTheOldBoard) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(BlastTest, ABlastStoppedHalfWayLeavesItsChainSoTheNextChainReportsItsEnd) {
+    // The board view is switched off in the middle of a circle blast and on again, with no new board between:
+    // the stopped blast counts in no chain any more, so the chain of the next blast reports its end once.
+    StartWith(". . . . .  . . . . .  . . C 1 .  . . . . .  . . . . 3");
+    Counter<> circleDone(GameDrawManager::eventGameMapBombCirFinish());
+    driver->Tap(12);
+    const auto blasts = log.Composes(MessageID::GAME_COMPOSE_BOMBCIR);
+    ASSERT_EQ(blasts.size(), 1u);
+    driver->Frames(2);
+    board()->gameObject()->SetActive(false);
+    driver->Frames(1);
+    board()->gameObject()->SetActive(true);
+    EXPECT_EQ(circleDone.count, 0) << "a stopped blast reports nothing";
+
+    MessageCenter::Instance()->SendNotification(MessageID::GAME_COMPOSE_BOMBCIR, {blasts[0]});
+    EXPECT_TRUE(driver->Settle()) << "the game goes on";
+    EXPECT_EQ(circleDone.count, 1);
 }
 
 TEST_F(BlastTest, ASequenceStoppedHalfWayGivesInputBack) {
@@ -205,10 +224,10 @@ TEST_F(BlastTest, ASequenceStoppedHalfWayGivesInputBack) {
         StartWith(c.board);
         c.start();
         driver->Frames(2);
-        ASSERT_EQ(GameDrawManager::OnAnimation, 1) << c.name << " is under way";
+        ASSERT_EQ(GameDrawManager::OnAnimation(), 1) << c.name << " is under way";
         board()->gameObject()->SetActive(false);
         driver->Frames(1);
-        EXPECT_EQ(GameDrawManager::OnAnimation, 0) << c.name << ": the stopped sequence no longer counts";
+        EXPECT_EQ(GameDrawManager::OnAnimation(), 0) << c.name << ": the stopped sequence no longer counts";
         board()->gameObject()->SetActive(true);
         rules()->ResetGame(0, 0);
         ASSERT_TRUE(driver->Settle()) << c.name;

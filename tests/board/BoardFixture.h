@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardDriver.h"
+#include "app/TextBoard.h"
 #include "board/BlockTile.h"
 #include "board/BoardComponents.h"
-#include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "board/BoardScene.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
@@ -38,8 +39,7 @@
 #include "engine/Tween.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "rules/GameLogic.h"
-#include "tests/support/BoardDriver.h"
-#include "tests/support/TextBoard.h"
+#include "ui/EndlessGameUI/EndlessGameUI.h"
 
 // Everything posted through the message center, in order.
 class NotificationLog : public IObserver {
@@ -87,27 +87,22 @@ protected:
         std::filesystem::remove(storeFile);
         engine::PlayerPrefs::Store().Open(storeFile);
         engine::Debug::SetEchoToStderr(false, false);
-        logId = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
+        logged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error) errors.push_back(message);
         });
         Boot();
     }
 
     void TearDown() override {
-        engine::Debug::RemoveListener(logId);
-        MessageCenter::Instance()->RemoveObserver(&log);
         Reset();
         engine::PlayerPrefs::Store().Close();
         std::filesystem::remove(storeFile);
     }
 
-    // Forgets the engine, whose world goes with it, and every static piece of state the game keeps between launches.
+    // Forgets the engine, whose world and game go with it.
     void Reset() {
         driver.reset();
         engine_.reset();
-        MessageCenter::Instance()->Initialize();
-        EndlessGameUI::IsUsingProp = false;
-        EndlessGameUI::ChoosePropType = GamePropType::Count;
     }
 
     // A launch: scene, tables, profile, board view, rules, as the application starts them.
@@ -116,12 +111,12 @@ protected:
             engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);
             engine::ComponentRegistry::RegisterEngineTypes();
             RegisterBoardComponents();
-            ConfigManager::Instance()->LoadConfig();
             return true;
         }();
         (void)once;
-        GameRandom::Seed(seed);
         engine_ = std::make_unique<engine::Engine>(backend);
+        GameRandom::Seed(seed);
+        ConfigManager::Instance()->LoadConfig();
         driver.emplace(*engine_, backend);
         engine::GameObject* uiRoot = engine::GameObject::Create("UIRoot");
         uiRoot->SetLayer("UI");
@@ -142,7 +137,6 @@ protected:
     // Quits as the application does (profile save, one commit), then launches again on the same store.
     void Relaunch() {
         engine_->Shutdown();
-        MessageCenter::Instance()->RemoveObserver(&log);
         Reset();
         engine::PlayerPrefs::Store().Open(storeFile);
         log.entries.clear();
@@ -173,5 +167,5 @@ protected:
     std::filesystem::path storeFile;
     NotificationLog log;
     std::vector<std::string> errors;
-    int logId = 0;
+    engine::LogSubscription logged;
 };

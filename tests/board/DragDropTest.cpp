@@ -13,7 +13,7 @@ protected:
     void WatchDrop() {
         dropped.clear();
         atDrop.clear();
-        drop = GameBlockOperation::eventOperationMoveEnd.Add([this](int index) {
+        drop = GameBlockOperation::eventOperationMoveEnd().Add([this](int index) {
             dropped.push_back(index);
             atDrop = Texts();
         });
@@ -161,14 +161,14 @@ TEST_F(DragDropTest, BombsAreTappedNotDragged) {
 
 TEST_F(DragDropTest, PressesAreRefusedWhileASequenceRuns) {
     StartWith("1 . . . .  . . . . .  . . 2 . .  . . . . .  . . . . .");
-    ++GameDrawManager::OnAnimation;
+    ++GameDrawManager::OnAnimation();
     const engine::Vec3 p = BoardDriver::CellPosition(0);
     backend.PointerDown(p.x, p.y);
     driver->Frames(1);
     EXPECT_EQ(drag()->levelTileMove, nullptr);
     backend.PointerUp(p.x, p.y);
     driver->Frames(1);
-    --GameDrawManager::OnAnimation;
+    --GameDrawManager::OnAnimation();
 }
 
 TEST_F(DragDropTest, DropStraightOntoTheLastDropTargetIsSeen) {

@@ -1,8 +1,8 @@
+#include "app/BoardViewCheck.h"
 #include "board/FingerItem.h"
 #include "engine/Animator.h"
 #include "rules/GameData.h"
 #include "tests/board/BoardFixture.h"
-#include "tests/support/BoardViewCheck.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ TEST_F(MergeChainTest, MovedBlockMergesTwiceIntoACircleBomb) {
     StartWith("3 3 . . .  . . 4 . .  . . 4 . .  . . . . .  3 . . . 1");
     SnapshotAtOpponentTurn();
     std::vector<double> finished;
-    const Subscription finish = GameDrawManager::eventGameMapComposeFinish.Add([&](int) { finished.push_back(engine::Time::time()); });
+    const Subscription finish = GameDrawManager::eventGameMapComposeFinish().Add([&](int) { finished.push_back(engine::Time::time()); });
     std::vector<BlcokType> plants;
-    const Subscription plant = GameDrawManager::eventCreatePlant.Add([&](BlcokType t) { plants.push_back(t); });
+    const Subscription plant = GameDrawManager::eventCreatePlant().Add([&](BlcokType t) { plants.push_back(t); });
     driver->Drag(20, 2);
     const double dropped = engine::Time::time();
     ASSERT_TRUE(driver->Settle());
@@ -120,8 +120,8 @@ TEST_F(MergeChainTest, AMergeWithNothingToPlayStillReportsItsEnd) {
         StartWith("1 . . . .  . . . . .  . . . . .  . . . . .  . . . . 3");
         int reports = 0;
         const auto count = [&reports](int) { ++reports; };
-        const Subscription a = GameDrawManager::eventGameMapComposeFinish.Add(count);
-        const Subscription b = GameDrawManager::eventGameMapAutoComposeFinish.Add(count);
+        const Subscription a = GameDrawManager::eventGameMapComposeFinish().Add(count);
+        const Subscription b = GameDrawManager::eventGameMapAutoComposeFinish().Add(count);
         const Subscription p = board()->eventGameUsePropFinish.Add(count);
         rules()->ChangeInputState(false);
         ComposeData data;
@@ -134,7 +134,7 @@ TEST_F(MergeChainTest, AMergeWithNothingToPlayStillReportsItsEnd) {
         EXPECT_EQ(reports, 0) << c.name << ": not in the same frame";
         ASSERT_TRUE(driver->Settle()) << c.name << ": input comes back";
         EXPECT_EQ(reports, 1) << c.name;
-        EXPECT_EQ(GameDrawManager::OnAnimation, 0) << c.name;
+        EXPECT_EQ(GameDrawManager::OnAnimation(), 0) << c.name;
         TearDown();
         SetUp();
     }

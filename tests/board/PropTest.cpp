@@ -11,13 +11,13 @@ class PropTest : public BoardTest {
 protected:
     // The HUD's part: the player aims a prop, and the tapped cell it reports is handed to the rules.
     void Aim(GamePropType type) {
-        EndlessGameUI::IsUsingProp = true;
-        EndlessGameUI::ChoosePropType = type;
+        EndlessGameUI::IsUsingProp() = true;
+        EndlessGameUI::ChoosePropType() = type;
         log.onNotification = [this](std::uint32_t id, const MessageContent& content) {
             if (id != MessageID::UI_PROP_USE) return;
-            const GamePropType aimed = EndlessGameUI::ChoosePropType;
-            EndlessGameUI::IsUsingProp = false;
-            EndlessGameUI::ChoosePropType = GamePropType::Count;
+            const GamePropType aimed = EndlessGameUI::ChoosePropType();
+            EndlessGameUI::IsUsingProp() = false;
+            EndlessGameUI::ChoosePropType() = GamePropType::Count;
             rules()->OnUseProp(aimed, std::any_cast<int>(content[0]));
         };
     }
@@ -88,7 +88,7 @@ TEST_F(PropTest, BreakLinkOnABoardWithoutBlocksEndsAtOnce) {
     Aim(GamePropType::Direction);
     driver->Tap(12);
     ASSERT_EQ(log.Count(MessageID::GAME_USE_PROP), 1);
-    EXPECT_EQ(GameDrawManager::OnAnimation, 0);
+    EXPECT_EQ(GameDrawManager::OnAnimation(), 0);
     EXPECT_TRUE(rules()->isCanInput());
 }
 

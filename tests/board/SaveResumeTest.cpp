@@ -67,7 +67,7 @@ TEST_F(SaveResumeTest, QuitDuringAnAutomaticMergeResumesTheChainAsAutomatic) {
     rules()->OnGenerateBlockFinish(2);
     driver->Frames(3);
     ASSERT_EQ(log.Count(MessageID::GAME_AUTO_COMPOSE_BLOCKWIN), 1);
-    ASSERT_GT(GameDrawManager::OnAnimation, 0) << "quit in the middle of the merge";
+    ASSERT_GT(GameDrawManager::OnAnimation(), 0) << "quit in the middle of the merge";
     const int score = PlayerData::Instance()->mScore();
 
     Relaunch();
@@ -93,7 +93,7 @@ TEST_F(SaveResumeTest, QuitDuringAPlayerMergeFinishesTheChainThenTheOpponentMove
     driver->Drag(10, 2);
     driver->Frames(8);
     ASSERT_EQ(log.Count(MessageID::GAME_COMPOSE_BLOCKWIN), 1);
-    ASSERT_GT(GameDrawManager::OnAnimation, 0);
+    ASSERT_GT(GameDrawManager::OnAnimation(), 0);
 
     Relaunch();
     rules()->EnterGame();

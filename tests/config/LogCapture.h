@@ -9,12 +9,11 @@ class LogCapture {
 public:
     LogCapture() {
         engine::Debug::SetEchoToStderr(false, false);
-        m_Id = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
+        mLogged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error) errors.push_back(message);
         });
     }
     ~LogCapture() {
-        engine::Debug::RemoveListener(m_Id);
         engine::Debug::SetEchoToStderr(true, true);
     }
     LogCapture(const LogCapture&) = delete;
@@ -23,5 +22,5 @@ public:
     std::vector<std::string> errors;
 
 private:
-    int m_Id = 0;
+    engine::LogSubscription mLogged;
 };

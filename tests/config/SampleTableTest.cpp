@@ -13,7 +13,7 @@ TEST(SampleTable, TheSampleComponentLogsEveryRowThenTheFirstAgainByItsKey) {
     std::vector<std::string> lines;
     std::vector<std::string> errors;
     engine::Debug::SetEchoToStderr(false, false);
-    const int listener = engine::Debug::AddListener([&](const std::string& message, const std::string&, engine::LogType type) {
+    engine::LogSubscription listener = engine::Debug::AddListener([&](const std::string& message, const std::string&, engine::LogType type) {
         (type == engine::LogType::Log ? lines : errors).push_back(message);
     });
     {
@@ -28,7 +28,7 @@ TEST(SampleTable, TheSampleComponentLogsEveryRowThenTheFirstAgainByItsKey) {
         EXPECT_EQ(sample->TestConfigData.GetData(2)->Content, "Two lines:\nthe second one.");
         engine::Scene::Current().Clear();
     }
-    engine::Debug::RemoveListener(listener);
+    listener.Reset();
     engine::Debug::SetEchoToStderr(true, false);
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(lines, (std::vector<std::string>{"1 A table row, read by its key.  first sample",

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/MessageCenter.h"
-#include "core/Scheduler.h"
 #include "engine/Application.h"
 #include "engine/CoroutineRunner.h"
 #include "engine/Engine.h"
@@ -52,12 +50,11 @@ public:
 
 
 // The engine fixture plus a data folder with its store (one per test and process: runs from other checkouts
-// share /tmp), the real resources, a recording Java bridge, and a fresh scheduler and message center.
+// share /tmp), the real resources and a recording Java bridge; the engine's new world is a new game.
 class CoreTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetSpine();
         folder = std::filesystem::temp_directory_path() /
                  ("orvane-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(::getpid()));
@@ -75,12 +72,7 @@ protected:
         engine::Application::SetJavaBridge(nullptr);
         bridge = nullptr;
         engine::PlayerPrefs::Store().Close();
-        ResetSpine();
         std::filesystem::remove_all(folder);
-    }
-    static void ResetSpine() {
-        Scheduler::Instance.Clear();
-        MessageCenter::Instance()->Initialize();
     }
     std::filesystem::path storeFile() const { return folder / "prefs.sqlite"; }
     // The root object the component singletons are made under.

@@ -16,11 +16,7 @@ protected:
         CoreTest::SetUp();
         engine::ComponentRegistry::RegisterEngineTypes();
         engine::ComponentRegistry::Register<LocalizationLanguage>("LocalizationLanguage");
-        static const bool loaded = [] {
-            ConfigManager::Instance()->LoadConfig();
-            return true;
-        }();
-        (void)loaded;
+        ConfigManager::Instance()->LoadConfig();
         MakeMain()->AddComponent<PlayerData>();
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/CommonFunction.h"
+#include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/ResourceManager.h"
 #include "core/Scheduler.h"
@@ -16,6 +17,7 @@
 #include "tests/core/CoreFixture.h"
 #include "tests/support/LogLines.h"
 #include "ui/HintManager.h"
+#include "ui/ScreenAreas.h"
 
 namespace {
 
@@ -37,13 +39,15 @@ class PlatformTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        // The toasts the platform asks the screens for.
+        RegisterFrameworkArea();
         MakeMain();
     }
     // Frames with the scheduler stepped, as Main steps it.
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             loop->Frame();
-            Scheduler::Instance.Tick();
+            Scheduler::Instance().Tick();
         }
     }
     static void SdkSays(const std::string& callback, const std::string& argument = "") {
@@ -397,7 +401,7 @@ TEST_F(PlatformTest, TheBannerIsShown25SecondsAndHidden5WhileAdsAreOn) {
     bridge->answers = {{"includeAD", "false"}};
     Run(140);
     EXPECT_EQ(bridge->Count("openBannerADBottom(main)"), 2);
-    EXPECT_EQ(Scheduler::Instance.TimerCount(), 0u);
+    EXPECT_EQ(Scheduler::Instance().TimerCount(), 0u);
 }
 
 TEST_F(PlatformTest, WithAdsOffNoBannerIsShownNoTimerWaitsAndNoInterstitialIsAsked) {
@@ -406,7 +410,7 @@ TEST_F(PlatformTest, WithAdsOffNoBannerIsShownNoTimerWaitsAndNoInterstitialIsAsk
     ads->Initialize();
     ads->ShowInterstitialVideoAd("failed");
     ads->ShowInterstitial("restart");
-    EXPECT_EQ(Scheduler::Instance.TimerCount(), 0u);
+    EXPECT_EQ(Scheduler::Instance().TimerCount(), 0u);
     EXPECT_EQ(bridge->Count("openBannerADBottom(main)"), 0);
     EXPECT_EQ(bridge->Count("loadAndShowInterstitialVideoAd(failed)"), 0);
     EXPECT_EQ(bridge->Count("loadAndShowInterstitialAD(restart)"), 0);

@@ -46,7 +46,7 @@ TEST_F(PlayerDataTest, ScoresAndCountsAreClampedAtZeroAndAnnounced) {
     profile->OnUpdateScore(0);
     profile->SetGamePlayCount(-3);
     EXPECT_EQ(announced, (std::vector<int>{20, 0, 0}));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerData::KEY_SCORE, -1), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerData::kKeyScore, -1), 0);
     EXPECT_EQ(profile->GamePlayCount(), 0);
 }
 
@@ -68,7 +68,7 @@ TEST_F(PlayerDataTest, PausingWritesTheProfileThenEveryListenerInOneCommit) {
     std::vector<std::string> order;
     const Subscription board = profile->SaveDataMsg.Add([&] {
         // The profile's keys are written before the listeners run.
-        EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerData::KEY_SCORE), 120);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerData::kKeyScore), 120);
         engine::PlayerPrefs::SetString("board", "saved");
         order.push_back("board");
     });
@@ -79,9 +79,9 @@ TEST_F(PlayerDataTest, PausingWritesTheProfileThenEveryListenerInOneCommit) {
     Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"board", "trees"}));
     EXPECT_EQ(engine::PlayerPrefs::Store().commits(), commits + 1);
-    EXPECT_EQ(Reread().GetInt(PlayerData::KEY_GAMEPLAYCOUNT), 3);
-    EXPECT_EQ(reread.GetInt(PlayerData::KEY_SCORE), 120);
-    EXPECT_EQ(reread.GetInt(PlayerData::KEY_TUTORIALS), 1);
+    EXPECT_EQ(Reread().GetInt(PlayerData::kKeyGamePlayCount), 3);
+    EXPECT_EQ(reread.GetInt(PlayerData::kKeyScore), 120);
+    EXPECT_EQ(reread.GetInt(PlayerData::kKeyTutorials), 1);
     EXPECT_EQ(reread.GetString("board"), "saved");
 
     Lifecycle(engine::InputEvent::Type::Resume);
@@ -100,7 +100,7 @@ TEST_F(PlayerDataTest, QuittingSavesAndKeepsTheProfileReachable) {
 }
 
 TEST_F(PlayerDataTest, AProfileThatWasNeverLoadedWritesNothing) {
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_GAMEPLAYCOUNT, 6);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyGamePlayCount, 6);
     engine::PlayerPrefs::Save();
     const int commits = engine::PlayerPrefs::Store().commits();
     int saves = 0;
@@ -108,7 +108,7 @@ TEST_F(PlayerDataTest, AProfileThatWasNeverLoadedWritesNothing) {
     loop->Shutdown();
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(engine::PlayerPrefs::Store().commits(), commits);
-    EXPECT_EQ(Reread().GetInt(PlayerData::KEY_GAMEPLAYCOUNT), 6);
+    EXPECT_EQ(Reread().GetInt(PlayerData::kKeyGamePlayCount), 6);
 }
 
 TEST_F(PlayerDataTest, TheLanguageIsAlwaysChineseWhateverTheDevice) {
@@ -120,10 +120,10 @@ TEST_F(PlayerDataTest, TheLanguageIsAlwaysChineseWhateverTheDevice) {
 }
 
 TEST_F(PlayerDataTest, LoadingReadsTheStoredProfile) {
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_GAMEPLAYCOUNT, 4);
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_SCORE, 990);
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_ISBOXWATCHAD, 0);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyTutorials, 1);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyGamePlayCount, 4);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyScore, 990);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyIsBoxWatchAd, 0);
     profile->Initialize();
     EXPECT_FALSE(profile->mIsNewTutorials());
     EXPECT_EQ(profile->GamePlayCount(), 4);
@@ -139,7 +139,7 @@ TEST_F(PlayerDataTest, TheScoreAndThePlayCountStopAtTheirLargestValue) {
     profile->OnUpdateScore(-kMost);
     EXPECT_EQ(profile->mScore(), 0);
 
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_GAMEPLAYCOUNT, kMost);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyGamePlayCount, kMost);
     profile->Initialize();
     // The rules count a new game as GamePlayCount() + 1: that must stay within an int.
     for (int game = 0; game < 3; ++game) profile->SetGamePlayCount(profile->GamePlayCount() + 1);
@@ -168,12 +168,12 @@ TEST_F(PlayerDataTest, ASaveThatFailsIsAnnouncedWithItsReasonAndTheStoreKeepsThe
     EXPECT_TRUE(errors.Contains("save failed"));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_EQ(Reread().GetInt(PlayerData::KEY_SCORE), 300);
+    EXPECT_EQ(Reread().GetInt(PlayerData::kKeyScore), 300);
 
     Lifecycle(engine::InputEvent::Type::Resume);
     Lifecycle(engine::InputEvent::Type::Pause);
     Frames(1);
     EXPECT_EQ(failures.size(), 1u) << "the next save goes through";
     EXPECT_TRUE(profile->SaveProblem().empty());
-    EXPECT_EQ(Reread().GetInt(PlayerData::KEY_SCORE), 900);
+    EXPECT_EQ(Reread().GetInt(PlayerData::kKeyScore), 900);
 }

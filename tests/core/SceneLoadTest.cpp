@@ -1,9 +1,9 @@
 // The game across a scene load: "Main" and "/UIRoot" stay with everything under them, the game goes
 // on, and Main is found as the singleton by the scene search rather than claiming the place itself.
-#include "core/GameScene.h"
-#include "core/Main.h"
 #include "core/PlayerData.h"
 #include "engine/Handle.h"
+#include "game/GameScene.h"
+#include "game/Main.h"
 #include "nlohmann/json.hpp"
 #include "rules/GameLogic.h"
 #include "tests/core/CoreFixture.h"
@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         RegisterGameComponents();
-        engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
+        engine::PlayerPrefs::SetInt(PlayerData::kKeyTutorials, 1);
     }
 };
 

@@ -19,10 +19,6 @@ struct Counter {
 
 class SchedulerTest : public CoreTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        Scheduler::Instance.Clear();
-    }
     // One frame: the clock advances, then the scheduler steps (as Main does in its Update).
     void Step(int count = 1) {
         for (int i = 0; i < count; ++i) {
@@ -30,7 +26,7 @@ protected:
             scheduler.Tick();
         }
     }
-    Scheduler& scheduler = Scheduler::Instance;
+    Scheduler scheduler;
     Counter counter;
     OnScheduler A() { return OnScheduler::Bind(&counter, &Counter::A); }
     OnScheduler B() { return OnScheduler::Bind(&counter, &Counter::B); }

@@ -1,6 +1,7 @@
 // The screen manager on the headless engine, with probe screens that count what the manager asks of them.
 #include <fstream>
 
+#include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"

@@ -1,12 +1,12 @@
 #include <fstream>
 
-#include "core/GameScene.h"
-#include "core/GameState.h"
-#include "core/GlobalState.h"
-#include "core/InitState.h"
-#include "core/Main.h"
-#include "core/MenuState.h"
 #include "core/PlayerData.h"
+#include "game/GameScene.h"
+#include "game/GameState.h"
+#include "game/GlobalState.h"
+#include "game/InitState.h"
+#include "game/Main.h"
+#include "game/MenuState.h"
 #include "platform/SoundManager.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/support/GameComponents.h"
@@ -19,7 +19,7 @@ protected:
         CoreTest::SetUp();
         RegisterGameComponents();
         // The tutorial is behind this player, so start-up begins a new game.
-        engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
+        engine::PlayerPrefs::SetInt(PlayerData::kKeyTutorials, 1);
         engine::PlayerPrefs::Save();
     }
     // Builds the scene and runs its first frame, in which Main starts everything.
@@ -100,9 +100,9 @@ TEST_F(StartupTest, QuittingWritesTheProfileInOneTransaction) {
 
     engine::KeyValueStore reread;
     ASSERT_TRUE(reread.Open(storeFile()));
-    EXPECT_EQ(reread.GetInt(PlayerData::KEY_GAMEPLAYCOUNT, -1), 1);
-    EXPECT_TRUE(reread.HasKey(PlayerData::KEY_SCORE));
-    EXPECT_EQ(reread.GetInt(PlayerData::KEY_TUTORIALS, -1), 1);
+    EXPECT_EQ(reread.GetInt(PlayerData::kKeyGamePlayCount, -1), 1);
+    EXPECT_TRUE(reread.HasKey(PlayerData::kKeyScore));
+    EXPECT_EQ(reread.GetInt(PlayerData::kKeyTutorials, -1), 1);
 }
 
 TEST_F(StartupTest, ACorruptStoreIsSetAsideAndTheGameStartsFresh) {
@@ -119,7 +119,7 @@ TEST_F(StartupTest, ACorruptStoreIsSetAsideAndTheGameStartsFresh) {
 
     engine::KeyValueStore reread;
     ASSERT_TRUE(reread.Open(storeFile()));
-    EXPECT_TRUE(reread.HasKey(PlayerData::KEY_GAMEPLAYCOUNT));
+    EXPECT_TRUE(reread.HasKey(PlayerData::kKeyGamePlayCount));
     int asideFiles = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         asideFiles += entry.path().filename().string().find("prefs.sqlite.corrupt-") == 0 ? 1 : 0;
@@ -129,8 +129,8 @@ TEST_F(StartupTest, ACorruptStoreIsSetAsideAndTheGameStartsFresh) {
 // A window that starts without focus reports a pause before the first frame; the profile is not loaded
 // yet then, and saving it would write its defaults over the stored game.
 TEST_F(StartupTest, APauseBeforeStartUpKeepsTheStoredProfile) {
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_GAMEPLAYCOUNT, 6);
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_RECORD, 12340);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyGamePlayCount, 6);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyRecord, 12340);
     engine::PlayerPrefs::Save();
     backend->Push({engine::InputEvent::Type::Pause});
     backend->Push({engine::InputEvent::Type::Resume});
@@ -138,5 +138,5 @@ TEST_F(StartupTest, APauseBeforeStartUpKeepsTheStoredProfile) {
     Frames(2);
     EXPECT_EQ(PlayerData::Instance()->GamePlayCount(), 7) << "the seventh game began";
     EXPECT_EQ(PlayerData::Instance()->GetEndlessGameRecord(), 12340);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerData::KEY_GAMEPLAYCOUNT), 7);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerData::kKeyGamePlayCount), 7);
 }

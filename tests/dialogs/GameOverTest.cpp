@@ -198,8 +198,8 @@ TEST_F(GameOverScreen, ContinueWithoutAReadyVideoSaysSoAndSettlesInsteadOfLeavin
 }
 
 TEST_F(GameOverScreen, AReplayByVideoStartsFromTheReplayShareOfTheRecordGame) {
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_RECORD, 1000);
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_RECORD_TREE, 7);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyRecord, 1000);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyRecordTree, 7);
     GameData::Instance()->ReplayRate = 0.5f;
     GameDrawManager::Instance()->canRevive = false;
     const int games = GamesStarted();
@@ -303,7 +303,7 @@ TEST_F(GameOverScreen, AShareWithoutAPictureRestoresTheButtonsAsTheyWereAndShare
 }
 
 TEST_F(GameOverScreen, TheResultShowsTreesTheDistanceToTheRecordAndTheShareOfPlayersBeaten) {
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_RECORD, 3000);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyRecord, 3000);
     PlayerData::Instance()->OnSetScore(1200);
     GameOver();
     EXPECT_EQ(TextOf(kScreen, "Root/CenterPosition/Score/ScoreValue"), "1200");

@@ -66,8 +66,8 @@ TEST_F(SettingsDialog, RestartIsRefusedWithAHintWhileAMergePlays) {
     // The player's move has just put a third 1 beside two others: the merge begins.
     game.SetBoard(TextBoard("1 1 1 . .  . . . . .  . . . . .  . . . . .  . . . 3 4"));
     GameHarness::Logic()->OnPutOn(2);
-    for (int frame = 0; frame < 60 && GameDrawManager::OnAnimation == 0; ++frame) game.Frame();
-    ASSERT_GT(GameDrawManager::OnAnimation, 0) << "the merge is playing";
+    for (int frame = 0; frame < 60 && GameDrawManager::OnAnimation() == 0; ++frame) game.Frame();
+    ASSERT_GT(GameDrawManager::OnAnimation(), 0) << "the merge is playing";
     UIManager::Instance()->ShowGameUI(kSettingsScreen);
     const int games = GamesStarted();
     // The dialog's button answers at once, while the merge still runs.
@@ -119,9 +119,9 @@ TEST_F(SettingsDialog, CanRestartReadsTheRulesAndTheBoard) {
     game.SetBoard(kFullBoard);
     GameHarness::Logic()->OnRoundMe();
     EXPECT_TRUE(GameSettingUI::CanRestart()) << "the game is over";
-    ++GameDrawManager::OnAnimation;
+    ++GameDrawManager::OnAnimation();
     EXPECT_FALSE(GameSettingUI::CanRestart()) << "something moves on the board";
-    --GameDrawManager::OnAnimation;
+    --GameDrawManager::OnAnimation();
     GameHarness::Logic()->ChangeInputState(false);
     GameHarness::Logic()->ChangeGameState(GamePlayState::Playing);
     EXPECT_FALSE(GameSettingUI::CanRestart()) << "the rules are between two steps of a chain";

@@ -24,7 +24,7 @@ public:
     }
 };
 
-const char* kScreen = R"({
+constexpr const char* kScreen = R"({
   "name": "Screen",
   "position": [0, 100],
   "size": [1080, 1920],

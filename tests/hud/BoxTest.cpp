@@ -101,7 +101,7 @@ TEST_F(BoxTest, ANewGameEndsTheRunningCountDown) {
 }
 
 TEST_F(BoxTest, ABoxVideoThatComesBackAfterTheGameEndedOpensNothing) {
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_ISBOXWATCHAD, 0);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyIsBoxWatchAd, 0);
     Start();
     Score();
     RunUntilOffered(200);
@@ -116,7 +116,7 @@ TEST_F(BoxTest, ABoxVideoThatComesBackAfterTheGameEndedOpensNothing) {
 }
 
 TEST_F(BoxTest, ABoxWhoseVideoIsNotReadyIsWithdrawnWithANotice) {
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_ISBOXWATCHAD, 0);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyIsBoxWatchAd, 0);
     Start();
     Score();
     RunUntilOffered(200);
@@ -137,7 +137,7 @@ TEST_F(BoxTest, TheHudsOwnTextsFollowALanguageSwitchAtOnce) {
     RunUntilOffered(200);
     ASSERT_TRUE(Shown(kBox));
     Press("GameProp/CenterSize/PropBtn/Number/PropNumber");
-    ASSERT_TRUE(EndlessGameUI::IsUsingProp);
+    ASSERT_TRUE(EndlessGameUI::IsUsingProp());
     const std::string tip = "GameProp/CenterSize/UsePropHollow/UseTip";
     for (const EAppLanguage language : {EAppLanguage::English, EAppLanguage::Chinese}) {
         GameLanguage::Choose(language);

@@ -51,7 +51,7 @@ TEST_F(ButtonsTest, ThePropButtonsAreHiddenDuringTheFirstGameTutorial) {
     EXPECT_FALSE(Shown("GameProp/CenterSize/PropBtn/Number/PropNumber"));
     EXPECT_FALSE(Shown("GameProp/CenterSize/PropBtn/Direction/PropDirection"));
     PlayerData::Instance()->SetmIsNewTutorials(false);
-    TutorialsData::eventUpdateTutorials.Invoke();
+    TutorialsData::eventUpdateTutorials().Invoke();
     EXPECT_TRUE(Shown("GameProp/CenterSize/PropBtn/Number/PropNumber")) << "back when the tutorial screen closes";
     EXPECT_TRUE(Shown("GameProp/CenterSize/PropBtn/Direction/PropDirection"));
 }

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/GameRandom.h"
-#include "core/GameScene.h"
 #include "core/PlayerData.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/GameScene.h"
 #include "platform/GameADManager.h"
 #include "tests/support/GameFixture.h"
 #include "ui/EndlessGameUI/EndlessGameUI.h"
@@ -24,13 +24,7 @@ protected:
         // The tutorial is behind this player, so start-up begins an ordinary game.
         TutorialDone();
         bridge->answers = {{"includeAD", "true"}, {"showState", "true"}, {"showMarket", "true"}, {"isReadyRewardVideo", "true"}};
-        EndlessGameUI::IsUsingProp = false;
-        EndlessGameUI::ChoosePropType = GamePropType::Count;
         GameRandom::Seed(7);
-    }
-    void TearDown() override {
-        EndlessGameUI::IsUsingProp = false;
-        GameTest::TearDown();
     }
 
     // Builds the scene, lets start-up reach the game and waits for the player's turn.

@@ -33,7 +33,7 @@ TEST_F(PropTest, AnOwnedPropIsChosenWithItsButtonAndAppliedToTheTappedCell) {
     ASSERT_EQ(TextOf(kNumberButton + std::string("/bg/NumberValue")), "×1");
     Press(kNumberButton);
     ASSERT_TRUE(Shown(kOverlay));
-    EXPECT_TRUE(EndlessGameUI::IsUsingProp);
+    EXPECT_TRUE(EndlessGameUI::IsUsingProp());
     EXPECT_EQ(TextOf(std::string(kOverlay) + "/UseTip"), CommonFunction::GetConstString(15, EAppLanguage::Chinese));
 
     Tap(5);
@@ -44,7 +44,7 @@ TEST_F(PropTest, AnOwnedPropIsChosenWithItsButtonAndAppliedToTheTappedCell) {
     Tap(6);
     EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 1);
     EXPECT_FALSE(Shown(kOverlay));
-    EXPECT_FALSE(EndlessGameUI::IsUsingProp);
+    EXPECT_FALSE(EndlessGameUI::IsUsingProp());
     EXPECT_EQ(props().GetPropNum(GamePropType::Number), 0);
     EXPECT_FALSE(Shown(kNumberButton + std::string("/bg/NumberValue")));
     EXPECT_TRUE(Shown(kNumberButton + std::string("/bg/NumberAD"))) << "a video use is left";
@@ -63,7 +63,7 @@ TEST_F(PropTest, TheBreakLinkPropTakesAnyCellAndTheCloseButtonLeavesTheChoice) {
     ASSERT_TRUE(Shown(kOverlay));
     Press(std::string(kOverlay) + "/CloseUseProp");
     EXPECT_FALSE(Shown(kOverlay));
-    EXPECT_FALSE(EndlessGameUI::IsUsingProp);
+    EXPECT_FALSE(EndlessGameUI::IsUsingProp());
     EXPECT_EQ(props().GetPropNum(GamePropType::Direction), 1) << "leaving spends nothing";
 
     Press(kDirectionButton);
@@ -92,13 +92,13 @@ TEST_F(PropTest, APropPressedOrAimedWhileTheBoardMovesIsAnsweredNotDropped) {
 
     // A tap on the target while a board sequence runs is answered too, and the choice stays open for the next.
     Notifications used({MessageID::GAME_USE_PROP});
-    ++GameDrawManager::OnAnimation;
+    ++GameDrawManager::OnAnimation();
     Tap(12);
-    --GameDrawManager::OnAnimation;
+    --GameDrawManager::OnAnimation();
     EXPECT_EQ(used.Count(MessageID::GAME_USE_PROP), 0);
     ASSERT_EQ(hints.Count(MessageID::UI_GAME_SHOW_HINT), 2);
     EXPECT_EQ(std::any_cast<std::string>(hints.received[1].second[0]), busy);
-    EXPECT_TRUE(EndlessGameUI::IsUsingProp);
+    EXPECT_TRUE(EndlessGameUI::IsUsingProp());
     Tap(12);
     EXPECT_EQ(used.Count(MessageID::GAME_USE_PROP), 1);
 }
@@ -110,13 +110,13 @@ TEST_F(PropTest, AVideoThatComesBackWhileTheBoardMovesIsUsedWhenItComesToRest) {
     Press(kNumberButton);
     Tap(6);
     ASSERT_EQ(VideoRequests(), 1);
-    ++GameDrawManager::OnAnimation;
+    ++GameDrawManager::OnAnimation();
     VideoWatched();
     Frames(3);
     EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 0) << "not while the board moves";
     EXPECT_EQ(props().GetADPropNum(GamePropType::Number), 1);
     EXPECT_TRUE(hud()->adLock()) << "no second video meanwhile";
-    --GameDrawManager::OnAnimation;
+    --GameDrawManager::OnAnimation();
     Frames(2);
     EXPECT_EQ(heard.Count(MessageID::GAME_USE_PROP), 1) << "used once the board is at rest";
     EXPECT_EQ(props().GetADPropNum(GamePropType::Number), 0);
@@ -157,7 +157,7 @@ TEST_F(PropTest, TheBackKeyAndTheCancelLabelLeaveTheChoiceWithoutAskingToQuit) {
         ASSERT_TRUE(Shown(kOverlay)) << c.name;
         c.leave();
         EXPECT_FALSE(Shown(kOverlay)) << c.name;
-        EXPECT_FALSE(EndlessGameUI::IsUsingProp) << c.name;
+        EXPECT_FALSE(EndlessGameUI::IsUsingProp()) << c.name;
         EXPECT_EQ(bridge->Count("exit()"), 0) << c.name << ": no question to quit";
         EXPECT_EQ(props().GetPropNum(GamePropType::Direction), 1) << c.name << ": leaving spends nothing";
     }

@@ -1,5 +1,5 @@
 #include "config/PropScoreData.h"
-#include "ui/GameProp.h"
+#include "rules/GameProp.h"
 #include "ui/GetPropUI/GetPropUI.h"
 #include "tests/hud/HudFixture.h"
 

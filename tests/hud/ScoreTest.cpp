@@ -32,7 +32,7 @@ TEST_F(ScoreTest, TheScoreCountsUpInATenthOfASecondAfterAPauseWhileTheTargetShow
 }
 
 TEST_F(ScoreTest, PassingTheBestScoreRaisesItAndTheGameOverShowsTheRecord) {
-    engine::PlayerPrefs::SetInt(PlayerData::KEY_RECORD, 500);
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyRecord, 500);
     Start();
     EXPECT_EQ(TextOf(kBest), "500");
     PlayerData::Instance()->OnUpdateScore(300);

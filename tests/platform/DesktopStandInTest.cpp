@@ -226,7 +226,7 @@ TEST_F(DesktopTest, PagesOnlyAPhoneOpensAreToldToThePlayerInTheirLanguage) {
     UseDesktop();
     MakeMain()->AddComponent<PlayerData>();
     for (const EAppLanguage language : {EAppLanguage::Chinese, EAppLanguage::English}) {
-        engine::PlayerPrefs::SetInt(PlayerData::KEY_LANGUAGE, static_cast<int>(language));
+        engine::PlayerPrefs::SetInt(PlayerData::kKeyLanguage, static_cast<int>(language));
         for (const Case& c : cases) {
             ScreenRecorder screens;
             c.call(*InlandSdkTools::instance());
@@ -252,7 +252,7 @@ TEST_F(DesktopTest, TheAdStandInsSayWhatTheyStandForInThePlayersLanguage) {
     UseDesktop();
     MakeMain()->AddComponent<PlayerData>();
     for (const EAppLanguage language : {EAppLanguage::Chinese, EAppLanguage::English}) {
-        engine::PlayerPrefs::SetInt(PlayerData::KEY_LANGUAGE, static_cast<int>(language));
+        engine::PlayerPrefs::SetInt(PlayerData::kKeyLanguage, static_cast<int>(language));
         for (const Case& c : cases) {
             c.show(*InlandSdkTools::instance());
             Run(1);

@@ -9,6 +9,7 @@
 #include "core/IObserver.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
+#include "core/Scheduler.h"
 #include "engine/ComponentRegistry.h"
 #include "platform/DesktopJavaBridge.h"
 #include "tests/core/CoreFixture.h"
@@ -79,16 +80,13 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         engine::ComponentRegistry::RegisterEngineTypes();
-        // The stand-ins label themselves from the texts of the table, in the player's language.
+        // The toasts and questions the platform asks the screens for.
         RegisterGameComponents();
-        static const bool loaded = [] {
-            ConfigManager::Instance()->LoadConfig();
-            return true;
-        }();
-        (void)loaded;
         loop.reset();
         backend = std::make_unique<PictureBackend>(kStep);
         loop = std::make_unique<engine::Engine>(*backend);
+        // The stand-ins label themselves from the texts of the table, in the player's language.
+        ConfigManager::Instance()->LoadConfig();
         MakeMain();
         engine::GameObject* root = engine::GameObject::Create("UIRoot");
         root->SetLayer("UI");
@@ -108,7 +106,7 @@ protected:
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             loop->Frame();
-            Scheduler::Instance.Tick();
+            Scheduler::Instance().Tick();
         }
     }
     PictureBackend& pictures() { return static_cast<PictureBackend&>(*backend); }

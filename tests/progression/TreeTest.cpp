@@ -27,11 +27,6 @@ protected:
         TutorialDone();
         Launch();
     }
-    void TearDown() override {
-        // Tests swap the prop table; the next launch loads the shipped one again.
-        ConfigManager::Instance()->LoadConfig();
-        GameTest::TearDown();
-    }
 
     std::vector<Planted> Trees() {
         std::vector<Planted> trees;
@@ -66,7 +61,7 @@ TEST_F(TreeTest, TwoMergesPlantTwoTreesEachAtThePlanetsAngleOfItsMoment) {
     };
     std::vector<Moment> moments;
     // Raised after the tree manager has planted: the newest tree is the last in its list.
-    Subscription watch = GameDrawManager::eventCreatePlant.Add([&](BlcokType) {
+    Subscription watch = GameDrawManager::eventCreatePlant().Add([&](BlcokType) {
         TreeItem* tree = planet()->AllTreeList.back().get();
         moments.push_back({PlanetRotation(), tree->gameObject()->position() - planet()->transPlanet->position(),
                            tree->gameObject()->rotation(), planet()->curRadius});
@@ -224,12 +219,14 @@ TEST_F(TreeTest, QuitAndResumeRestoreTheTreesTheirAnglesAndTheRotationPhase) {
     std::vector<Planted> restored;
     float restoredPhase = -1, restoredRotation = 0;
     // Right after the board and the trees are back, before a frame turns the planet on.
-    Subscription watch = GameDrawManager::eventResumeInitBlockFinish.Add([&] {
-        restored = Trees();
-        restoredPhase = planet()->curPlanetAnim->normalizedTime();
-        restoredRotation = PlanetRotation();
+    Subscription watch;
+    Relaunch([&] {
+        watch = GameDrawManager::eventResumeInitBlockFinish().Add([&] {
+            restored = Trees();
+            restoredPhase = planet()->curPlanetAnim->normalizedTime();
+            restoredRotation = PlanetRotation();
+        });
     });
-    Relaunch();
     ASSERT_EQ(restored.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(restored[i].index, before[i].index) << i;
@@ -308,7 +305,7 @@ TEST_F(TreeTest, GameOverShrinksThePlanetOntoItsSpotInFrontOfTheBoardAndGameStar
         EXPECT_FLOAT_EQ(tree->gameObject()->localScale().x, p->GameOverTreeSize);
         EXPECT_NEAR(tree->gameObject()->localPosition().Length(), p->curRadius * 0.5f, 0.01f);
     }
-    EXPECT_EQ(p->PlanetLayer->sortingOrder, p->LayerOrderGameOver);
+    EXPECT_EQ(p->PlanetLayer->sortingOrder, p->layerOrderGameOver);
     EXPECT_FALSE(p->Veil->activeSelf());
     p->SetNewRecordState(true);
     EXPECT_TRUE(p->NewRecord->activeSelf());
@@ -319,7 +316,7 @@ TEST_F(TreeTest, GameOverShrinksThePlanetOntoItsSpotInFrontOfTheBoardAndGameStar
     EXPECT_EQ(p->transPlanet->localPosition(), p->PlanetPosMin);
     EXPECT_FLOAT_EQ(p->transPlanet->size().x, p->radiusMin);
     for (const auto& tree : p->AllTreeList) EXPECT_FLOAT_EQ(tree->gameObject()->localScale().x, 1);
-    EXPECT_EQ(p->PlanetLayer->sortingOrder, p->LayerOrderPlay);
+    EXPECT_EQ(p->PlanetLayer->sortingOrder, p->layerOrderPlay);
     EXPECT_TRUE(p->Veil->activeSelf());
     EXPECT_FALSE(p->NewRecord->activeSelf());
 }

@@ -32,7 +32,7 @@ protected:
     int StoredTutorialFlag() {
         engine::KeyValueStore onDisk;
         EXPECT_TRUE(onDisk.Open(storeFile()));
-        return onDisk.GetInt(PlayerData::KEY_TUTORIALS, -1);
+        return onDisk.GetInt(PlayerData::kKeyTutorials, -1);
     }
     // Follows the hand as a player would: drags from the cell it presses to the cell it drops on, or taps.
     void FollowTheHand() {
@@ -49,7 +49,7 @@ TEST_F(TutorialTest, AFreshProfileIsLedThroughEveryStepIntoTheFirstGameAndASecon
     Notifications posts({MessageID::UI_TUTORIALS_GENERATE_BLOCK, MessageID::GAME_TUTORIALS_GENERATE_BLOCK,
                          MessageID::GAME_GENERATE_BLOCK});
     int updates = 0;
-    Subscription heard = TutorialsData::eventUpdateTutorials.Add([&] { ++updates; });
+    Subscription heard = TutorialsData::eventUpdateTutorials().Add([&] { ++updates; });
     const int treesBefore = planet()->nTreeNum;
 
     // Step 1: one block alone, to be dragged to the glowing cell.

@@ -33,14 +33,14 @@ protected:
     // The end of the player's drag as the drag controller reports it: the records stand on their new cells.
     void Move(const std::string& boardAfterDrop, int to) {
         game.SetBoard(boardAfterDrop.c_str());
-        GameBlockOperation::eventOperationMoveEnd.Invoke(to);
+        GameBlockOperation::eventOperationMoveEnd().Invoke(to);
     }
     // Every link bit has its partner, no sequence runs, and input is back unless the game is over.
     void ExpectConsistent() {
         MapsInfo board{};
         for (int i = 0; i < 25; ++i) board[i] = GameHarness::Cell(i);
         EXPECT_EQ(TextBoard::LinkFault(board), "") << GameHarness::Text();
-        EXPECT_EQ(GameDrawManager::OnAnimation, 0);
+        EXPECT_EQ(GameDrawManager::OnAnimation(), 0);
         if (GameHarness::Logic()->mGameState() != GamePlayState::GameOver) {
             EXPECT_TRUE(GameHarness::Logic()->isCanInput());
         }
@@ -325,9 +325,9 @@ TEST_F(GameFlow, NoHintWhileAPropIsAimedOrTheScreenIsTouched) {
     game.Launch();
     game.SetBoard("2 . . . .   . . . . .   . . . 2 2   . . . . .   . . . . .");
     GameHarness::Logic()->InitHint();
-    EndlessGameUI::IsUsingProp = true;
+    EndlessGameUI::IsUsingProp() = true;
     game.RunFor(12);
-    EndlessGameUI::IsUsingProp = false;
+    EndlessGameUI::IsUsingProp() = false;
     EXPECT_EQ(game.recorder.Count(MessageID::GAME_HINT__BLOCK), 0u) << "prop-use mode";
 
     // The timer started over when it ran out; a finger held on the screen keeps restarting it.

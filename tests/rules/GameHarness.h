@@ -1,7 +1,6 @@
 // The whole game, headless: the real scene, the rules and the board view, stepped frame by frame,
 // with a recorder of the notifications the rules and the view post.
 #pragma once
-
 #include <unistd.h>
 
 #include <any>
@@ -11,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardDriver.h"
+#include "app/TextBoard.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "core/GameRandom.h"
-#include "core/GameScene.h"
 #include "core/IObserver.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
@@ -23,21 +23,20 @@
 #include "engine/Application.h"
 #include "engine/CoroutineRunner.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "game/GameScene.h"
 #include "platform/DesktopJavaBridge.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "rules/GlobalConst.h"
-#include "tests/support/BoardDriver.h"
 #include "tests/support/GameComponents.h"
-#include "tests/support/TextBoard.h"
 
 // One notification as it was posted, with the board as it stood right after the view handled it.
 struct Posted {
@@ -91,21 +90,24 @@ public:
     std::function<std::string()> board;
 };
 
-// The view's reports to the rules, as "name cell" lines in the order they were raised; the static events
-// outlive a scene, so this sees a relaunch from its very first frame.
+// The view's reports to the rules, as "name cell" lines in the order they were raised, across launches:
+// each launch is a game of its own, whose events this follows from the launch's very first frame.
 class ViewEvents {
 public:
     std::vector<std::string> raised;
 
-    ViewEvents() {
-        Watch(GameDrawManager::eventGameMapInitBlockFinish, "InitBlockFinish");
-        Watch(GameDrawManager::eventGameMapBlockFinish, "BlockFinish");
-        Watch(GameDrawManager::eventGameMapComposeFinish, "ComposeFinish");
-        Watch(GameDrawManager::eventGameMapAutoComposeFinish, "AutoComposeFinish");
-        Watch(GameDrawManager::eventGameMapBombCirFinish, "BombCirFinish");
-        Watch(GameDrawManager::eventGameMapAutoBombCirFinish, "AutoBombCirFinish");
-        Watch(GameDrawManager::eventGameMapBombDirFinish, "BombDirFinish");
-        Watch(GameDrawManager::eventResumeInitBlockFinish, "ResumeInitBlockFinish");
+    ViewEvents() = default;
+    // Follows the events of the game in charge (and no longer those of the one before).
+    void Follow() {
+        mSubscriptions.clear();
+        Watch(GameDrawManager::eventGameMapInitBlockFinish(), "InitBlockFinish");
+        Watch(GameDrawManager::eventGameMapBlockFinish(), "BlockFinish");
+        Watch(GameDrawManager::eventGameMapComposeFinish(), "ComposeFinish");
+        Watch(GameDrawManager::eventGameMapAutoComposeFinish(), "AutoComposeFinish");
+        Watch(GameDrawManager::eventGameMapBombCirFinish(), "BombCirFinish");
+        Watch(GameDrawManager::eventGameMapAutoBombCirFinish(), "AutoBombCirFinish");
+        Watch(GameDrawManager::eventGameMapBombDirFinish(), "BombDirFinish");
+        Watch(GameDrawManager::eventResumeInitBlockFinish(), "ResumeInitBlockFinish");
     }
     ViewEvents(const ViewEvents&) = delete;
     ViewEvents& operator=(const ViewEvents&) = delete;
@@ -129,12 +131,13 @@ public:
     static constexpr double kStep = 1.0 / 30.0;
 
     explicit GameHarness(const std::string& name)
+        // One folder per test and process: runs from other checkouts share /tmp.
         : mDataFolder(std::filesystem::temp_directory_path() / ("orvane-rules-" + name + "-" + std::to_string(::getpid()))),
           mStoreFile(mDataFolder / "prefs.sqlite") {
         RegisterGameComponents();
         engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);
         engine::Debug::SetEchoToStderr(false, false);
-        mLogListener = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
+        mLogged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error) errors.push_back(message);
         });
         std::filesystem::create_directories(mDataFolder);
@@ -150,8 +153,9 @@ public:
     ~GameHarness() {
         TearDownScene();
         engine::PlayerPrefs::Store().Close();
-        engine::Debug::RemoveListener(mLogListener);
         engine::Debug::SetEchoToStderr(true, true);
+        std::error_code ec;
+        std::filesystem::remove_all(mDataFolder, ec);
     }
 
     // Builds the scene and runs frames until the first player's turn has begun.
@@ -160,6 +164,7 @@ public:
         mBackend = std::make_unique<engine::HeadlessBackend>(kStep);
         mEngine = std::make_unique<engine::Engine>(*mBackend);
         mDriver = std::make_unique<BoardDriver>(*mEngine, *mBackend);
+        events.Follow();
         GameScene::Build({});
         mEngine->Frame();
         recorder.posted.clear();
@@ -232,7 +237,7 @@ private:
 
     std::filesystem::path mDataFolder;
     std::filesystem::path mStoreFile;
-    int mLogListener = 0;
+    engine::LogSubscription mLogged;
     std::unique_ptr<engine::HeadlessBackend> mBackend;
     std::unique_ptr<engine::Engine> mEngine;
     std::unique_ptr<BoardDriver> mDriver;

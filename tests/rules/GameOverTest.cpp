@@ -1,8 +1,8 @@
 // The game-over test at the start of the player's turn.
 #include <gtest/gtest.h>
 
+#include "app/TextBoard.h"
 #include "rules/BoardRules.h"
-#include "tests/support/TextBoard.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/TextBoard.h"
 #include "config/ConfigManager.h"
 #include "core/GameRandom.h"
 #include "core/PlayerData.h"
@@ -12,7 +13,6 @@
 #include "engine/Scene.h"
 #include "rules/GenerateHelper.h"
 #include "tests/config/LogCapture.h"
-#include "tests/support/TextBoard.h"
 
 namespace {
 

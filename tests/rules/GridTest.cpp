@@ -1,9 +1,9 @@
 // The grid vocabulary: directions, link bits, links that stand, and the "{0}" of keys and messages.
 #include <gtest/gtest.h>
 
+#include "app/TextBoard.h"
 #include "rules/GlobalConst.h"
 #include "rules/Grid.h"
-#include "tests/support/TextBoard.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The hint search: which action is shown after ten idle seconds.
 #include <gtest/gtest.h>
 
+#include "app/TextBoard.h"
 #include "rules/HintSearch.h"
-#include "tests/support/TextBoard.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "app/TextBoard.h"
 #include "core/GameRandom.h"
 #include "rules/BoardRules.h"
-#include "tests/support/TextBoard.h"
 
 namespace {
 

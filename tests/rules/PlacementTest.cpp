@@ -1,8 +1,8 @@
 // Pairs and moves: where a block with its partner may be dropped.
 #include <gtest/gtest.h>
 
+#include "app/TextBoard.h"
 #include "rules/BoardRules.h"
-#include "tests/support/TextBoard.h"
 
 namespace {
 

@@ -33,11 +33,11 @@ protected:
         std::string board;
         for (int i = 0; i < 25; ++i) board += i == 24 ? ". " : std::to_string(6 + (i % 5 + 2 * (i / 5)) % 4) + " ";
         game.SetBoard(board.c_str());
-        GameBlockOperation::eventOperationMoveEnd.Invoke(23);
+        GameBlockOperation::eventOperationMoveEnd().Invoke(23);
         game.Frame();
         ASSERT_EQ(game.recorder.Count(MessageID::GAME_GENERATE_BLOCK), 1u);
         ASSERT_NE(GameHarness::Cell(24), nullptr);
-        ASSERT_GT(GameDrawManager::OnAnimation, 0) << "the piece is still landing";
+        ASSERT_GT(GameDrawManager::OnAnimation(), 0) << "the piece is still landing";
         if (joinIt) GameHarness::Cell(19)->mLevel = GameHarness::Cell(23)->mLevel = GameHarness::Cell(24)->mLevel;
         game.Quit();
     }
@@ -51,10 +51,10 @@ TEST_F(SavedGame, QuitDuringAnAutomaticMergeResumesTheChainAsAutomatic) {
     logic->SetmCombCount(3);
     // The opponent's piece (a level 2 on 12) has just been placed: two automatic merges follow.
     game.SetBoard(". . . . .   . . 3 . .   . 2 2 2 .   . . 3 . .   . . . . 1");
-    GameDrawManager::eventGameMapBlockFinish.Invoke(12);
+    GameDrawManager::eventGameMapBlockFinish().Invoke(12);
     game.Frame();
     ASSERT_EQ(game.recorder.Count(MessageID::GAME_AUTO_COMPOSE_BLOCKWIN), 1u);
-    ASSERT_GT(GameDrawManager::OnAnimation, 0) << "quit in the middle of the merge";
+    ASSERT_GT(GameDrawManager::OnAnimation(), 0) << "quit in the middle of the merge";
     game.Quit();
 
     const std::size_t before = game.events.raised.size();
@@ -76,9 +76,9 @@ TEST_F(SavedGame, QuitDuringAPlayerMergeFinishesTheChainThenTheOpponentPlays) {
     game.Launch();
     GameHarness::Logic()->SetmCombCount(2);
     game.SetBoard(". . . . .   . . . . .   . 2 2 2 .   . . . . .   . . . . 1");
-    GameBlockOperation::eventOperationMoveEnd.Invoke(12);
+    GameBlockOperation::eventOperationMoveEnd().Invoke(12);
     game.Frame();
-    ASSERT_GT(GameDrawManager::OnAnimation, 0);
+    ASSERT_GT(GameDrawManager::OnAnimation(), 0);
     game.Quit();
 
     const std::size_t before = game.events.raised.size();
@@ -95,7 +95,7 @@ TEST_F(SavedGame, QuitDuringAPlayerMergeFinishesTheChainThenTheOpponentPlays) {
 TEST_F(SavedGame, AKilledProcessLosesAtMostTheMoveInProgress) {
     game.Launch();
     game.SetBoard(". . . . .   . . . . .   . 2 2 2 .   . . . . .   . . . . 1");
-    GameBlockOperation::eventOperationMoveEnd.Invoke(12);
+    GameBlockOperation::eventOperationMoveEnd().Invoke(12);
     ASSERT_TRUE(game.RunUntilIdle());
     const std::string board = GameHarness::Text();
     const int score = PlayerData::Instance()->mScore();

@@ -10,23 +10,23 @@
 #include <utility>
 #include <vector>
 
+#include "app/BoardDriver.h"
 #include "board/BlockTile.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "config/ConfigManager.h"
 #include "core/GameRandom.h"
-#include "core/GameScene.h"
 #include "core/IObserver.h"
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
 #include "engine/KeyValueStore.h"
+#include "game/GameScene.h"
 #include "progression/GameTreeManager.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
 #include "tests/core/CoreFixture.h"
-#include "tests/support/BoardDriver.h"
 #include "tests/support/GameComponents.h"
 
 // Every notification of the given identifiers, in order.
@@ -62,16 +62,11 @@ protected:
         CoreTest::SetUp();
         RegisterGameComponents();
         backend->SetStep(kFrame);
-        GameDrawManager::OnAnimation = 0;
-    }
-    void TearDown() override {
-        GameDrawManager::OnAnimation = 0;
-        CoreTest::TearDown();
     }
 
     // Marks the tutorial as behind the player, as a returning player's store has it.
     static void TutorialDone() {
-        engine::PlayerPrefs::SetInt(PlayerData::KEY_TUTORIALS, 1);
+        engine::PlayerPrefs::SetInt(PlayerData::kKeyTutorials, 1);
         engine::PlayerPrefs::Save();
     }
     // Builds the scene as the application does and runs until the player may move.
@@ -80,16 +75,16 @@ protected:
         GameScene::Build({});
         ASSERT_TRUE(RunUntilQuiet());
     }
-    // Quits as the application does (one save), then launches again on the same store file.
-    void Relaunch() {
+    // Quits as the application does (one save), then launches again on the same store file. The new launch
+    // is a new game: inGame runs in it before it starts (to follow its events from its first frame).
+    void Relaunch(const std::function<void()>& inGame = nullptr) {
         loop->Shutdown();
         // A new engine is a new world: the old scene, sequences and tweens go with the old one.
         loop.reset();
-        ResetSpine();
-        GameDrawManager::OnAnimation = 0;
         engine::PlayerPrefs::Store().Close();
         ASSERT_TRUE(engine::PlayerPrefs::Store().Open(storeFile()));
         loop = std::make_unique<engine::Engine>(*backend);
+        if (inGame) inGame();
         Launch();
     }
 

@@ -9,12 +9,11 @@ class LogLines {
 public:
     explicit LogLines(engine::LogType kind = engine::LogType::Error) {
         engine::Debug::SetEchoToStderr(false, false);
-        mId = engine::Debug::AddListener([this, kind](const std::string& message, const std::string&, engine::LogType type) {
+        mLogged = engine::Debug::AddListener([this, kind](const std::string& message, const std::string&, engine::LogType type) {
             if (type == kind) lines.push_back(message);
         });
     }
     ~LogLines() {
-        engine::Debug::RemoveListener(mId);
         engine::Debug::SetEchoToStderr(true, false);
     }
     LogLines(const LogLines&) = delete;
@@ -33,5 +32,5 @@ public:
     std::vector<std::string> lines;
 
 private:
-    int mId = 0;
+    engine::LogSubscription mLogged;
 };

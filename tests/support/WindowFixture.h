@@ -10,24 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardDriver.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "core/GameRandom.h"
-#include "core/GameScene.h"
-#include "core/Scheduler.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
-#include "engine/Tween.h"
 #include "engine/sdl/TtfTextMeasure.h"
+#include "game/GameScene.h"
 #include "platform/DesktopJavaBridge.h"
 #include "rules/GlobalConst.h"
 #include "tests/sdl/SdlTestSupport.h"
-#include "tests/support/BoardDriver.h"
 #include "tests/support/GameComponents.h"
 #include "ui/UIManager.h"
 
@@ -56,14 +53,9 @@ protected:
     }
     void TearDown() override {
         engine::TextFitter::SetMeasure(nullptr);
-        engine::Tween::KillAll();
         mEngine.reset();
-        engine::EventSystem::Instance().Reset();
-        engine::Input::Reset();
         engine::PlayerPrefs::Store().Close();
         engine::Application::SetJavaBridge(nullptr);
-        Scheduler::Instance.Clear();
-        GameDrawManager::OnAnimation = 0;
         SdlTest::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(mData, ec);

@@ -1,4 +1,5 @@
 // Toasts and message boxes through the hint manager, on the real templates.
+#include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

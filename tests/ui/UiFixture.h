@@ -20,10 +20,11 @@ protected:
         static const bool registered = [] {
             engine::ComponentRegistry::RegisterEngineTypes();
             RegisterFrameworkArea();
-            ConfigManager::Instance()->LoadConfig();
             return true;
         }();
         (void)registered;
+        ConfigManager::Instance()->LoadConfig();
+        screens = UIManager::Instance();
         MakeMain();
         engine::GameObject* root = engine::GameObject::Create("UIRoot");
         root->SetSize({1080, 1920});
@@ -38,7 +39,7 @@ protected:
             order += 10;
         }
         engine::GameObject::Create("UICamera", root);
-        loop->beforeFrame = [] { Scheduler::Instance.Tick(); };
+        loop->beforeFrame = [] { Scheduler::Instance().Tick(); };
         screens->Initialize();
     }
 
@@ -53,5 +54,5 @@ protected:
         Frames(2);
     }
 
-    UIManager* screens = UIManager::Instance();
+    UIManager* screens = nullptr;
 };

@@ -40,10 +40,10 @@ TEST_F(WidgetTest, AButtonWithACoolDownIgnoresTapsUntilItsTimerFires) {
     Tap(button->gameObject());
     EXPECT_EQ(clicks, 2) << "pressable again after one second";
 
-    EXPECT_EQ(Scheduler::Instance.TimerCount(), 1u);
+    EXPECT_EQ(Scheduler::Instance().TimerCount(), 1u);
     engine::GameObject::Destroy(button->gameObject());
     Frames(1);
-    EXPECT_EQ(Scheduler::Instance.TimerCount(), 0u) << "destroying it during the cool-down leaves no timer";
+    EXPECT_EQ(Scheduler::Instance().TimerCount(), 0u) << "destroying it during the cool-down leaves no timer";
 }
 
 TEST_F(WidgetTest, TheCoolDownStepComesAndGoesWithItsTime) {

@@ -1,9 +1,9 @@
 // The real game in a window: a known board dealt into the running scene, drawn by the SDL back end
 // and read back from the PNG.
+#include "app/BoardViewCheck.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "rules/GameLogic.h"
-#include "tests/support/BoardViewCheck.h"
 #include "tests/support/WindowFixture.h"
 
 namespace {
@@ -20,8 +20,7 @@ protected:
     bool RunUntilPlayerTurn(int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             Frames(1);
-            if (GameDrawManager::OnAnimation == 0 && GameLogic::Instance()->isCanInput() && !GameBlockOperation::Instance()->levelTileMove)
-                return true;
+            if (BoardDriver::Settled()) return true;
         }
         return false;
     }

@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped()) return;
-        engine::PlayerPrefs::SetInt(PlayerData::KEY_RECORD, 5280);
+        engine::PlayerPrefs::SetInt(PlayerData::kKeyRecord, 5280);
         StartGame(90);  // start-up, the opening board and the HUD's entrance
     }
 };

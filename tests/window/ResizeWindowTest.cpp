@@ -20,7 +20,7 @@ protected:
     bool RunUntilPlayerTurn(int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             Frames(1);
-            if (GameDrawManager::OnAnimation == 0 && GameLogic::Instance()->isCanInput() && !GameBlockOperation::Instance()->levelTileMove)
+            if (GameDrawManager::OnAnimation() == 0 && GameLogic::Instance()->isCanInput() && !GameBlockOperation::Instance()->levelTileMove)
                 return true;
         }
         return false;

@@ -2,8 +2,8 @@
 # Checks that the layers hold:
 #  1. rules/ includes only rules/, config/, the standard library, the JSON library, the engine's
 #     plain types (engine/Math.h, engine/Log.h) and the one random source (core/GameRandom.h);
-#     the rules files that talk to the board, the HUD, the SDK or the profile by name are listed
-#     below with what else each may include.
+#     the rules files that reach the profile, the SDK, the store, the game context or the board's cell
+#     type by name are listed below with what else each may include.
 #  2. No SDL header, and nothing of engine/sdl/, is included by the game, the application or the
 #     engine outside engine/sdl/ (the SDL back end's own tests and benchmarks, and tools/, may); the
 #     application picks the back end. Likewise no emscripten, WebGL or stb header, and nothing of
@@ -11,22 +11,28 @@
 #  3. Each engine .cpp is named after the class it defines (or, for a file of free functions,
 #     after the function), and defines members only of classes declared in its own header, the
 #     one it includes first.
+#  4. The floors under the play, which are libraries of their own, include nothing above them, not even
+#     through a header the linker never sees: core/ only the engine, the tables and the board's vocabulary;
+#     platform/ only core/ and the engine. Nothing but the application, the tests and the benchmarks includes
+#     the composition root, game/. The play (rules/, board/, progression/) includes nothing of the screens,
+#     and no game folder includes the bot's or the tests' code.
 # It first checks itself: a tree made up for it passes, and one planted fault of each kind fails.
 # Usage: layering.sh [root]
 set -euo pipefail
 
 # Beyond what every rules file may include: file, then the include prefixes it may use as well.
 rules_exceptions=(
-  "rules/GameLogic.h core/IObserver.h core/MonoSingleton.h core/PlayerData.h engine/Handle.h ui/GameProp.h"
-  "rules/GameLogic.cpp board/ core/MessageCenter.h core/MessageID.h engine/Input.h engine/Resources.h engine/Time.h platform/InlandSdkTools.h ui/UIManager.h ui/EndlessGameUI/EndlessGameUI.h"
-  "rules/GameLogicMerge.cpp board/GameDrawManager.h board/PropFactory.h core/MessageCenter.h core/MessageID.h"
+  "rules/GameLogic.h core/IObserver.h core/MonoSingleton.h core/PlayerData.h engine/Handle.h"
+  "rules/GameLogic.cpp core/MessageCenter.h core/MessageID.h core/ScreenRequests.h engine/Input.h engine/Resources.h engine/Time.h platform/InlandSdkTools.h"
+  "rules/GameProp.cpp engine/KeyValueStore.h platform/GameADManager.h"
+  "rules/BoardAim.cpp core/GameContext.h"
+  "rules/ViewReports.h core/Event.h"
+  "rules/ViewReports.cpp core/GameContext.h"
+  "rules/GameLogicMerge.cpp core/MessageCenter.h core/MessageID.h"
   "rules/GameLogicSave.cpp engine/KeyValueStore.h"
   "rules/GenerateHelper.cpp board/LevelTile.h core/CommonFunction.h core/PlayerData.h"
   "rules/GameData.h core/MonoSingleton.h engine/Assets.h engine/Handle.h"
   "rules/GameData.cpp engine/Graphic.h"
-  "rules/Grid.cpp core/CommonFunction.h"
-  "rules/BoardRules.cpp core/CommonFunction.h"
-  "rules/HintSearch.cpp core/CommonFunction.h"
 )
 rules_allowed=(rules/ config/ nlohmann/ engine/Math.h engine/Log.h core/GameRandom.h)
 
@@ -60,6 +66,33 @@ check_rules() {
   return $((failures > 0))
 }
 
+floor_allowed_core=(core/ engine/ config/ nlohmann/ rules/BlockInfo.h rules/BlockTypes.h rules/TileDef.h rules/GlobalConst.h rules/Grid.h rules/BoardRules.h)
+floor_allowed_platform=(platform/ core/ engine/ nlohmann/)
+
+check_floors() {
+  local root="$1"
+  # Every include of the game's folders in one pass, as "file include".
+  (cd "$root" && grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' --include='*.cpp' --include='*.h' \
+      board config core engine game platform progression rules ui 2>/dev/null || true) |
+    sed -E 's/^([^:]+):[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+)[">].*/\1 \2/' |
+    awk -v core="${floor_allowed_core[*]}" -v platform="${floor_allowed_platform[*]}" '
+      function allowed(include, list,   n, i, parts) {
+        n = split(list, parts, " ")
+        for (i = 1; i <= n; i++) if (index(include, parts[i]) == 1) return 1
+        return 0
+      }
+      {
+        file = $1; include = $2; top = file; sub(/\/.*/, "", top); target = include; sub(/\/.*/, "", target)
+        if (include !~ /\// || target !~ /^(app|board|config|core|engine|game|platform|progression|rules|tests|ui)$/) next
+        if (top == "core" && !allowed(include, core)) { print "layering: " file " includes " include ", which lies above core/"; bad++ }
+        if (top == "platform" && !allowed(include, platform)) { print "layering: " file " includes " include ", which lies above platform/"; bad++ }
+        if (top != "game" && target == "game") { print "layering: " file " includes the composition root (game/)"; bad++ }
+        if (target == "app" || target == "tests") { print "layering: " file " includes the bot'"'"'s or the tests'"'"' code"; bad++ }
+        if (top ~ /^(rules|board|progression)$/ && target == "ui") { print "layering: " file " includes the screens (ui/)"; bad++ }
+      }
+      END { exit bad > 0 }'
+}
+
 check_backends() {
   local root="$1" failures=0
   while IFS= read -r file; do
@@ -76,9 +109,9 @@ check_backends() {
         failures=$((failures + 1))
       fi
     done < <(includes "$file")
-  done < <(find "$root"/{app,board,config,core,engine,platform,progression,rules,ui} \( -path "$root/engine/sdl" -o -path "$root/engine/web" -o -path "$root/app/web" \) -prune \
+  done < <(find "$root"/{app,board,config,core,engine,game,platform,progression,rules,ui} \( -path "$root/engine/sdl" -o -path "$root/engine/web" -o -path "$root/app/web" \) -prune \
              -o \( -name '*.cpp' -o -name '*.h' \) -print 2>/dev/null | sort)
-  # app/web/ may reach the browser, but not SDL.
+  # The page's code may reach the browser, but not SDL.
   while IFS= read -r file; do
     while IFS= read -r include; do
       [[ "${include##*/}" == SDL* || "$include" == engine/sdl/* ]] || continue
@@ -127,6 +160,7 @@ check_tree() {
   check_rules "$root" || status=1
   check_backends "$root" || status=1
   check_engine_files "$root" || status=1
+  check_floors "$root" || status=1
   return $status
 }
 
@@ -137,7 +171,7 @@ self_test() {
   trap 'rm -rf "$scratch"' RETURN
   make_clean_tree() {
     rm -rf "$1"
-    mkdir -p "$1"/{rules,engine/sdl,engine/web,ui,app/web}
+    mkdir -p "$1"/{rules,engine/sdl,engine/web,ui,app/web,core,platform,game}
     printf '#include <vector>\n#include "rules/Board.h"\n#include "engine/Math.h"\n' >"$1/rules/Board.cpp"
     printf '#pragma once\nclass Board {};\n' >"$1/rules/Board.h"
     printf '#pragma once\nnamespace engine {\nclass Clock {\n    struct Tick;\n};\n}\n' >"$1/engine/Clock.h"
@@ -145,10 +179,13 @@ self_test() {
     printf '#pragma once\nclass Window {};\n' >"$1/engine/sdl/Window.h"
     printf '#include "engine/sdl/Window.h"\n#include <SDL.h>\n\nvoid Window::Open() {}\n' >"$1/engine/sdl/Window.cpp"
     printf '#include "engine/Clock.h"\n' >"$1/ui/Panel.cpp"
-    printf '#include "engine/sdl/Window.h"\n' >"$1/app/main.cpp"
+    printf '#include "engine/sdl/Window.h"\n#include "game/Main.h"\n' >"$1/app/main.cpp"
     printf '#pragma once\nclass Page {};\n' >"$1/engine/web/Page.h"
     printf '#include "engine/web/Page.h"\n#include <emscripten.h>\n\nvoid Page::Open() {}\n' >"$1/engine/web/Page.cpp"
     printf '#include "engine/web/Page.h"\n#include <emscripten/html5.h>\n' >"$1/app/web/Page.cpp"
+    printf '#include "engine/Clock.h"\n#include "rules/BlockTypes.h"\n' >"$1/core/Pool.cpp"
+    printf '#include "core/Pool.h"\n' >"$1/platform/Sound.cpp"
+    printf '#include "ui/Panel.h"\n' >"$1/game/Main.cpp"
   }
   local faults=(
     "rules/Board.cpp|#include \"board/LevelTile.h\"|rules/Board.cpp includes board/LevelTile.h"
@@ -159,6 +196,11 @@ self_test() {
     "app/web/Page.cpp|#include <SDL.h>|app/web/Page.cpp includes SDL.h"
     "engine/Clock.cpp|void Timer::Start() {}|defines members of Timer"
     "engine/Timer.cpp|#include \"engine/Clock.h\"|engine/Timer.cpp defines no class or function named Timer"
+    "core/Pool.cpp|#include \"rules/GameLogic.h\"|core/Pool.cpp includes rules/GameLogic.h, which lies above core/"
+    "platform/Sound.cpp|#include \"ui/HintManager.h\"|platform/Sound.cpp includes ui/HintManager.h, which lies above platform/"
+    "ui/Panel.cpp|#include \"game/Main.h\"|ui/Panel.cpp includes the composition root"
+    "rules/Board.cpp|#include \"ui/Panel.h\"|rules/Board.cpp includes the screens"
+    "ui/Panel.cpp|#include \"tests/support/Driver.h\"|ui/Panel.cpp includes the bot's or the tests' code"
   )
   local tree="$scratch/tree" failed=0
   make_clean_tree "$tree"

@@ -23,7 +23,7 @@ ordered_json FloatJson(float value) {
 
 class Renderer {
 public:
-    explicit Renderer(const Document& document) : m_Document(document) {}
+    explicit Renderer(const Document& document) : mDocument(document) {}
 
     ordered_json Value(const nrbf::Value& value, int depth) {
         return std::visit(
@@ -47,7 +47,7 @@ public:
 
 private:
     ordered_json ObjectJson(std::int32_t id, int depth) {
-        const Object* object = m_Document.Find(id);
+        const Object* object = mDocument.Find(id);
         if (object == nullptr) return {{"$ref", id}};
         if (object->kind == Object::Kind::String) return object->text;
         if (depth >= TableJson::kMaxDepth || m_Open.contains(id)) return {{"$ref", id}};
@@ -63,7 +63,7 @@ private:
         return json;
     }
 
-    const Document& m_Document;
+    const Document& mDocument;
     std::unordered_set<std::int32_t> m_Open;
 };
 

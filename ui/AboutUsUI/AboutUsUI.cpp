@@ -20,22 +20,22 @@ void SetText(engine::Text* text, const std::string& value) {
 
 void AboutUsUI::OnInitialize(engine::GameObject* uiRoot) {
     AboutUsUIBase::OnInitialize(uiRoot);
-    _contacts = CustomerService::Load();
-    SetText(Utxt_btn_qq_text_qq, _contacts.qq);
-    SetText(Utxt_btn_email_text_email, _contacts.email);
-    SetText(Utxt_btn_phone_text_phone, _contacts.phone);
+    mContacts = CustomerService::Load();
+    SetText(Utxt_btn_qq_text_qq, mContacts.qq);
+    SetText(Utxt_btn_email_text_email, mContacts.email);
+    SetText(Utxt_btn_phone_text_phone, mContacts.phone);
     LayOutRows();
     auto close = [] { UIManager::Instance()->CloseGameUI(NAME); };
     if (Btn_btn_close) Btn_btn_close->AddListener(close);
     if (Btn_btn_BGClose) Btn_btn_BGClose->AddListener(close);
     if (Btn_btn_qq) Btn_btn_qq->AddListener([this] { OnBtnQQ(); });
     if (Btn_btn_email) Btn_btn_email->AddListener([this] { OnBtnEmail(); });
-    if (Btn_btn_phone) Btn_btn_phone->AddListener([this] { InlandSdkTools::instance()->CallPhone(_contacts.phone); });
+    if (Btn_btn_phone) Btn_btn_phone->AddListener([this] { InlandSdkTools::instance()->CallPhone(mContacts.phone); });
 }
 
 void AboutUsUI::LayOutRows() {
-    const bool shown[] = {InlandSdkTools::instance()->ShowState("qqgroup") && !_contacts.qq.empty(), !_contacts.email.empty(),
-                          !_contacts.phone.empty()};
+    const bool shown[] = {InlandSdkTools::instance()->ShowState("qqgroup") && !mContacts.qq.empty(), !mContacts.email.empty(),
+                          !mContacts.phone.empty()};
     engine::GameObject* rows[] = {Gobj_item_qq, Gobj_item_email, Gobj_item_phone};
     if (!rows[0] || !rows[1] || !rows[2]) return;
     // The template's rows give the top place and the step between places.
@@ -50,11 +50,11 @@ void AboutUsUI::LayOutRows() {
 
 void AboutUsUI::OnBtnQQ() {
     InlandSdkTools* sdk = InlandSdkTools::instance();
-    if (sdk->skipQQChat(_contacts.qq)) return;
-    if (sdk->CopyContent(_contacts.qq)) HintManager::Instance()->ShowHint(GameLanguage::Text(kTextQQCopied, _contacts.qq));
+    if (sdk->skipQQChat(mContacts.qq)) return;
+    if (sdk->CopyContent(mContacts.qq)) HintManager::Instance()->ShowHint(GameLanguage::Text(kTextQQCopied, mContacts.qq));
 }
 
 void AboutUsUI::OnBtnEmail() {
-    if (InlandSdkTools::instance()->CopyContent(_contacts.email))
-        HintManager::Instance()->ShowHint(GameLanguage::Text(kTextEmailCopied, _contacts.email));
+    if (InlandSdkTools::instance()->CopyContent(mContacts.email))
+        HintManager::Instance()->ShowHint(GameLanguage::Text(kTextEmailCopied, mContacts.email));
 }

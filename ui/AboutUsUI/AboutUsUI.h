@@ -17,5 +17,5 @@ private:
     // Shows the rows that have a contact, stacked from the top without gaps.
     void LayOutRows();
 
-    CustomerService _contacts;
+    CustomerService mContacts;
 };

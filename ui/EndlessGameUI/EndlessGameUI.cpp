@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "rules/BoardAim.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "config/PropScoreData.h"
@@ -63,6 +64,9 @@ const PropScoreData* RewardOf(const MessageContent& content) {
 }
 
 }  // namespace
+
+bool& EndlessGameUI::IsUsingProp() { return BoardAim::Current().isUsingProp; }
+GamePropType& EndlessGameUI::ChoosePropType() { return BoardAim::Current().choosePropType; }
 
 // ---- names ----
 
@@ -124,7 +128,7 @@ void EndlessGameUI::BindingBtnEvent() {
 void EndlessGameUI::OnShow(const MessageContent&) {
     if (PlayerData* profile = PlayerData::Instance())
         mScoreChanged = profile->eventUpdateScore.Add([this](int score) { OnUpdateCurScore(score); });
-    mTutorialsDone = TutorialsData::eventUpdateTutorials.Add([this] { OnUpdateTutorials(); });
+    mTutorialsDone = TutorialsData::eventUpdateTutorials().Add([this] { OnUpdateTutorials(); });
     if (InlandSdkTools* sdk = InlandSdkTools::instance()) {
         hud::SetShown(Btn_Share, sdk->ShowState("share"));
         hud::SetShown(Btn_Rate, sdk->ShowMarket());
@@ -143,7 +147,7 @@ void EndlessGameUI::OnDestory() {
     if (GameTreeManager::HasInstance()) GameTreeManager::Instance()->UpdateTreeNum = nullptr;
     mVideoDone.Reset();
     mVideoFailed.Reset();
-    IsUsingProp = false;
+    IsUsingProp() = false;
 }
 
 std::optional<std::vector<std::uint32_t>> EndlessGameUI::NotificationRegister() {
@@ -182,7 +186,7 @@ void EndlessGameUI::NotificationHandle(std::uint32_t msgID, const MessageContent
 }
 
 void EndlessGameUI::OnChangeLanguage(EAppLanguage language) {
-    WriteUseTip(IsUsingProp ? ChoosePropType : GamePropType::Count, language);
+    WriteUseTip(IsUsingProp() ? ChoosePropType() : GamePropType::Count, language);
     WriteBoxCaption(language);
 }
 

@@ -28,9 +28,10 @@ public:
     static constexpr const char* kBoxVideo = "pointBuff";
 
     // A prop is chosen and waits for its cell: the board takes a tap as the prop's target and refuses drags.
-    static inline bool IsUsingProp = false;
+    // Like the chosen prop, one for each game.
+    static bool& IsUsingProp();
     // The chosen prop; Count when none is.
-    static inline GamePropType ChoosePropType = GamePropType::Number;
+    static GamePropType& ChoosePropType();
 
     // Length of a double-score period in seconds.
     int BoxAddTime = 120;

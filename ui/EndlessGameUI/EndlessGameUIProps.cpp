@@ -13,10 +13,10 @@
 #include "platform/GameADManager.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
+#include "rules/GameProp.h"
 #include "ui/EndlessGameUI/EndlessGameUI.h"
 #include "ui/EndlessGameUI/HudCalls.h"
 #include "ui/GameLanguage.h"
-#include "ui/GameProp.h"
 #include "ui/HintManager.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets/UIButton.h"
@@ -118,10 +118,10 @@ void EndlessGameUI::SetUsePropUIState(bool state, GamePropType type) {
             if (Gobj_hollow) Gobj_hollow->SetLocalScale({cell.x * cells, cell.y * cells, 0});
         }
     }
-    ChoosePropType = type;
+    ChoosePropType() = type;
     hud::SetShown(Gobj_UsePropHollow, state);
     WriteUseTip(type, hud::Language());
-    IsUsingProp = state;
+    IsUsingProp() = state;
     if (state && board) board->CloseHint();
 }
 
@@ -133,18 +133,18 @@ void EndlessGameUI::WriteUseTip(GamePropType type, EAppLanguage language) {
 
 bool EndlessGameUI::LeaveProp() {
     EndlessGameUI* hud = UIManager::Instance()->Screen<EndlessGameUI>(NAME);
-    if (!IsUsingProp || !hud || hud->mAdLock) return false;
+    if (!IsUsingProp() || !hud || hud->mAdLock) return false;
     hud->SetUsePropUIState(false, GamePropType::Count);
     return true;
 }
 
 void EndlessGameUI::ConfirmUseProp(int index) {
     // A tap that arrives while the board is busy is answered; the choice stays open for the next one.
-    if (!IsUsingProp) return;
+    if (!IsUsingProp()) return;
     if (BoardBusy()) return AnswerBusy(nullptr);
     if (!BoardTakesProp()) return;
     GameProp* props = Props();
-    const GamePropType type = ChoosePropType;
+    const GamePropType type = ChoosePropType();
     if (!props || (type != GamePropType::Number && type != GamePropType::Direction)) return;
     if (props->CanUseProp(type)) {
         UpdateProp(type, props->UseProp(type));

@@ -67,8 +67,8 @@ void GameOverUI::OnInitialize(engine::GameObject* uiRoot) {
     GameOverUIBase::OnInitialize(uiRoot);
     BindingBtnEvent();
     if (GameADManager* ads = GameADManager::instance()) {
-        _videoDone = ads->eventAwardVideoCallBack.Add([this](const std::string& type) { OnAwardVideo(type); });
-        _videoFailed = ads->eventAwardVideoFailed.Add([this](const std::string& type) { OnAwardVideoFailed(type); });
+        mVideoDone = ads->eventAwardVideoCallBack.Add([this](const std::string& type) { OnAwardVideo(type); });
+        mVideoFailed = ads->eventAwardVideoFailed.Add([this](const std::string& type) { OnAwardVideoFailed(type); });
     }
 }
 
@@ -86,14 +86,14 @@ void GameOverUI::DoCloseAnimation(std::function<void()> callback) { PopOut(Gobj_
 
 void GameOverUI::OnShow(const MessageContent&) {
     isAding = false;
-    _settled = false;
-    _revived = false;
-    _replayAsked = false;
-    _skipShown = false;
+    mSettled = false;
+    mRevived = false;
+    mReplayAsked = false;
+    mSkipShown = false;
     const GameDrawManager* draw = GameDrawManager::Instance();
-    _offering = VideoReady(kRevive) && draw && draw->CanRevive();
+    mOffering = VideoReady(kRevive) && draw && draw->CanRevive();
     RefreshButtons();
-    if (!_offering) {
+    if (!mOffering) {
         engine::Debug::Log("不能复活发送结算");
         GameOverData();
     } else {
@@ -107,10 +107,10 @@ void GameOverUI::OnShow(const MessageContent&) {
 void GameOverUI::OnClose() {
     StopCountDown();
     // Leaving the screen settles a game that was not settled yet, unless a revive continues it.
-    if (!_revived) GameOverData();
-    _offering = false;
+    if (!mRevived) GameOverData();
+    mOffering = false;
     isAding = false;
-    _replayAsked = false;
+    mReplayAsked = false;
 }
 
 void GameOverUI::OnChangeLanguage(EAppLanguage) { UpdateData(); }
@@ -129,8 +129,8 @@ engine::Coroutine GameOverUI::UpdateCountDown() {
             Sdk()->CustomEvent("Game_Video_Revive_Close");
             co_return;
         }
-        if (remaining <= kSkipFrom && !_skipShown) {
-            _skipShown = true;
+        if (remaining <= kSkipFrom && !mSkipShown) {
+            mSkipShown = true;
             RefreshButtons();
         }
         SetCountDown(remaining);
@@ -152,30 +152,30 @@ void GameOverUI::StopCountDown() {
 }
 
 void GameOverUI::CloseCountDown() {
-    _offering = false;
-    _skipShown = false;
+    mOffering = false;
+    mSkipShown = false;
     RefreshButtons();
 }
 
 void GameOverUI::RefreshButtons() {
-    SetShown(Btn_continue, _offering);
-    SetShown(Btn_Skip, _offering && _skipShown && !isAding);
-    SetShown(Btn_play, !_offering && !_sharing);
-    SetShown(Btn_playAd, !_offering && !_sharing && VideoReady(kReplay));
-    SetShown(Btn_Share, !_sharing);
+    SetShown(Btn_continue, mOffering);
+    SetShown(Btn_Skip, mOffering && mSkipShown && !isAding);
+    SetShown(Btn_play, !mOffering && !mSharing);
+    SetShown(Btn_playAd, !mOffering && !mSharing && VideoReady(kReplay));
+    SetShown(Btn_Share, !mSharing);
 }
 
 bool GameOverUI::Showing() const { return UIManager::Instance()->IsTheUIShowing(NAME); }
 
 void GameOverUI::OnBtnSkip() {
-    if (!Showing() || !_offering || isAding) return;
+    if (!Showing() || !mOffering || isAding) return;
     StopCountDown();
     CloseCountDown();
     GameOverData();
 }
 
 void GameOverUI::OnBtnContinue() {
-    if (!Showing() || !_offering || isAding) return;
+    if (!Showing() || !mOffering || isAding) return;
     StopCountDown();
     // The video may have gone since the offer was made: say so and settle instead of leaving a dead button.
     if (!VideoReady(kRevive)) {
@@ -191,7 +191,7 @@ void GameOverUI::OnBtnContinue() {
 }
 
 void GameOverUI::OnBtnPlay() {
-    if (!Showing() || _offering) return;
+    if (!Showing() || mOffering) return;
     // Settled (if not yet) before the reset, while the HUD still holds this game's score.
     GameOverData();
     GameLogic::Instance()->ResetGame(0, 0);
@@ -202,22 +202,22 @@ void GameOverUI::OnBtnPlay() {
 }
 
 void GameOverUI::OnBtnPlayAd() {
-    if (!Showing() || _offering || _replayAsked) return;
+    if (!Showing() || mOffering || mReplayAsked) return;
     if (!VideoReady(kReplay)) {
         HintManager::Instance()->ShowHint(GameLanguage::Text(kTextVideoNotReady));
         RefreshButtons();
         return;
     }
-    _replayAsked = true;
+    mReplayAsked = true;
     GameADManager::instance()->PlayAwardVideo(kReplay);
     Sdk()->CustomEvent("Game_Video_replay_Clicked");
     Sdk()->CustomEventMap("GameVideo", "replay_Clicked", "1");
 }
 
 void GameOverUI::OnBtnShare() {
-    if (!Showing() || _sharing) return;
+    if (!Showing() || mSharing) return;
     // Out of the picture while it is taken.
-    _sharing = true;
+    mSharing = true;
     RefreshButtons();
     std::weak_ptr<char> alive = _alive;
     auto shot = [this, alive](std::shared_ptr<const ScreenPicture> picture) {
@@ -228,7 +228,7 @@ void GameOverUI::OnBtnShare() {
 }
 
 void GameOverUI::OnShareShot(const std::shared_ptr<const ScreenPicture>& picture) {
-    _sharing = false;
+    mSharing = false;
     RefreshButtons();
     if (!picture) {
         engine::Debug::LogWarning("GameOverUI: no screenshot, nothing to share");
@@ -241,15 +241,15 @@ void GameOverUI::OnAwardVideo(const std::string& eventtype) {
     if (eventtype == kRevive) {
         if (!Showing() || !isAding) return;
         isAding = false;
-        _offering = false;
-        _revived = true;
+        mOffering = false;
+        mRevived = true;
         GameLogic::Instance()->ReviveGame();
         MessageCenter::Instance()->NotifyObserver(MessageID::UI_GAME_PLAYGAMESTART);
         UIManager::Instance()->CloseGameUI(NAME);
         Sdk()->CustomEvent("Game_Video_Revive_Success");
     } else if (eventtype == kReplay) {
-        if (!Showing() || !_replayAsked) return;
-        _replayAsked = false;
+        if (!Showing() || !mReplayAsked) return;
+        mReplayAsked = false;
         GameOverData();
         GameLogic::Instance()->ResetGame(ReplayScore(), ReplayTrees());
         UIManager::Instance()->CloseGameUI(NAME);
@@ -269,15 +269,15 @@ void GameOverUI::OnAwardVideoFailed(const std::string& eventtype) {
         CloseCountDown();
         Sdk()->CustomEvent("Game_Video_Revive_Cancel");
     } else if (eventtype == kReplay) {
-        if (!Showing() || !_replayAsked) return;
-        _replayAsked = false;
+        if (!Showing() || !mReplayAsked) return;
+        mReplayAsked = false;
         Sdk()->CustomEvent("Game_Video_replay_Cancel");
     }
 }
 
 void GameOverUI::GameOverData() {
-    if (_settled) return;
-    _settled = true;
+    if (mSettled) return;
+    mSettled = true;
     Sdk()->LevelFinish("level_0");
     MessageCenter::Instance()->NotifyObserver(MessageID::UI_GAME_SENDSCORE);
 }

@@ -59,14 +59,14 @@ private:
 
     engine::CoroutineHandle _countDown;
     // The revive is offered: the count-down runs or its video is pending.
-    bool _offering = false;
-    bool _skipShown = false;
-    bool _settled = false;
-    bool _revived = false;
-    bool _replayAsked = false;
-    bool _sharing = false;
-    Subscription _videoDone;
-    Subscription _videoFailed;
+    bool mOffering = false;
+    bool mSkipShown = false;
+    bool mSettled = false;
+    bool mRevived = false;
+    bool mReplayAsked = false;
+    bool mSharing = false;
+    Subscription mVideoDone;
+    Subscription mVideoFailed;
     // Tells a late screenshot whether this screen object still exists.
     std::shared_ptr<char> _alive = std::make_shared<char>();
 };

@@ -46,8 +46,8 @@ void GameSettingUI::BindingBtnEvent() {
     Listen(Btn_voice, [this] { OnBtnVoice(); });
     Listen(Btn_Restart, [this] { OnBtnRestart(); });
     Listen(Btn_AboutUs, [] { InlandSdkTools::instance()->showUserCenter(); });
-    Listen(Btn_Language_zh, [] { GameLanguage::Choose(EAppLanguage::Chinese); });
-    Listen(Btn_Language_en, [] { GameLanguage::Choose(EAppLanguage::English); });
+    Listen(mBtnLanguageZh, [] { GameLanguage::Choose(EAppLanguage::Chinese); });
+    Listen(mBtnLanguageEn, [] { GameLanguage::Choose(EAppLanguage::English); });
 }
 
 void GameSettingUI::DoShowAnimation() { PopIn(Gobj_Root); }
@@ -91,7 +91,7 @@ void GameSettingUI::UpdateSoundState() {
 
 void GameSettingUI::UpdateLanguageRow() {
     const bool english = PlayerData::Instance() && PlayerData::Instance()->CurrentLanguage() == EAppLanguage::English;
-    const engine::Button* chosen = english ? Btn_Language_en : Btn_Language_zh;
+    const engine::Button* chosen = english ? mBtnLanguageEn : mBtnLanguageZh;
     if (Gobj_Language_Pill && chosen) Gobj_Language_Pill->SetLocalPosition(chosen->gameObject()->localPosition());
     if (Txt_Language_zh_Text) Txt_Language_zh_Text->color = english ? kOtherInk : kChosenInk;
     if (Txt_Language_en_Text) Txt_Language_en_Text->color = english ? kChosenInk : kOtherInk;

@@ -18,9 +18,9 @@ void GameSettingUIBase::OnInitialize(engine::GameObject* uiRoot) {
         {"Root/Content/bg2/AboutUs", Img_AboutUs},
         {"Root/Content/bg2/AboutUs", Btn_AboutUs},
         {"Root/Content/bg2/Language/Pill", Gobj_Language_Pill},
-        {"Root/Content/bg2/Language/zh", Btn_Language_zh},
+        {"Root/Content/bg2/Language/zh", mBtnLanguageZh},
         {"Root/Content/bg2/Language/zh/Text", Txt_Language_zh_Text},
-        {"Root/Content/bg2/Language/en", Btn_Language_en},
+        {"Root/Content/bg2/Language/en", mBtnLanguageEn},
         {"Root/Content/bg2/Language/en/Text", Txt_Language_en_Text},
     });
 }

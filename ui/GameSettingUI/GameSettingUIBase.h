@@ -28,8 +28,8 @@ protected:
     UIButton* Btn_AboutUs = nullptr;
     // The language row: the marker of the choice and the two halves that choose.
     engine::GameObject* Gobj_Language_Pill = nullptr;
-    UIButton* Btn_Language_zh = nullptr;
+    UIButton* mBtnLanguageZh = nullptr;
     engine::Text* Txt_Language_zh_Text = nullptr;
-    UIButton* Btn_Language_en = nullptr;
+    UIButton* mBtnLanguageEn = nullptr;
     engine::Text* Txt_Language_en_Text = nullptr;
 };

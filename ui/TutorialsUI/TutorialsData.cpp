@@ -1,11 +1,17 @@
 #include "ui/TutorialsUI/TutorialsData.h"
 
+#include "core/GameContext.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "nlohmann/json.hpp"
 
 namespace {
+
+// The tutorial's per-game event, kept in the game context.
+struct TutorialEvents {
+    Event<> eventUpdateTutorials;
+};
 
 TutorialsBlockInfo ReadBlock(const nlohmann::json& data) {
     TutorialsBlockInfo block;
@@ -29,6 +35,8 @@ TutorialsStepData ReadStep(const nlohmann::json& data) {
 }
 
 }  // namespace
+
+Event<>& TutorialsData::eventUpdateTutorials() { return GameContext::Current().Part<TutorialEvents>().eventUpdateTutorials; }
 
 void TutorialsData::Deserialize(const nlohmann::json& data) {
     allStep.clear();

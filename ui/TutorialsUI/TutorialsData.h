@@ -20,8 +20,8 @@ public:
     // Index of the next step to start.
     int curIdx = 0;
     engine::Handle<engine::Text> textTipWord;
-    // Raised when the tutorial screen closes after its last step (the HUD shows its props again).
-    static inline Event<> eventUpdateTutorials;
+    // Raised when the tutorial screen closes after its last step (the HUD shows its props again); one for each game.
+    static Event<>& eventUpdateTutorials();
 
     // Reads the script and the paths of the hands and the tip text (relative to this object).
     void Deserialize(const nlohmann::json& data) override;

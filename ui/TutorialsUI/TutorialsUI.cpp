@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "rules/BoardAim.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
@@ -30,6 +31,10 @@ engine::Vec3 CellPosition(int index) {
 
 }  // namespace
 
+int& TutorialsUI::_curPutDownPoint() { return BoardAim::Current().putDown; }
+int& TutorialsUI::_curPutUpPoint() { return BoardAim::Current().putUp; }
+int& TutorialsUI::_curPutClickedPoint() { return BoardAim::Current().clicked; }
+
 // ---- the screen ----
 
 void TutorialsUI::OnInitialize(engine::GameObject* uiRoot) {
@@ -40,11 +45,11 @@ void TutorialsUI::OnInitialize(engine::GameObject* uiRoot) {
 
 void TutorialsUI::OnShow(const MessageContent&) {
     // Heard only while the screen shows, so moves after the tutorial write nothing.
-    mBlocksPlaced = GameDrawManager::eventTutorialsGenerateBlockFinish.Add([this] { OnTutorialsGenerateBlockFinish(); });
-    mMoveEnd = GameBlockOperation::eventOperationMoveEnd.Add([this](int) { OnMoveEnd(); });
-    mLineBombEnd = GameDrawManager::eventGameMapBombDirFinish.Add([this] { OnBombFinish(); });
+    mBlocksPlaced = GameDrawManager::eventTutorialsGenerateBlockFinish().Add([this] { OnTutorialsGenerateBlockFinish(); });
+    mMoveEnd = GameBlockOperation::eventOperationMoveEnd().Add([this](int) { OnMoveEnd(); });
+    mLineBombEnd = GameDrawManager::eventGameMapBombDirFinish().Add([this] { OnBombFinish(); });
     // A tapped circle bomb ends its step too: the tutorial would wait for ever otherwise.
-    mCircleBombEnd = GameDrawManager::eventGameMapBombCirFinish.Add([this] { OnBombFinish(); });
+    mCircleBombEnd = GameDrawManager::eventGameMapBombCirFinish().Add([this] { OnBombFinish(); });
     InitTutorials();
     StartCoroutine(CloseOnFirstTouch());
     TutorialsNext();
@@ -66,7 +71,7 @@ void TutorialsUI::OnChangeLanguage(EAppLanguage language) {
 }
 
 void TutorialsUI::CloseTutorials() {
-    TutorialsData::eventUpdateTutorials.Invoke();
+    TutorialsData::eventUpdateTutorials().Invoke();
     UIManager::Instance()->CloseGameUI(NAME);
 }
 
@@ -149,9 +154,9 @@ bool TutorialsUI::AllStepsStarted() const {
 }
 
 void TutorialsUI::SetCells(int putDown, int putUp, int clicked) {
-    _curPutDownPoint = putDown;
-    _curPutUpPoint = putUp;
-    _curPutClickedPoint = clicked;
+    _curPutDownPoint() = putDown;
+    _curPutUpPoint() = putUp;
+    _curPutClickedPoint() = clicked;
 }
 
 // ---- a step on the board ----
@@ -160,18 +165,18 @@ void TutorialsUI::OnTutorialsGenerateBlockFinish() {
     ShowHand(curStepData);
     OnChangeLanguage(PlayerData::Instance()->CurrentLanguage());
     GameDrawManager* board = GameDrawManager::Instance();
-    if (_curPutUpPoint == -1) {
+    if (_curPutUpPoint() == -1) {
         board->MapBGChooseTutorials(-1, -1);
         return;
     }
-    LevelTile* pressed = board->GetLevelTileByIndex(_curPutDownPoint);
+    LevelTile* pressed = board->GetLevelTileByIndex(_curPutDownPoint());
     const BlockInfo* record = pressed ? pressed->info() : nullptr;
     if (!record) {
-        engine::Debug::LogError("tutorial step: no block on cell " + std::to_string(_curPutDownPoint));
-        board->MapBGChooseTutorials(_curPutUpPoint, -1);
+        engine::Debug::LogError("tutorial step: no block on cell " + std::to_string(_curPutDownPoint()));
+        board->MapBGChooseTutorials(_curPutUpPoint(), -1);
         return;
     }
-    board->MapBGChooseTutorials(_curPutUpPoint, GameLogic::Instance()->GetBlockCognateMapIndex(record, _curPutUpPoint));
+    board->MapBGChooseTutorials(_curPutUpPoint(), GameLogic::Instance()->GetBlockCognateMapIndex(record, _curPutUpPoint()));
 }
 
 void TutorialsUI::ShowHand(const TutorialsStepData& step) {

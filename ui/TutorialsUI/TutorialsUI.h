@@ -21,9 +21,9 @@ public:
 
     // The running step's cells, which the board lets through during the tutorial: the block to press, the cell
     // to drop it on and the cell to tap; -1 for none.
-    static int CurPutDownPoint() { return _curPutDownPoint; }
-    static int CurPutUpPoint() { return _curPutUpPoint; }
-    static int CurPutClickedPoint() { return _curPutClickedPoint; }
+    static int CurPutDownPoint() { return _curPutDownPoint(); }
+    static int CurPutUpPoint() { return _curPutUpPoint(); }
+    static int CurPutClickedPoint() { return _curPutClickedPoint(); }
 
     void OnInitialize(engine::GameObject* uiRoot) override;
     void OnShow(const MessageContent& paras) override;
@@ -55,8 +55,9 @@ private:
     engine::Coroutine CloseOnFirstTouch();
     static void SetCells(int putDown, int putUp, int clicked);
 
-    static inline int _curPutDownPoint = -1;
-    static inline int _curPutUpPoint = -1;
-    static inline int _curPutClickedPoint = -1;
+    // The cells of the step on screen, one set for each game.
+    static int& _curPutDownPoint();
+    static int& _curPutUpPoint();
+    static int& _curPutClickedPoint();
     Subscription mBlocksPlaced, mMoveEnd, mCircleBombEnd, mLineBombEnd;
 };

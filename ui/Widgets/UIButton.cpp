@@ -8,24 +8,24 @@
 
 void UIButton::Awake() {
     // The steps go first among the click listeners, ahead of the handlers a screen binds later.
-    if (!_stepsAttached) {
-        _stepsAttached = true;
+    if (!mStepsAttached) {
+        mStepsAttached = true;
         AddListener([this] { RunClickSteps(); });
     }
     AddSoundListener();
-    if (_cdTimer > 0) _hasCDListener = true;
+    if (_cdTimer > 0) mHasCDListener = true;
 }
 
-void UIButton::OnDestroy() { Scheduler::Instance.RemoveTimer(OnScheduler::Bind(this, &UIButton::EnableBtnClick)); }
+void UIButton::OnDestroy() { Scheduler::Instance().RemoveTimer(OnScheduler::Bind(this, &UIButton::EnableBtnClick)); }
 
 void UIButton::RunClickSteps() {
     if (_hasAddListener) PlaySound();
-    if (_hasCDListener) CDControl();
+    if (mHasCDListener) CDControl();
 }
 
 void UIButton::SetCDTimer(float value) {
-    if (_cdTimer <= 0 && value > 0) _hasCDListener = true;
-    else if (_cdTimer > 0 && value <= 0) _hasCDListener = false;
+    if (_cdTimer <= 0 && value > 0) mHasCDListener = true;
+    else if (_cdTimer > 0 && value <= 0) mHasCDListener = false;
     _cdTimer = value;
 }
 
@@ -48,7 +48,7 @@ void UIButton::PlaySound() {
 }
 
 void UIButton::SetTakesTouches(bool takes) {
-    _coolingDown = !takes;
+    mCoolingDown = !takes;
     engine::GameObject* object = gameObject();
     if (!object) return;
     engine::Graphic* graphic = object->GetComponent<engine::Image>();
@@ -59,15 +59,15 @@ void UIButton::SetTakesTouches(bool takes) {
 void UIButton::CDControl() {
     SetTakesTouches(false);
     const OnScheduler enable = OnScheduler::Bind(this, &UIButton::EnableBtnClick);
-    Scheduler::Instance.RemoveTimer(enable);
-    Scheduler::Instance.AddTimer(_cdTimer, false, enable);
+    Scheduler::Instance().RemoveTimer(enable);
+    Scheduler::Instance().AddTimer(_cdTimer, false, enable);
 }
 
 void UIButton::EnableBtnClick() { SetTakesTouches(true); }
 
 void UIButton::OnPointerClick(engine::PointerEventData& e) {
     // A press that reached the button through a child still waits out the cool-down.
-    if (_coolingDown) return;
+    if (mCoolingDown) return;
     engine::Button::OnPointerClick(e);
 }
 

@@ -38,7 +38,7 @@ public:
     // Whether the click-sound step is attached.
     bool hasSoundListener() const { return _hasAddListener; }
     // Whether a cool-down is running.
-    bool coolingDown() const { return _coolingDown; }
+    bool coolingDown() const { return mCoolingDown; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -56,8 +56,8 @@ private:
 
     std::string _btnSound;
     bool _hasAddListener = false;
-    bool _hasCDListener = false;
-    bool _stepsAttached = false;
-    bool _coolingDown = false;
+    bool mHasCDListener = false;
+    bool mStepsAttached = false;
+    bool mCoolingDown = false;
     float _cdTimer = 0;
 };

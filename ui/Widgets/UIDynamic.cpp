@@ -12,8 +12,8 @@
 
 void UIDynamic::Deserialize(const nlohmann::json& data) {
     _scrollPath = data.value("scrollRect", _scrollPath);
-    _contentPath = data.value("content", _contentPath);
-    _prefabPath = data.value("goItemPrefab", _prefabPath);
+    mContentPath = data.value("content", mContentPath);
+    mPrefabPath = data.value("goItemPrefab", mPrefabPath);
     const std::string along = data.value("arrangement", std::string());
     if (along == "vertical") arrangement = Arrangement::Vertical;
     else if (along == "horizontal") arrangement = Arrangement::Horizontal;
@@ -32,10 +32,10 @@ void UIDynamic::Awake() {
         scrollRect.Reset(holder ? holder->GetComponent<engine::ScrollRect>() : nullptr);
     }
     if (!content) {
-        if (!_contentPath.empty()) content.Reset(self->FindChild(_contentPath));
+        if (!mContentPath.empty()) content.Reset(self->FindChild(mContentPath));
         else if (scrollRect) content = scrollRect->content;
     }
-    if (!goItemPrefab && !_prefabPath.empty()) goItemPrefab = engine::Resources::Load<engine::Template>(_prefabPath);
+    if (!goItemPrefab && !mPrefabPath.empty()) goItemPrefab = engine::Resources::Load<engine::Template>(mPrefabPath);
 }
 
 void UIDynamic::OnDestroy() { _listener.reset(); }
@@ -74,17 +74,17 @@ void UIDynamic::Init(int dataCount) {
             if (auto list = weak.lock()) (*list)->OnValueChange();
         });
     }
-    const bool first = _curScrollPerLineIndex < 0;
-    _dataCount = std::max(0, dataCount);
-    _updating = true;
+    const bool first = mCurScrollPerLineIndex < 0;
+    mDataCount = std::max(0, dataCount);
+    mUpdating = true;
     SetUpdateContentSize();
-    _updating = false;
-    _curScrollPerLineIndex = first ? 0 : GetCurScrollPerLineIndex();
-    UpdateLines(_curScrollPerLineIndex, !first);
+    mUpdating = false;
+    mCurScrollPerLineIndex = first ? 0 : GetCurScrollPerLineIndex();
+    UpdateLines(mCurScrollPerLineIndex, !first);
 }
 
 void UIDynamic::SetUpdateContentSize() {
-    const int lines = (_dataCount + PerLine() - 1) / PerLine();
+    const int lines = (mDataCount + PerLine() - 1) / PerLine();
     const float length = lines * (IsVertical() ? cellHeight : cellWidth) +
                          std::max(lines - 1, 0) * (IsVertical() ? hegithSpace : widthSpace);
     // Resized about its top-left corner, as the list grows from there; a scroll past the new end is undone.
@@ -93,28 +93,28 @@ void UIDynamic::SetUpdateContentSize() {
     content->SetSize(IsVertical() ? engine::Vec2{before.x, length} : engine::Vec2{length, before.y});
     scrollRect->SetContentOffset(offset);
     const engine::Vec2 range = scrollRect->scrollRange();
-    _max = IsVertical() ? range.y : range.x;
+    mMax = IsVertical() ? range.y : range.x;
 }
 
 int UIDynamic::GetCurScrollPerLineIndex() const {
     const engine::Vec2 offset = scrollRect->contentOffset();
-    const float along = std::clamp(IsVertical() ? offset.y : offset.x, 0.0f, _max);
+    const float along = std::clamp(IsVertical() ? offset.y : offset.x, 0.0f, mMax);
     const float step = LineStep();
     // A position set through the normalised scroll is off by rounding: a hair short of a line counts as on it.
     return step > 0 ? static_cast<int>(std::floor(along / step + 1e-3f)) : 0;
 }
 
 void UIDynamic::OnValueChange() {
-    if (_updating || _curScrollPerLineIndex < 0) return;
+    if (mUpdating || mCurScrollPerLineIndex < 0) return;
     const int line = GetCurScrollPerLineIndex();
-    if (line == _curScrollPerLineIndex) return;
-    _curScrollPerLineIndex = line;
+    if (line == mCurScrollPerLineIndex) return;
+    mCurScrollPerLineIndex = line;
     UpdateLines(line, false);
 }
 
 void UIDynamic::UpdateLines(int firstLine, bool refill) {
     const int from = firstLine * PerLine();
-    const int to = std::min((firstLine + std::max(viewCount, 0)) * PerLine(), _dataCount);
+    const int to = std::min((firstLine + std::max(viewCount, 0)) * PerLine(), mDataCount);
     std::vector<bool> shown(static_cast<std::size_t>(std::max(to - from, 0)), false);
     for (const auto& handle : std::vector<engine::Handle<UIDynamicItem>>(listItem)) {
         UIDynamicItem* item = handle.get();
@@ -168,14 +168,14 @@ void UIDynamic::CollectOne(UIDynamicItem* item) {
 }
 
 void UIDynamic::JumpToIndex(int index) {
-    if (!scrollRect || _dataCount <= 0) return;
-    const int line = std::clamp(index, 0, _dataCount - 1) / PerLine();
+    if (!scrollRect || mDataCount <= 0) return;
+    const int line = std::clamp(index, 0, mDataCount - 1) / PerLine();
     const engine::Vec2 view = scrollRect->gameObject()->size();
     if (IsVertical()) {
         const float centred = (line + 0.5f) * cellHeight - view.y / 2;
-        scrollRect->SetVerticalNormalizedPosition(_max > 0 ? 1 - engine::Clamp01(centred / _max) : 1);
+        scrollRect->SetVerticalNormalizedPosition(mMax > 0 ? 1 - engine::Clamp01(centred / mMax) : 1);
     } else {
         const float centred = (line + 0.5f) * cellWidth - view.x / 2;
-        scrollRect->SetHorizontalNormalizedPosition(_max > 0 ? engine::Clamp01(centred / _max) : 0);
+        scrollRect->SetHorizontalNormalizedPosition(mMax > 0 ? engine::Clamp01(centred / mMax) : 0);
     }
 }

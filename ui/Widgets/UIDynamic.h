@@ -40,11 +40,11 @@ public:
     void JumpToIndex(int index);
     // The items in use.
     std::vector<UIDynamicItem*> items() const;
-    int dataCount() const { return _dataCount; }
+    int dataCount() const { return mDataCount; }
     // The first visible line, -1 before the first Init.
-    int curScrollPerLineIndex() const { return _curScrollPerLineIndex; }
+    int curScrollPerLineIndex() const { return mCurScrollPerLineIndex; }
     // The largest scroll offset of the content.
-    float maxOffset() const { return _max; }
+    float maxOffset() const { return mMax; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -64,14 +64,14 @@ private:
     void Place(engine::GameObject* item, float x, float y) const;
     engine::Vec2 PositionOf(int index) const;
 
-    std::string _scrollPath, _contentPath, _prefabPath;
-    int _dataCount = 0;
-    int _curScrollPerLineIndex = -1;
+    std::string _scrollPath, mContentPath, mPrefabPath;
+    int mDataCount = 0;
+    int mCurScrollPerLineIndex = -1;
     std::vector<engine::Handle<UIDynamicItem>> listItem;
     std::deque<engine::Handle<UIDynamicItem>> unUseItem;
-    float _max = 0;
+    float mMax = 0;
     // Held by the scroll view's listener, which may outlive the list: it acts only while this is set.
     std::shared_ptr<UIDynamic*> _listener;
     // Resizing the content moves it, which reports a scroll: the list is being rebuilt already.
-    bool _updating = false;
+    bool mUpdating = false;
 };

@@ -1,6 +1,6 @@
-#include "core/MenuState.h"
+#include "game/MenuState.h"
 
-#include "core/GameState.h"
-#include "core/Main.h"
+#include "game/GameState.h"
+#include "game/Main.h"
 
 void MenuState::Enter() { Main::Instance()->ChangeState(GameState::StateName()); }

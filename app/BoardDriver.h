@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextBoard.h"
 #include "board/GameBlockOperation.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
@@ -17,7 +18,6 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "rules/BoardRules.h"
 #include "rules/GameLogic.h"
-#include "tests/support/TextBoard.h"
 
 // A finger and a pair of eyes on the board of the running game.
 class BoardDriver {
@@ -41,11 +41,14 @@ public:
     // Runs frames for a while of game time.
     void RunFor(double seconds) { Frames(static_cast<int>(seconds / mBackend.step() + 0.5)); }
 
-    // The board is at rest: no board sequence runs, nothing is dragged or flying, and the player may act (or the
-    // game is over).
-    static bool Settled() {
+    // The board's view is at rest: no board sequence runs and nothing is dragged or flying.
+    static bool ViewAtRest() {
         const GameBlockOperation* drag = GameBlockOperation::Instance();
-        if (GameDrawManager::OnAnimation != 0 || drag->IsAnimation || drag->levelTileMove) return false;
+        return GameDrawManager::OnAnimation() == 0 && !drag->IsAnimation && !drag->levelTileMove;
+    }
+    // The board is at rest and the player may act (or the game is over).
+    static bool Settled() {
+        if (!ViewAtRest()) return false;
         const GameLogic* rules = GameLogic::Instance();
         return rules->isCanInput() || rules->mGameState() == GamePlayState::GameOver;
     }

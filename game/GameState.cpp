@@ -1,6 +1,6 @@
-#include "core/GameState.h"
+#include "game/GameState.h"
 
-#include "core/Main.h"
+#include "game/Main.h"
 #include "platform/SoundManager.h"
 #include "rules/GameLogic.h"
 #include "ui/UIManager.h"

@@ -1,4 +1,4 @@
-#include "core/GameScene.h"
+#include "game/GameScene.h"
 
 #include "board/BoardComponents.h"
 #include "board/BoardScene.h"
@@ -9,7 +9,6 @@
 #include "core/FPS.h"
 #include "core/GamePools.h"
 #include "core/LocalizationLanguage.h"
-#include "core/Main.h"
 #include "core/PlayerData.h"
 #include "core/ResourceManager.h"
 #include "core/ScreenDebug.h"
@@ -19,6 +18,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "game/Main.h"
 #include "platform/SoundManager.h"
 #include "rules/GameData.h"
 #include "rules/GameLogic.h"
@@ -83,7 +83,6 @@ void GameScene::RegisterComponents() {
     RegisterHudArea();
     RegisterDialogArea();
     RegisterTutorialTreeArea();
-    RegisterPlatformArea();
 }
 
 engine::GameObject* GameScene::Build(const Options& options) {

@@ -1,4 +1,4 @@
-#include "ui/GameProp.h"
+#include "rules/GameProp.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
-#include "core/InitState.h"
+#include "game/InitState.h"
 
-#include "core/Main.h"
-#include "core/MenuState.h"
 #include "core/PlayerData.h"
+#include "game/Main.h"
+#include "game/MenuState.h"
 
 void InitState::Enter() {
     PlayerData::Instance()->Initialize();

@@ -1,4 +1,4 @@
-#include "core/GlobalState.h"
+#include "game/GlobalState.h"
 
 #include "engine/Time.h"
 

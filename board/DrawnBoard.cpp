@@ -1,0 +1,34 @@
+#include "board/DrawnBoard.h"
+
+#include <memory>
+
+#include "board/GameDrawManager.h"
+#include "board/LevelTile.h"
+#include "board/PropFactory.h"
+
+void DrawnBoard::LayOut(int width, int height) {
+    GameDrawManager* draw = GameDrawManager::Instance();
+    draw->UpdateMapData(width, height);
+    draw->DrawBG();
+}
+
+const std::vector<LevelTile*>& DrawnBoard::Cells() { return GameDrawManager::Instance()->mapList; }
+
+std::vector<LevelTile*> DrawnBoard::EmptyCells() { return GameDrawManager::Instance()->GetNullTile(); }
+
+bool DrawnBoard::IsEmpty() { return GameDrawManager::Instance()->MapIsNull(); }
+
+BlockInfo* DrawnBoard::InfoAt(int index) {
+    const std::vector<LevelTile*>& cells = Cells();
+    if (index < 0 || index >= static_cast<int>(cells.size()) || cells[index] == nullptr) return nullptr;
+    return cells[index]->info();
+}
+
+std::vector<GenerateData> DrawnBoard::SavedCells(int count) { return GameDrawManager::Instance()->GetMapData(count); }
+
+std::optional<std::vector<int>> DrawnBoard::PropCells(GamePropType type, int index) {
+    LevelTile* tile = index >= 0 ? GameDrawManager::Instance()->GetLevelTileByIndex(index) : nullptr;
+    const std::unique_ptr<PropBase> prop = PropFactory::CreateProp(type, tile);
+    if (prop == nullptr || !prop->CanUseProp()) return std::nullopt;
+    return prop->UsedProp();
+}

@@ -1,3 +1,0 @@
-#include "ui/ScreenAreas.h"
-
-void RegisterPlatformArea() {}

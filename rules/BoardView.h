@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "rules/BlockTypes.h"
+#include "rules/GenerateData.h"
+
+class BlockInfo;
+class LevelTile;
+
+// The board view as the rules draw on it and read it. The board registers its view once for the process
+// (RegisterBoardComponents); each call reaches the board of the game in charge.
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+
+    // The board view registered, or null before the board's components are.
+    static BoardView* Current();
+    static void Register(BoardView* view);
+
+    // Lays the cells out for the board's size and empties them.
+    virtual void LayOut(int width, int height) = 0;
+    // The cells, in board order, and those without a block.
+    virtual const std::vector<LevelTile*>& Cells() = 0;
+    virtual std::vector<LevelTile*> EmptyCells() = 0;
+    // No cell holds a block.
+    virtual bool IsEmpty() = 0;
+    // The record of a cell, or null for an empty cell or none.
+    virtual BlockInfo* InfoAt(int index) = 0;
+    // The saved occupied cells among the first count.
+    virtual std::vector<GenerateData> SavedCells(int count) = 0;
+    // The cells a prop of that kind aimed at the cell would take, or nothing when it cannot be used there.
+    virtual std::optional<std::vector<int>> PropCells(GamePropType type, int index) = 0;
+};

@@ -1,0 +1,5 @@
+#include "rules/ViewReports.h"
+
+#include "core/GameContext.h"
+
+ViewReports& ViewReports::Current() { return GameContext::Current().Part<ViewReports>(); }
