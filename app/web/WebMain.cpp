@@ -16,7 +16,7 @@
 #include "app/web/WebBridge.h"
 #include "app/web/PageProbe.h"
 #include "core/GameRandom.h"
-#include "core/GameScene.h"
+#include "game/GameScene.h"
 #include "core/MDebug.h"
 #include "core/PlayerData.h"
 #include "engine/Application.h"
