@@ -30,7 +30,7 @@ public:
     void Clear();
     std::size_t ActiveCount() const;
     // Adds what the running tweens wait for: the end of a delay or of a pass; a tween past its
-    // delay also moves something.
+    // delay also moves something, or, at a frame rate of its own, wants the frame of its next beat.
     void AddUpcoming(Upcoming& upcoming, double time, double unscaledTime) const;
 
 private:
