@@ -10,19 +10,11 @@
 #include "core/MessageID.h"
 #include "core/PlayerData.h"
 #include "progression/GameTreeManager.h"
+#include "tests/support/GameOverWatch.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-class GameOverWatch : public IObserver {
-public:
-    bool over = false;
-    std::optional<std::vector<std::uint32_t>> NotificationRegister() override {
-        return std::vector<std::uint32_t>{MessageID::GAME_OVER};
-    }
-    void NotificationHandle(std::uint32_t, const MessageContent&) override { over = true; }
-};
 
 class PlanetWindowTest : public WindowTest {
 protected:
