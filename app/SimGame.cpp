@@ -204,14 +204,15 @@ void SimGame::CheckWatchAd() {
 }
 
 void SimGame::DrawBoxWait() {
-    mBox->need = mBox->watched < kFirstBoxes ? GameRandom::ViewRange(kFirstBoxWaitMin, kFirstBoxWaitMax)
-                                             : GameRandom::ViewRange(kLaterBoxWaitMin, kLaterBoxWaitMax);
+    mBox->need = mBox->watched < kFirstBoxes ? GameRandom::BoxRange(kFirstBoxWaitMin, kFirstBoxWaitMax)
+                                             : GameRandom::BoxRange(kLaterBoxWaitMin, kLaterBoxWaitMax);
     mBox->waitEnds = mNow + mBox->need;
 }
 
 void SimGame::ResetBox() {
     if (!mBox) return;
     mBox->need = -1;
+    mBox->waitEnds.reset();
     mBox->openTime = mNow;
     ExitBox();
 }
