@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
+#include <locale>
 #include <set>
+#include <sstream>
 
 #include "ui/GameLanguage.h"
 
@@ -56,6 +59,15 @@ public:
         const char* end = text.data() + text.size();
         auto [ptr, ec] = std::from_chars(text.data(), end, out);
         return ec == std::errc() && ptr == end && !text.empty();
+    }
+    // Real numbers in the classic locale through a stream: not every standard library has floating-point
+    // from_chars. The same texts as from_chars: no sign but a minus, no blanks.
+    static bool ParseNumber(const std::string& text, double& out) {
+        if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.'))
+            return false;
+        std::istringstream in(text);
+        in.imbue(std::locale::classic());
+        return (in >> out) && in.peek() == std::char_traits<char>::eof();
     }
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "engine/StdCoroutine.h"
 #include <cstdint>
 #include <functional>
 #include <memory>

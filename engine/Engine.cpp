@@ -133,6 +133,14 @@ std::uint64_t Engine::Run(std::uint64_t maxFrames) {
     return frames;
 }
 
+bool Engine::Step() {
+    if (mWorld->quitRequested) return false;
+    Frame();
+    if (mWorld->quitRequested) return false;
+    Pace();
+    return true;
+}
+
 void Engine::Pace() {
     const Upcoming next = upcoming();
     const bool animating = next.nextFrame || next.moving;

@@ -34,6 +34,9 @@ public:
     // then sends the quit event. Returns the number of frames run. While nothing moves it
     // sleeps until input comes or the next timed thing is due, whichever is first.
     std::uint64_t Run(std::uint64_t maxFrames = 0);
+    // Runs one frame and paces after it as Run does, for a host that owns the loop (a browser's animation
+    // frames, whose back end's Pace only notes when the next frame is wanted). False once the game quits.
+    bool Step();
     // Sends the quit event to every component (once).
     void Shutdown();
 

@@ -1,8 +1,13 @@
 #include "platform/InlandSdkTools.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <iomanip>
+#include <locale>
+#include <optional>
+#include <sstream>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -14,10 +19,30 @@ namespace {
 
 std::string Text(std::int64_t value) { return std::to_string(value); }
 
+// Decimal text in the classic locale, through streams: not every standard library has
+// floating-point to_chars and from_chars.
+std::optional<double> ParseReal(const std::string& text) {
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.'))
+        return std::nullopt;
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    if (!(in >> value) || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    return value;
+}
+
+// The shortest text that reads back as the same value.
 std::string Text(double value) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+    if (!std::isfinite(value)) return "0";
+    std::string text;
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << std::setprecision(digits) << value;
+        text = out.str();
+        if (ParseReal(text) == value) break;
+    }
+    return text;
 }
 
 std::string Text(bool value) { return value ? "true" : "false"; }
@@ -81,13 +106,12 @@ std::int64_t InlandSdkTools::CallInteger(const std::string& method, std::int64_t
 
 double InlandSdkTools::CallReal(const std::string& method, const std::vector<std::string>& args) {
     const std::string answer = Call(method, args);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(answer.data(), answer.data() + answer.size(), value);
-    if (ec != std::errc() || end != answer.data() + answer.size() || !std::isfinite(value)) {
+    const std::optional<double> value = ParseReal(answer);
+    if (!value || !std::isfinite(*value)) {
         Unserved(method, "gave no number; taken as 0");
         return 0;
     }
-    return value;
+    return *value;
 }
 
 void InlandSdkTools::Initialize() { Call("Initialize"); }

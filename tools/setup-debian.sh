@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   python3-matplotlib
   debhelper lintian appstream man-db ccache
+  emscripten libstb-dev fonttools chromium
 )
 
 missing=()

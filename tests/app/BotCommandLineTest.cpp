@@ -52,6 +52,9 @@ TEST(BotCommandLineTest, SimAndWatchChooseHowTheBotPlays) {
           Bad{{"--autoplay", "2", "--pace", "1"}, "--pace goes with --watch"},
           Bad{{"--autoplay", "2", "--watch", "--pace", "-1"}, "--pace wants seconds from 0 to 60"},
           Bad{{"--autoplay", "2", "--watch", "--pace", "soon"}, "--pace wants a number of seconds, not 'soon'"},
+          Bad{{"--autoplay", "2", "--watch", "--pace", "1.5s"}, "--pace wants a number of seconds, not '1.5s'"},
+          Bad{{"--autoplay", "2", "--watch", "--pace", " 1"}, "--pace wants a number of seconds, not ' 1'"},
+          Bad{{"--autoplay", "2", "--watch", "--pace", "+1"}, "--pace wants a number of seconds, not '+1'"},
           Bad{{"--autoplay", "2", "--sim", "--watch"}, "--sim plays from a new profile without screens: it takes no --watch or --data-dir"},
           Bad{{"--autoplay", "2", "--sim", "--data-dir", "d"}, "--sim plays from a new profile without screens: it takes no --watch or --data-dir"},
           Bad{{"--autoplay", "2", "--watch", "--headless"}, "--watch needs the window; it cannot be used with --headless"}}) {

@@ -5,7 +5,9 @@
 #     the rules files that reach the profile, the SDK, the store, the game context or the board's cell
 #     type by name are listed below with what else each may include.
 #  2. No SDL header, and nothing of engine/sdl/, is included by the game, the application or the
-#     engine outside engine/sdl/ (the SDL back end's own tests and benchmarks, and tools/, may).
+#     engine outside engine/sdl/ (the SDL back end's own tests and benchmarks, and tools/, may); the
+#     application picks the back end. Likewise no emscripten, WebGL or stb header, and nothing of
+#     engine/web/, outside engine/web/ and the page's entry, app/web/.
 #  3. Each engine .cpp is named after the class it defines (or, for a file of free functions,
 #     after the function), and defines members only of classes declared in its own header, the
 #     one it includes first.
@@ -91,7 +93,7 @@ check_floors() {
       END { exit bad > 0 }'
 }
 
-check_sdl() {
+check_backends() {
   local root="$1" failures=0
   while IFS= read -r file; do
     local relative="${file#"$root"/}"
@@ -101,10 +103,22 @@ check_sdl() {
         [[ "$include" == engine/sdl/* && "$relative" == app/* ]] && continue  # the application picks the back end
         echo "layering: $relative includes $include; only engine/sdl/ speaks to SDL"
         failures=$((failures + 1))
+      elif [[ "$include" == emscripten* || "$include" == GLES* || "$include" == stb/* || "$include" == engine/web/* ]]; then
+        [[ "$relative" == app/web/* ]] && continue  # the page's entry
+        echo "layering: $relative includes $include; only engine/web/ and app/web/ speak to the browser"
+        failures=$((failures + 1))
       fi
     done < <(includes "$file")
-  done < <(find "$root"/{app,board,config,core,engine,game,platform,progression,rules,ui} -path "$root/engine/sdl" -prune \
+  done < <(find "$root"/{app,board,config,core,engine,game,platform,progression,rules,ui} \( -path "$root/engine/sdl" -o -path "$root/engine/web" -o -path "$root/app/web" \) -prune \
              -o \( -name '*.cpp' -o -name '*.h' \) -print 2>/dev/null | sort)
+  # The page's code may reach the browser, but not SDL.
+  while IFS= read -r file; do
+    while IFS= read -r include; do
+      [[ "${include##*/}" == SDL* || "$include" == engine/sdl/* ]] || continue
+      echo "layering: ${file#"$root"/} includes $include; the page does not speak to SDL"
+      failures=$((failures + 1))
+    done < <(includes "$file")
+  done < <(find "$root/app/web" "$root/engine/web" \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort)
   return $((failures > 0))
 }
 
@@ -144,7 +158,7 @@ check_engine_files() {
 check_tree() {
   local root="$1" status=0
   check_rules "$root" || status=1
-  check_sdl "$root" || status=1
+  check_backends "$root" || status=1
   check_engine_files "$root" || status=1
   check_floors "$root" || status=1
   return $status
@@ -157,7 +171,7 @@ self_test() {
   trap 'rm -rf "$scratch"' RETURN
   make_clean_tree() {
     rm -rf "$1"
-    mkdir -p "$1"/{rules,engine/sdl,ui,app,core,platform,game}
+    mkdir -p "$1"/{rules,engine/sdl,engine/web,ui,app/web,core,platform,game}
     printf '#include <vector>\n#include "rules/Board.h"\n#include "engine/Math.h"\n' >"$1/rules/Board.cpp"
     printf '#pragma once\nclass Board {};\n' >"$1/rules/Board.h"
     printf '#pragma once\nnamespace engine {\nclass Clock {\n    struct Tick;\n};\n}\n' >"$1/engine/Clock.h"
@@ -166,6 +180,9 @@ self_test() {
     printf '#include "engine/sdl/Window.h"\n#include <SDL.h>\n\nvoid Window::Open() {}\n' >"$1/engine/sdl/Window.cpp"
     printf '#include "engine/Clock.h"\n' >"$1/ui/Panel.cpp"
     printf '#include "engine/sdl/Window.h"\n#include "game/Main.h"\n' >"$1/app/main.cpp"
+    printf '#pragma once\nclass Page {};\n' >"$1/engine/web/Page.h"
+    printf '#include "engine/web/Page.h"\n#include <emscripten.h>\n\nvoid Page::Open() {}\n' >"$1/engine/web/Page.cpp"
+    printf '#include "engine/web/Page.h"\n#include <emscripten/html5.h>\n' >"$1/app/web/Page.cpp"
     printf '#include "engine/Clock.h"\n#include "rules/BlockTypes.h"\n' >"$1/core/Pool.cpp"
     printf '#include "core/Pool.h"\n' >"$1/platform/Sound.cpp"
     printf '#include "ui/Panel.h"\n' >"$1/game/Main.cpp"
@@ -174,6 +191,9 @@ self_test() {
     "rules/Board.cpp|#include \"board/LevelTile.h\"|rules/Board.cpp includes board/LevelTile.h"
     "ui/Panel.cpp|#include <SDL.h>|ui/Panel.cpp includes SDL.h"
     "ui/Panel.cpp|#include \"engine/sdl/Window.h\"|ui/Panel.cpp includes engine/sdl/Window.h"
+    "ui/Panel.cpp|#include <emscripten.h>|ui/Panel.cpp includes emscripten.h"
+    "app/main.cpp|#include \"engine/web/Page.h\"|app/main.cpp includes engine/web/Page.h"
+    "app/web/Page.cpp|#include <SDL.h>|app/web/Page.cpp includes SDL.h"
     "engine/Clock.cpp|void Timer::Start() {}|defines members of Timer"
     "engine/Timer.cpp|#include \"engine/Clock.h\"|engine/Timer.cpp defines no class or function named Timer"
     "core/Pool.cpp|#include \"rules/GameLogic.h\"|core/Pool.cpp includes rules/GameLogic.h, which lies above core/"

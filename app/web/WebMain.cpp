@@ -1,0 +1,226 @@
+// The game in a page: reads the page's address parameters, brings the saved profile in from the
+// browser's storage, builds the scene and runs a frame on each of the browser's animation frames that
+// needs one. With ?autoplay=N the bot plays N games through the same screens in the page.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "app/AutoPlayer.h"
+#include "app/CommandLine.h"
+#include "app/web/WebBridge.h"
+#include "app/web/PageProbe.h"
+#include "core/GameRandom.h"
+#include "game/GameScene.h"
+#include "core/MDebug.h"
+#include "core/PlayerData.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/KeyValueStore.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/TextFitter.h"
+#include "engine/web/PageEvents.h"
+#include "engine/web/PageStorage.h"
+#include "engine/web/StbTextMeasure.h"
+#include "engine/web/WebBackend.h"
+#include "ui/GameLanguage.h"
+
+namespace {
+
+constexpr const char* kDataFolder = "/data";
+constexpr const char* kResources = "/resources";
+// Where the store is opened when the browser keeps nothing for the page: a path under a file, which no
+// store can be made in, so the game plays without saving and says so, as on a read-only disk.
+constexpr const char* kNoStorage = "/no-storage";
+
+EM_JS(int, orvane_page_query, (char* out, int size), {
+    const query = location.search.substring(1);
+    stringToUTF8(query, out, size);
+    return lengthBytesUTF8(query);
+});
+
+// The game quit (the player said yes to leaving): the page leaves too, back past its own history entry.
+EM_JS(void, orvane_page_closed, (), {
+    if (Module['setStatus']) Module['setStatus']('The game is closed. Reload the page to play again.');
+    history.go(-2);
+});
+
+EM_JS(void, orvane_page_started, (int status), {
+    if (Module['onGameStarted']) Module['onGameStarted'](status);
+});
+
+// The address parameters as the command line's flags: ?seed=3&lang=en&autoplay=1&bot=casual.
+std::vector<std::string> QueryArguments() {
+    char buffer[1024];
+    const int length = orvane_page_query(buffer, sizeof buffer);
+    const std::string query(buffer, static_cast<std::size_t>(std::min<int>(length, sizeof buffer - 1)));
+    std::vector<std::string> args;
+    std::size_t at = 0;
+    while (at < query.size()) {
+        std::size_t end = query.find('&', at);
+        if (end == std::string::npos) end = query.size();
+        const std::string pair = query.substr(at, end - at);
+        at = end + 1;
+        if (pair.empty()) continue;
+        const std::size_t equals = pair.find('=');
+        const std::string name = pair.substr(0, equals);
+        // Only the flags that mean something in a page; others in the address are the page's own.
+        if (name != "seed" && name != "lang" && name != "autoplay" && name != "bot" && name != "debug-overlay") continue;
+        args.push_back("--" + name);
+        if (equals != std::string::npos) args.push_back(pair.substr(equals + 1));
+    }
+    return args;
+}
+
+struct Page {
+    CommandLine line;
+    std::unique_ptr<engine::WebBackend> backend;
+    std::unique_ptr<engine::Engine> engine;
+    int persistedCommits = 0;
+};
+
+Page& ThePage() {
+    static Page page;
+    return page;
+}
+
+// Sends the store's newest save to the browser's storage.
+void PersistNewSaves() {
+    Page& page = ThePage();
+    const engine::KeyValueStore& store = engine::PlayerPrefs::Store();
+    if (store.mode() != engine::KeyValueStore::Mode::ReadWrite || store.commits() == page.persistedCommits) return;
+    page.persistedCommits = store.commits();
+    engine::PageStorage::Persist();
+}
+
+EM_BOOL AnimationFrame(double milliseconds, void*) {
+    Page& page = ThePage();
+    if (page.backend->FrameWanted(milliseconds / 1000.0) && !page.engine->Step()) {
+        page.engine->Shutdown();
+        PersistNewSaves();
+        orvane_page_closed();
+        return EM_FALSE;
+    }
+    PersistNewSaves();
+    return EM_TRUE;
+}
+
+// A page that is hidden or left may never come back: the frame that takes the pause runs at once, so the
+// game saves, and the save goes to the browser's storage before the page is gone.
+EM_JS(void, orvane_listen_leaving, (), {
+    const leave = () => Module['_orvane_page_leaving']();
+    document.addEventListener('visibilitychange', () => { if (document.hidden) leave(); });
+    window.addEventListener('pagehide', leave);
+});
+
+// The bot plays on the headless clock without yielding to the page, which shows its last frame.
+int RunBot(Page& page, std::uint64_t seed) {
+    engine::HeadlessBackend backend;
+    engine::Engine engine(backend);
+    GameScene::Build({page.line.debugOverlay});
+    backend.SetJumping(true);
+    AutoplayOptions options;
+    options.games = page.line.autoplay;
+    options.seed = seed;
+    options.strength = page.line.bot.value_or(BotStrength::Expert);
+    const int status = RunAutoplay(engine, backend, options);
+    engine::WebBackend drawn;
+    if (drawn.ok()) drawn.Present();
+    engine.Shutdown();
+    std::cout << "autoplay finished with status " << status << std::endl;
+    return status;
+}
+
+void Start(bool stored, const std::string& why) {
+    Page& page = ThePage();
+    const bool bot = page.line.autoplay > 0;
+    std::filesystem::path data = kDataFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    engine::Application::SetPersistentDataPath(data);
+    engine::ResourceFiles::SetRoot(kResources);
+    std::filesystem::path storeFile = data / "prefs.sqlite";
+    if (!stored && !bot) {
+        engine::Debug::LogError("the browser keeps nothing for this page (" + why + "); the game plays without saving");
+        std::ofstream(kNoStorage) << "";
+        storeFile = std::filesystem::path(kNoStorage) / "prefs.sqlite";
+    }
+    if (bot) {
+        // The bot's own profile, in memory: its videos and interstitials end at once.
+        data = "/bot";
+        std::filesystem::create_directories(data, ec);
+        engine::Application::SetPersistentDataPath(data);
+        std::ofstream(data / "sdk-settings.json") << R"({"rewardVideo": {"seconds": 0}, "interstitialVideo": {"seconds": 0}})";
+        storeFile = data / "prefs.sqlite";
+    }
+    engine::PlayerPrefs::Store().Open(storeFile);
+    if (page.line.language) GameLanguage::Choose(*page.line.language);
+    const std::uint64_t seed = page.line.seed ? *page.line.seed : std::random_device{}();
+    GameRandom::Seed(seed);
+    engine::Debug::Log("seed " + std::to_string(seed));
+    engine::Application::SetJavaBridge(std::make_unique<WebBridge>(data));
+    GameScene::RegisterComponents();
+    if (bot) {
+        orvane_page_started(RunBot(page, seed));
+        return;
+    }
+    page.backend = std::make_unique<engine::WebBackend>();
+    if (!page.backend->ok()) {
+        std::cerr << "orvane-match: " << page.backend->error() << '\n';
+        orvane_page_started(1);
+        return;
+    }
+    page.engine = std::make_unique<engine::Engine>(*page.backend);
+    // Texts fit their boxes as measured in the fonts the page draws them in, as in the desktop's window.
+    engine::TextFitter::SetMeasure(std::make_shared<engine::StbTextMeasure>());
+    GameScene::Build({page.line.debugOverlay});
+    engine::PageStorage::OnFailure([](const std::string&) {
+        // The save reached the page but not the browser's storage: the same notice as a save that failed.
+        PlayerData::Instance()->eventSaveFailed.Invoke("the browser did not keep it");
+        ThePage().engine->Wake();
+    });
+    page.persistedCommits = engine::PlayerPrefs::Store().commits();
+    orvane_listen_leaving();
+    emscripten_request_animation_frame_loop(AnimationFrame, nullptr);
+    orvane_page_started(0);
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void orvane_page_leaving() {
+    Page& page = ThePage();
+    if (!page.engine) return;
+    if (auto* events = engine::PageEvents::current()) events->Visible(false);
+    page.engine->Step();
+    PersistNewSaves();
+}
+
+// The page's tests read what it shows through this.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* orvane_page_probe() {
+    static std::string text;
+    text = PageProbe(ThePage().backend ? ThePage().backend->drawnFrames() : 0);
+    return text.c_str();
+}
+
+int main() {
+    std::string error;
+    const auto line = CommandLine::Parse(QueryArguments(), error);
+    if (!line) {
+        std::cerr << "orvane-match: " << error << '\n';
+        orvane_page_started(2);
+        return 2;
+    }
+    ThePage().line = *line;
+    // Errors reach the console, through the log's limits on floods.
+    engine::Debug::SetEchoToStderr(false, false);
+    MDebug::SetTerminalEcho(stderr);
+    engine::PageStorage::Mount(kDataFolder, Start);
+    return 0;
+}

@@ -1,0 +1,98 @@
+#include "engine/web/GlTexts.h"
+
+#include <cstdio>
+
+#include <GLES2/gl2.h>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+// White pixels whose alpha is the coverage.
+unsigned Upload(const TextBitmap& bitmap) {
+    std::vector<unsigned char> rgba(bitmap.alpha.size() * 4, 255);
+    for (std::size_t i = 0; i < bitmap.alpha.size(); ++i) rgba[i * 4 + 3] = bitmap.alpha[i];
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+std::string CodeName(char32_t point) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(point));
+    return name;
+}
+
+}  // namespace
+
+GlTexts::~GlTexts() { Clear(); }
+
+void GlTexts::Free(Entry& entry) {
+    if (entry.rendered.fill) glDeleteTextures(1, &entry.rendered.fill);
+    if (entry.rendered.outline) glDeleteTextures(1, &entry.rendered.outline);
+}
+
+void GlTexts::Clear() {
+    for (Entry& entry : mEntries) Free(entry);
+    mEntries.clear();
+    mIndex.clear();
+}
+
+const FontFace* GlTexts::Face(const Font& font) {
+    const auto key = std::make_pair(font.file.string(), font.faceIndex);
+    if (auto it = mFaces.find(key); it != mFaces.end()) return it->second.get();
+    std::string error;
+    auto face = FontFace::Load(font.file, font.faceIndex, error);
+    if (!face) Debug::LogError("cannot open font " + key.first + ": " + error);
+    return (mFaces[key] = std::move(face)).get();
+}
+
+const GlTexts::Rendered* GlTexts::Get(const std::string& text, const Font& font, int pixelSize, int outlinePixels,
+                                      TextAlign align) {
+    const bool multiline = text.find('\n') != std::string::npos;
+    std::string key = font.file.string() + '\x1f' + std::to_string(font.faceIndex) + '\x1f' + std::to_string(pixelSize) +
+                      '\x1f' + std::to_string(outlinePixels) + '\x1f' +
+                      std::to_string(multiline ? static_cast<int>(align) : 0) + '\x1f' + text;
+    if (auto it = mIndex.find(key); it != mIndex.end()) {
+        mEntries.splice(mEntries.begin(), mEntries, it->second);
+        return it->second->ok ? &it->second->rendered : nullptr;
+    }
+    Entry entry;
+    entry.key = key;
+    if (const FontFace* face = Face(font)) {
+        std::set<char32_t> missing;
+        const TextBitmap fill = face->Render(text, pixelSize, align, missing);
+        for (const char32_t point : missing)
+            if (mMissing.insert(point).second)
+                Debug::LogError("font " + face->file().string() + " has no glyph for " + CodeName(point) + " in \"" + text + "\"");
+        Rendered& rendered = entry.rendered;
+        rendered.fill = Upload(fill);
+        rendered.width = fill.width;
+        rendered.height = fill.height;
+        if (outlinePixels > 0) {
+            const TextBitmap ring = OutlineOf(fill, outlinePixels);
+            rendered.outline = Upload(ring);
+            rendered.outlineWidth = ring.width;
+            rendered.outlineHeight = ring.height;
+        }
+        entry.ok = true;
+    }
+    mEntries.push_front(std::move(entry));
+    mIndex[key] = mEntries.begin();
+    while (mEntries.size() > mCapacity) {
+        Free(mEntries.back());
+        mIndex.erase(mEntries.back().key);
+        mEntries.pop_back();
+    }
+    return mEntries.front().ok ? &mEntries.front().rendered : nullptr;
+}
+
+}  // namespace engine
