@@ -25,20 +25,35 @@ constexpr double kFlightPerCell = 0.2;
 constexpr double kCircleFuse = 1.85;
 constexpr double kCircleAftermath = 1.0;
 constexpr double kLineQuiet = 0.5;
-// The bot's clock steps by 1/16 s, so every wait ends on the first step at or after its time.
+// The bot's clock steps by 1/16 s, so every wait ends on the first step at or after its time, and even a
+// wait of nothing lasts until the next step.
 constexpr double kStep = 1.0 / 16;
 // Steps the bot's finger runs for a drag and for a tap, from the press to the release.
 constexpr int kDragSteps = 4;
 constexpr int kTapSteps = 2;
+// Steps from the press of a prop's button (a step for the bot to see it still, the press) to the tap on its cell.
+constexpr int kPropButtonSteps = 3;
+constexpr int kPropVideoSteps = 1;
 
 // The HUD's box: its first two waits and the later ones (seconds, upper bound excluded), how long a double
-// score lasts, the score counter's delay and tween after each change, and the steps a press of the box takes.
+// score lasts, and the steps a press of the box takes.
 constexpr int kFirstBoxWaitMin = 120, kFirstBoxWaitMax = 180, kLaterBoxWaitMin = 30, kLaterBoxWaitMax = 60, kFirstBoxes = 2;
 constexpr double kDoubleSeconds = 120;
-constexpr double kScoreShown = 0.3;
 constexpr int kBoxPressSteps = 3;
+// The score counter's delay and tween after each change. The tween takes its first step, as long as the
+// frame's (a frame after a jump of the clock gives it the whole jump), in the frame it starts in; one that
+// starts within the frame's tween step (as a drop's landing does) waits for the next frame, five steps.
+constexpr double kScoreShown = 0.3;
+constexpr int kScoreShownInTweenSteps = 5;
+// A box that needs a video takes a second press, in whose first step the (instant) video comes back, and
+// the steps that press and the next look at the board take after it.
+constexpr int kBoxVideoSteps = 1, kBoxAfterVideoSteps = 3;
+// Steps from the start of a new game to its first move.
+constexpr int kNewGameSteps = 4;
+// Steps the bot takes to close the dialog of props earned before its next turn.
+constexpr int kRewardCloseSteps = 7;
 
-double OnStep(double seconds) { return std::ceil(seconds / kStep - 1e-6) * kStep; }
+double OnStep(double seconds) { return std::max(1.0, std::ceil(seconds / kStep - 1e-6)) * kStep; }
 
 bool IsLineBomb(BlcokType type) { return type == BlcokType::BombHor || type == BlcokType::BombVer; }
 
@@ -79,11 +94,14 @@ void SimGame::Settle() {
     while (!mLater.empty()) {
         Later next = mLater.top();
         mLater.pop();
-        mNow = std::max(mNow, next.at);
-        BoxTick();
+        AdvanceTo(next.at);
         next.run();
     }
-    BoxTick();
+    AdvanceTo(mNow);
+    if (mRewardShown) {
+        mRewardShown = false;
+        AdvanceTo(mNow + kRewardCloseSteps * kStep);
+    }
 }
 
 // ---- a new profile ----
@@ -120,8 +138,11 @@ bool SimGame::Move(int from, int to) {
         mBoard[landing] = partnerInfo;
         if (partner != to && partner != landing) mBoard[partner].reset();
     }
-    mNow += kDragSteps * kStep + OnStep(kDropFlight);
+    // The drop's flight starts in the finger's last step.
+    AdvanceTo(mNow + (kDragSteps - 1) * kStep + OnStep(kDropFlight));
+    mInTweenStep = true;
     OnPutOn(to);
+    mInTweenStep = false;
     // The tutorial hears the end of the move after the rules.
     if (mTutorialPending) TutorialsNext();
     Settle();
@@ -131,7 +152,7 @@ bool SimGame::Move(int from, int to) {
 bool SimGame::Tap(int cell) {
     if (!BoardRules::IsCell(cell) || !mBoard[cell]) return false;
     const BlcokType kind = mBoard[cell]->mType;
-    mNow += kTapSteps * kStep;
+    AdvanceTo(mNow + kTapSteps * kStep);
     if (IsCircleBomb(kind)) OnUseUltimateBomb(cell, false);
     else if (IsLineBomb(kind)) OnUseDirBomb(cell, kind);
     else return false;
@@ -143,9 +164,16 @@ bool SimGame::UseProp(GamePropType type, int cell, bool withVideo) {
     if (type != GamePropType::Number && type != GamePropType::Direction) return false;
     int& owned = mPropNum[Slot(type)];
     int& video = mPropAdNum[Slot(type)];
-    if (owned > 0) --owned;
-    else if (withVideo && video > 0) --video;
-    else return false;
+    const bool spendOwned = owned > 0;
+    if (!spendOwned && !(withVideo && video > 0)) return false;
+    AdvanceTo(mNow + (kPropButtonSteps + kTapSteps) * kStep);
+    if (spendOwned) {
+        --owned;
+    } else {
+        --video;
+        // The (instant) video comes back a step later.
+        AdvanceTo(mNow + kPropVideoSteps * kStep);
+    }
     OnUseProp(type, cell);
     Settle();
     return true;
@@ -169,19 +197,55 @@ void SimGame::PlayAgain() {
     NewGame();
     ResetBox();
     Settle();
+    // The HUD starts the game's box wait a few steps before the board takes the first move.
+    AdvanceTo(mNow + kNewGameSteps * kStep);
 }
 
 void SimGame::TakeBox() {
     if (!BoxOffered()) return;
-    mNow += kBoxPressSteps * kStep;
+    // A new profile's first box is free; every later one plays its video first.
+    const bool video = mBox->watched > 0;
+    AdvanceTo(mNow + kBoxPressSteps * kStep);
     ++mBox->watched;
     DrawBoxWait();
+    if (video) AdvanceTo(mNow + kBoxVideoSteps * kStep);
     mBox->openTime = mNow;
     mBox->doubleUntil = mNow + kDoubleSeconds;
     mScoreDouble = 2;
+    if (video) AdvanceTo(mNow + kBoxAfterVideoSteps * kStep);
 }
 
 // ---- the HUD's double-score box ----
+
+double SimGame::ScoreShownAfter() const {
+    if (mInTweenStep) return kScoreShownInTweenSteps * kStep;
+    return std::max(0.0, std::ceil((kScoreShown - mFrameGap) / kStep - 1e-6)) * kStep;
+}
+
+double SimGame::LastFrameBefore(double since) const {
+    double last = since;
+    if (mBox && mBox->lastShown < mNow) last = std::max(last, mBox->lastShown);
+    // A running double score wakes its count-down every second.
+    if (mBox && mBox->doubleUntil) {
+        const double ticks = std::ceil((mNow - mBox->openTime) - 1e-9) - 1;
+        last = std::max(last, mBox->openTime + ticks);
+    }
+    return last;
+}
+
+void SimGame::AdvanceTo(double until) {
+    // What the box times (the end of a double score, of a wait, the counter showing a score) happens at its
+    // own step, before the clock moves past it.
+    while (mBox) {
+        std::optional<double> due;
+        for (const std::optional<double>& at : {mBox->doubleUntil, mBox->waitEnds, mBox->scoreShown})
+            if (at && *at <= until && (!due || *at < *due)) due = at;
+        if (!due) break;
+        mNow = std::max(mNow, *due);
+        BoxTick();
+    }
+    mNow = std::max(mNow, until);
+}
 
 void SimGame::BoxTick() {
     if (!mBox) return;
@@ -192,6 +256,7 @@ void SimGame::BoxTick() {
     }
     if (mBox->scoreShown && mNow >= *mBox->scoreShown) {
         mBox->scoreShown.reset();
+        mBox->lastShown = mNow;
         CheckWatchAd();
     }
 }
@@ -204,14 +269,15 @@ void SimGame::CheckWatchAd() {
 }
 
 void SimGame::DrawBoxWait() {
-    mBox->need = mBox->watched < kFirstBoxes ? GameRandom::ViewRange(kFirstBoxWaitMin, kFirstBoxWaitMax)
-                                             : GameRandom::ViewRange(kLaterBoxWaitMin, kLaterBoxWaitMax);
+    mBox->need = mBox->watched < kFirstBoxes ? GameRandom::BoxRange(kFirstBoxWaitMin, kFirstBoxWaitMax)
+                                             : GameRandom::BoxRange(kLaterBoxWaitMin, kLaterBoxWaitMax);
     mBox->waitEnds = mNow + mBox->need;
 }
 
 void SimGame::ResetBox() {
     if (!mBox) return;
     mBox->need = -1;
+    mBox->waitEnds.reset();
     mBox->openTime = mNow;
     ExitBox();
 }
@@ -484,7 +550,7 @@ void SimGame::AddScore(int score) {
     const std::int64_t sum = static_cast<std::int64_t>(mScore) + score;
     mScore = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
     // The HUD's counter shows the new score a moment later, and then looks at the box.
-    if (mBox && score != 0) mBox->scoreShown = mNow + kScoreShown;
+    if (mBox && score != 0) mBox->scoreShown = mNow + ScoreShownAfter();
 }
 
 void SimGame::PlayCompose(const ComposeData& data, MergeReport report) {
@@ -507,7 +573,8 @@ void SimGame::PlayCompose(const ComposeData& data, MergeReport report) {
     const std::int64_t points = std::int64_t{levelBefore} *
                                 (std::int64_t{data.mCombCount} + static_cast<int>(data.mComposeIndexs.size()) - 1) * mScoreDouble * 10;
     AddScore(static_cast<int>(std::clamp<std::int64_t>(points, 0, std::numeric_limits<int>::max())));
-    After(flight + mTuning.timeComposeWaitUp, [this, finish, target = data.mTargetIndex] {
+    // The copies' flight and the wait after their landing are two waits, each ending on a clock step.
+    After(OnStep(flight) + mTuning.timeComposeWaitUp, [this, finish, target = data.mTargetIndex] {
         finish(target);
         CreatePlant();
     });
@@ -550,8 +617,11 @@ void SimGame::LeaveBlastChain() {
 }
 
 void SimGame::MapUseBomb(const ComposeData& data) {
-    After(kCircleFuse, [this, data] {
+    After(kCircleFuse, [this, data, lit = mNow] {
+        // Nothing may have moved during the fuse: the frame of the blast then comes after a jump of the clock.
+        mFrameGap = mNow - LastFrameBefore(lit);
         ClearAndChain(data);
+        mFrameGap = kStep;
         After(kCircleAftermath, [this] {
             LeaveBlastChain();
             CreatePlant();
@@ -628,7 +698,10 @@ void SimGame::CreatePlant() {
         const PropScoreData* due = mNextTree;
         auto at = std::find(rows.begin(), rows.end(), due);
         mNextTree = at != rows.end() && std::next(at) != rows.end() ? *std::next(at) : nullptr;
-        if (mHooks.propEarned && !mTutorialPending) mHooks.propEarned();
+        if (!mTutorialPending) {
+            mRewardShown = true;
+            if (mHooks.propEarned) mHooks.propEarned();
+        }
         const bool known = due->PropType == GamePropType::Number || due->PropType == GamePropType::Direction;
         if (!known || due->Num <= 0) {
             engine::Debug::LogError("prop reward " + std::to_string(due->ID) + " grants nothing: type " +

@@ -72,8 +72,8 @@ public:
     // Play again (the game-over screen) or restart (the settings): a new game from score 0.
     void PlayAgain();
     // Turns on the HUD's double-score box: offered after a wait in play, it doubles every score for two
-    // minutes once taken. Its waits run on the sequences' seconds, so it comes at about the moves where the
-    // screens offer it, not at exactly those.
+    // minutes once taken. Its waits run on the clock the bot's screens would show, step by step: the
+    // sequences, the finger's steps, the dialogs and videos the bot goes through (videos taken as instant).
     void OfferDoubleScoreBox() { mBox.emplace(); }
     // Whether the box is offered now, and taking it (its video watched at once).
     bool BoxOffered() const { return mBox && mBox->shown && !mBox->doubleUntil; }
@@ -97,7 +97,7 @@ public:
     int trees() const { return mTreeNum; }
     int props(GamePropType type) const { return mPropNum[Slot(type)]; }
     int videoProps(GamePropType type) const { return mPropAdNum[Slot(type)]; }
-    // Seconds of board sequences played so far.
+    // Seconds the bot's clock has run so far: the sequences and the steps of the player's actions.
     double seconds() const { return mNow; }
 
 private:
@@ -151,7 +151,13 @@ private:
     void OnRevive(int index);
 
     // ---- the HUD's double-score box ----
+    // Moves the clock on to a time, doing on the way what the box times.
+    void AdvanceTo(double until);
     void BoxTick();
+    // How long after a change the HUD's counter shows the score and looks at the box.
+    double ScoreShownAfter() const;
+    // The last frame the screens would run after a time, before now.
+    double LastFrameBefore(double since) const;
     void CheckWatchAd();
     void DrawBoxWait();
     void ResetBox();
@@ -194,6 +200,8 @@ private:
     std::array<int, 2> mPropNum{};
     std::array<int, 2> mPropAdNum{};
     int mTreeNum = 0;
+    // A dialog of props earned shows, to be closed before the next turn.
+    bool mRewardShown = false;
     const PropScoreData* mNextTree = nullptr;
     bool mTutorialPending = false;
     std::size_t mTutorialIndex = 0;
@@ -214,10 +222,16 @@ private:
         double need = -1;
         std::optional<double> waitEnds;
         std::optional<double> scoreShown;
+        // When the counter last showed a score: its tween ran every step until then.
+        double lastShown = -1;
         bool shown = false;
         std::optional<double> doubleUntil;
     };
     std::optional<Box> mBox;
+    // The rules run inside the view's tween step (a drop's landing).
+    bool mInTweenStep = false;
+    // Seconds since the frame before the one the rules run in.
+    double mFrameGap = 1.0 / 16;
     int mScoreDouble = 1;
 
     std::priority_queue<Later, std::vector<Later>, std::greater<>> mLater;

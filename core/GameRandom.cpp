@@ -8,12 +8,14 @@ std::uint64_t gLastSeed = 1;
 
 // The view stream's seed: the game's seed mixed with a fixed constant, so the two streams differ.
 std::uint64_t ViewSeed(std::uint64_t seed) { return seed ^ 0x9E3779B97F4A7C15ull; }
+std::uint64_t BoxSeed(std::uint64_t seed) { return seed ^ 0xC2B2AE3D27D4EB4Full; }
 
-// One game's two streams, kept in its game context.
+// One game's streams, kept in its game context.
 struct RandomStreams {
     std::uint64_t seed = gLastSeed;
     std::mt19937_64 game{seed};
     std::mt19937_64 view{ViewSeed(seed)};
+    std::mt19937_64 box{BoxSeed(seed)};
 };
 
 RandomStreams& Streams() { return GameContext::Current().Part<RandomStreams>(); }
@@ -38,6 +40,7 @@ void GameRandom::Seed(std::uint64_t seed) {
     streams.seed = seed;
     streams.game.seed(seed);
     streams.view.seed(ViewSeed(seed));
+    streams.box.seed(BoxSeed(seed));
 }
 
 std::uint64_t GameRandom::CurrentSeed() { return Streams().seed; }
@@ -53,3 +56,5 @@ float GameRandom::Value() { return ValueOf(Engine()); }
 int GameRandom::ViewRange(int minInclusive, int maxExclusive) { return RangeOf(ViewEngine(), minInclusive, maxExclusive); }
 
 float GameRandom::ViewValue() { return ValueOf(ViewEngine()); }
+
+int GameRandom::BoxRange(int minInclusive, int maxExclusive) { return RangeOf(Streams().box, minInclusive, maxExclusive); }

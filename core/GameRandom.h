@@ -24,4 +24,9 @@ public:
     static int ViewRange(int minInclusive, int maxExclusive);
     static float ViewValue();
     static std::mt19937_64& ViewEngine();
+
+    // The box stream, for the waits of the HUD's double-score box alone: seeded from the same seed and drawn
+    // apart from the others, so the waits a seed gives do not hang on how many looks the screens drew, and
+    // a run on the rules alone draws the same waits.
+    static int BoxRange(int minInclusive, int maxExclusive);
 };

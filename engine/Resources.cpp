@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <tuple>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -13,8 +14,9 @@
 namespace engine {
 namespace {
 
+// Loaded assets by kind, resource folder and path: a run that changes the folder reads the new one's files.
 struct AssetCache {
-    std::map<std::pair<int, std::string>, std::shared_ptr<Asset>> loaded;
+    std::map<std::tuple<int, std::filesystem::path, std::string>, std::shared_ptr<Asset>> loaded;
     std::map<std::filesystem::path, std::weak_ptr<Texture2D>> textures;
 };
 
@@ -166,7 +168,7 @@ std::shared_ptr<Asset> LoadFresh(const std::string& path, Resources::AssetKind k
 
 std::shared_ptr<Asset> Resources::LoadAs(const std::string& path, AssetKind kind) {
     AssetCache& cache = Cache();
-    const auto key = std::make_pair(static_cast<int>(kind), path);
+    const auto key = std::make_tuple(static_cast<int>(kind), ResourceFiles::Root(), path);
     if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return it->second;
     auto asset = LoadFresh(path, kind);
     if (!asset) return nullptr;
@@ -207,7 +209,7 @@ void Resources::ReportMissing(const std::string& path) {
 std::size_t Resources::PendingAsync() { return World::Current().loads.size(); }
 
 void Resources::Unload(const std::string& path) {
-    std::erase_if(Cache().loaded, [&](const auto& entry) { return entry.first.second == path; });
+    std::erase_if(Cache().loaded, [&](const auto& entry) { return std::get<2>(entry.first) == path; });
 }
 
 }  // namespace engine

@@ -21,6 +21,15 @@
 #include "tests/rules/GameHarness.h"
 #include "ui/UIManager.h"
 
+// The game-over screen and its buttons, by their paths in its template.
+namespace gameover {
+constexpr const char* kScreen = "GameOverUI";
+constexpr const char* kContinue = "Root/continue";
+constexpr const char* kSkip = "Root/Skip";
+constexpr const char* kPlay = "Root/GridPlay/play";
+constexpr const char* kPlayAd = "Root/GridPlay/playAd";
+}  // namespace gameover
+
 // Answers the SDK calls from switches the test sets and keeps the rewarded videos it was asked to show.
 class ScriptedBridge : public engine::JavaBridge {
 public:

@@ -17,11 +17,7 @@
 
 namespace {
 
-constexpr const char* kScreen = "GameOverUI";
-constexpr const char* kContinue = "Root/continue";
-constexpr const char* kSkip = "Root/Skip";
-constexpr const char* kPlay = "Root/GridPlay/play";
-constexpr const char* kPlayAd = "Root/GridPlay/playAd";
+using namespace gameover;
 constexpr const char* kShare = "Root/Share";
 constexpr const char* kNumber = "Root/continue/CountDown/CountDownTime";
 

@@ -9,21 +9,12 @@
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
 #include "rules/GameLogic.h"
+#include "tests/support/GameOverWatch.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/GameLanguage.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-// Hears the rules end the game.
-class GameOverWatch : public IObserver {
-public:
-    bool over = false;
-    std::optional<std::vector<std::uint32_t>> NotificationRegister() override {
-        return std::vector<std::uint32_t>{MessageID::GAME_OVER};
-    }
-    void NotificationHandle(std::uint32_t, const MessageContent&) override { over = true; }
-};
 
 class DialogsWindowTest : public WindowTest {
 protected:

@@ -100,6 +100,23 @@ TEST_F(BoxTest, ANewGameEndsTheRunningCountDown) {
     EXPECT_EQ(TextOf(kLabel), "01:54") << "the old count-down no longer runs";
 }
 
+TEST_F(BoxTest, TheWaitOfTheLastGameDoesNotEndInTheNext) {
+    Start();
+    Score();
+    const double need = hud()->boxNeedTime();
+    ASSERT_GT(need, 0);
+    RunFor(10);
+    rules()->ResetGame(0, 0);
+    MessageCenter::Instance()->SendNotification(MessageID::UI_GAME_PLAYGAMESTART);
+    ASSERT_EQ(hud()->boxNeedTime(), -1);
+    // Past the end of the old wait, with no score yet in the new game: nothing has looked at the box.
+    RunFor(need);
+    EXPECT_EQ(hud()->boxNeedTime(), -1) << "the old wait ended in the new game and drew its wait";
+    EXPECT_FALSE(Shown(kBox));
+    Score();
+    EXPECT_GE(hud()->boxNeedTime(), 120) << "the new game's wait is drawn at its first score";
+}
+
 TEST_F(BoxTest, ABoxVideoThatComesBackAfterTheGameEndedOpensNothing) {
     engine::PlayerPrefs::SetInt(PlayerData::kKeyIsBoxWatchAd, 0);
     Start();

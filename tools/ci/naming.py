@@ -166,6 +166,8 @@ def classify(statement):
             return []
         if name in KEYWORDS:
             return []
+        if re.match(r'^extern\s*"\s*"', prefix):
+            return []  # C linkage: a name another language calls, spelt as that side expects
         qualified = re.search(r"(\w+)\s*::\s*$", prefix)
         rest = body[m.end():]
         depth, params = 1, ""

@@ -211,6 +211,9 @@ void EndlessGameUI::ResetUI() {
     SetUsePropUIState(false, GamePropType::Count);
     UpdateProp();
     ForgetVideoRequests();
+    // A new game waits for its box afresh: the last game's wait must not end in it.
+    StopCoroutine(mBoxWait);
+    mBoxWait = {};
     openBoxNeedTime = -1;
     openBoxTime = static_cast<float>(engine::Time::time());
     ExitTreasureBox();

@@ -45,8 +45,8 @@ void EndlessGameUI::SetWatchedAdCount(int count) {
 }
 
 void EndlessGameUI::UpdateWatchAdNeedTime() {
-    openBoxNeedTime = static_cast<float>(_watchedAdCount < kFirstBoxes ? GameRandom::ViewRange(kFirstWaitMin, kFirstWaitMax)
-                                                                       : GameRandom::ViewRange(kLaterWaitMin, kLaterWaitMax));
+    openBoxNeedTime = static_cast<float>(_watchedAdCount < kFirstBoxes ? GameRandom::BoxRange(kFirstWaitMin, kFirstWaitMax)
+                                                                       : GameRandom::BoxRange(kLaterWaitMin, kLaterWaitMax));
     StopCoroutine(mBoxWait);
     mBoxWait = StartCoroutine(BoxWait(openBoxNeedTime));
 }
