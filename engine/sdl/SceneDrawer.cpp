@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include <SDL.h>
 
 #include "engine/Camera.h"
+#include "engine/LookHasher.h"
 
 namespace engine {
 namespace {
@@ -29,25 +29,6 @@ int LadderSize(float pixels) {
     while (step < pixels) step *= 1.18920712f;
     return static_cast<int>(std::ceil(step));
 }
-
-// FNV-1a over the bytes of plain values.
-class Hasher {
-public:
-    template <typename T>
-    void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        AddBytes(bytes, sizeof(T));
-    }
-    void AddBytes(const void* data, std::size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) mHash = (mHash ^ p[i]) * 1099511628211ull;
-    }
-    std::uint64_t value() const { return mHash ? mHash : 1; }
-
-private:
-    std::uint64_t mHash = 14695981039346656037ull;
-};
 
 // The colour of the mesh vertex nearest to a point.
 Color NearestColor(const Mesh& mesh, Vec2 point) {
@@ -110,31 +91,8 @@ bool SceneDrawer::Collect(Vec2 windowSize, int outputWidth, int outputHeight) {
 }
 
 std::uint64_t SceneDrawer::LookOf(const DrawItem& item) const {
-    Hasher hash;
-    hash.Add(item.kind);
-    hash.Add(item.center);
-    hash.Add(item.size);
-    hash.Add(item.rotation);
-    hash.Add(item.color);
-    hash.Add(item.clipped);
-    if (item.clipped) hash.Add(item.clip);
-    hash.Add(item.mesh.vertices.size());
-    if (!item.mesh.vertices.empty()) {
-        hash.AddBytes(item.mesh.vertices.data(), item.mesh.vertices.size() * sizeof(UIVertex));
-        hash.AddBytes(item.mesh.indices.data(), item.mesh.indices.size() * sizeof(int));
-    }
-    if (item.kind == DrawItem::Kind::Image) {
-        hash.Add(item.sprite ? item.sprite->texture.get() : nullptr);
-    } else {
-        hash.AddBytes(item.text->data(), item.text->size());
-        hash.Add(item.font.get());
-        hash.Add(item.fontSize);
-        hash.Add(item.textScale);
-        hash.Add(item.alignment);
-        hash.Add(item.outline);
-        hash.Add(item.outlineColor);
-        hash.Add(item.outlineWidth);
-    }
+    LookHasher hash;
+    hash.AddLook(item);
     return hash.value();
 }
 

@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/Camera.h"
+#include "engine/LookHasher.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -70,23 +71,6 @@ Color NearestColor(const Mesh& mesh, Vec2 point) {
     return nearest;
 }
 
-// FNV-1a over the bytes of plain values.
-class Hasher {
-public:
-    template <typename T>
-    void Add(const T& value) {
-        AddBytes(&value, sizeof(T));
-    }
-    void AddBytes(const void* data, std::size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) mHash = (mHash ^ p[i]) * 1099511628211ull;
-    }
-    std::uint64_t value() const { return mHash ? mHash : 1; }
-
-private:
-    std::uint64_t mHash = 14695981039346656037ull;
-};
-
 }  // namespace
 
 GlDrawer::GlDrawer(bool anySizeMipmaps) : mTextures(anySizeMipmaps) {
@@ -148,36 +132,11 @@ GlDrawer::Clip GlDrawer::ClipOf(const DrawItem& item) const {
 }
 
 std::uint64_t GlDrawer::LookOf() const {
-    Hasher hash;
+    LookHasher hash;
     hash.Add(mWindow);
     hash.Add(mOutputWidth);
     hash.Add(mOutputHeight);
-    for (const DrawItem& item : mItems) {
-        hash.Add(item.kind);
-        hash.Add(item.center);
-        hash.Add(item.size);
-        hash.Add(item.rotation);
-        hash.Add(item.color);
-        hash.Add(item.clipped);
-        if (item.clipped) hash.Add(item.clip);
-        hash.Add(item.mesh.vertices.size());
-        if (!item.mesh.vertices.empty()) {
-            hash.AddBytes(item.mesh.vertices.data(), item.mesh.vertices.size() * sizeof(UIVertex));
-            hash.AddBytes(item.mesh.indices.data(), item.mesh.indices.size() * sizeof(int));
-        }
-        if (item.kind == DrawItem::Kind::Image) {
-            hash.Add(item.sprite ? item.sprite->texture.get() : nullptr);
-        } else {
-            hash.AddBytes(item.text->data(), item.text->size());
-            hash.Add(item.font.get());
-            hash.Add(item.fontSize);
-            hash.Add(item.textScale);
-            hash.Add(item.alignment);
-            hash.Add(item.outline);
-            hash.Add(item.outlineColor);
-            hash.Add(item.outlineWidth);
-        }
-    }
+    for (const DrawItem& item : mItems) hash.AddLook(item);
     return hash.value();
 }
 

@@ -21,5 +21,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$build/app/orvane-match" --screenshot "
 
 cd "$root/tests/web"
 # One file at a time: each runs a browser of its own.
-WEB_ROOT="$root/build-web" DESKTOP_FRAME="$scratch/desktop.png" node --test --test-concurrency=1 --test-reporter=spec page.test.mjs phone.test.mjs
+WEB_ROOT="$root/build-web" DESKTOP_FRAME="$scratch/desktop.png" node --test --test-concurrency=1 page.test.mjs phone.test.mjs
 echo "web: page built in $((built - start)) s, browser tests passed in $(($(date +%s) - built)) s"
