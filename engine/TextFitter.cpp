@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -18,20 +20,6 @@ std::shared_ptr<TextMeasure>& Measure() {
 constexpr float kWidthSlack = 0.04f;
 // The smallest share of its size a text is shrunk to before it is wrapped.
 constexpr float kShrinkBeforeWrap = 0.85f;
-
-// The code point starting at text[at], and how many bytes it takes.
-char32_t Decode(std::string_view text, std::size_t at, std::size_t& length) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-    length = std::min(length, text.size() - at);
-    if (length == 1) return byte;
-    char32_t point = byte & (0x3F >> (length - 1));
-    for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    return point;
-}
-
-// Chinese and other full-width characters: a line may break between any two of them.
-bool FullWidth(char32_t point) { return point >= 0x2E80; }
 
 // Punctuation that must not begin a line, so it stays with the character before it.
 bool ClosingMark(char32_t point) {
@@ -52,13 +40,13 @@ std::vector<std::string_view> Lines(std::string_view text) {
 // before it, either with the closing marks that follow it; a line may break before any piece.
 std::size_t PieceEnd(std::string_view line, std::size_t at) {
     std::size_t length = 0, end = at;
-    if (FullWidth(Decode(line, at, length))) {
+    if (FullWidth(Utf8At(line, at, length))) {
         end += length;
     } else {
         while (end < line.size() && line[end] == ' ') ++end;
-        while (end < line.size() && line[end] != ' ' && !FullWidth(Decode(line, end, length))) end += length;
+        while (end < line.size() && line[end] != ' ' && !FullWidth(Utf8At(line, end, length))) end += length;
     }
-    while (end < line.size() && ClosingMark(Decode(line, end, length))) end += length;
+    while (end < line.size() && ClosingMark(Utf8At(line, end, length))) end += length;
     return end;
 }
 

@@ -5,21 +5,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 
 namespace {
-
-// The code point starting at text[at], and how many bytes it takes.
-char32_t Decode(std::string_view text, std::size_t at, std::size_t& length) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-    length = std::min(length, text.size() - at);
-    if (length == 1) return byte;
-    char32_t point = byte & (0x3F >> (length - 1));
-    for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    return point;
-}
-
-bool FullWidth(char32_t point) { return point >= 0x2E80; }
 
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -34,11 +22,11 @@ std::vector<std::string_view> Lines(std::string_view text) {
 // before it; a line may break before any piece.
 std::size_t PieceEnd(std::string_view line, std::size_t at) {
     std::size_t length = 0;
-    if (FullWidth(Decode(line, at, length))) return at + length;
+    if (engine::FullWidth(engine::Utf8At(line, at, length))) return at + length;
     std::size_t end = at;
     while (end < line.size() && line[end] == ' ') ++end;
     while (end < line.size() && line[end] != ' ') {
-        if (FullWidth(Decode(line, end, length))) break;
+        if (engine::FullWidth(engine::Utf8At(line, end, length))) break;
         end += length;
     }
     return end;
@@ -51,7 +39,7 @@ namespace TextFit {
 float Ems(std::string_view line) {
     float ems = 0;
     for (std::size_t at = 0, length = 0; at < line.size(); at += length)
-        ems += FullWidth(Decode(line, at, length)) ? 1.0f : 0.5f;
+        ems += engine::FullWidth(engine::Utf8At(line, at, length)) ? 1.0f : 0.5f;
     return ems;
 }
 
