@@ -265,12 +265,13 @@ TEST_F(FrameLoopTest, TweensOfTheirOwnRateWakeTheLoopOnSharedBeatsAndKeepTheirTi
 
 TEST_F(FrameLoopTest, ASequenceThatOnlyLooksAtInputLetsTheLoopWaitForInput) {
     int resumed = 0;
-    GameObject::Create("host")->AddComponent<PressStarter>()->StartCoroutine([&]() -> Coroutine {
+    // The count comes in as a parameter: a coroutine keeps its parameters, not the lambda that made it.
+    GameObject::Create("host")->AddComponent<PressStarter>()->StartCoroutine([](int& count) -> Coroutine {
         for (;;) {
             co_await engine::NextInputFrame();
-            ++resumed;
+            ++count;
         }
-    }());
+    }(resumed));
     loop->Run(4);
     ASSERT_EQ(clock->idleWaits.size(), 4u);
     for (const auto& wait : clock->idleWaits) EXPECT_FALSE(wait) << "only input ends the wait";
