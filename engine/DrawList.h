@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,28 @@ struct DrawItem {
     int outlineWidth = 0;
     int order = 0;      // screen layer / sub-layer sorting order
 };
+
+// Font sizes for texts that are being scaled: a tween passes through every size, so a drawer renders a text
+// at the next size of a coarse ladder (steps of 2^(1/4)) and draws it a little smaller.
+inline int LadderSize(float pixels) {
+    float step = 4;
+    while (step < pixels) step *= 1.18920712f;
+    return static_cast<int>(std::ceil(step));
+}
+
+// The colour of the mesh vertex nearest to a point.
+inline Color NearestColor(const Mesh& mesh, Vec2 point) {
+    Color nearest = Color::White();
+    float best = 1e30f;
+    for (const UIVertex& vertex : mesh.vertices) {
+        const float distance = (vertex.position - point).Length();
+        if (distance < best) {
+            best = distance;
+            nearest = vertex.color;
+        }
+    }
+    return nearest;
+}
 
 // Everything visible, back to front: by sorting order, then hierarchy order.
 class DrawList {

@@ -27,15 +27,6 @@ bool ClosingMark(char32_t point) {
     return std::find(std::begin(kMarks), std::end(kMarks), point) != std::end(kMarks);
 }
 
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 // Where the piece starting at `at` ends: a piece is one full-width character, or a word with the spaces
 // before it, either with the closing marks that follow it; a line may break before any piece.
 std::size_t PieceEnd(std::string_view line, std::size_t at) {
@@ -57,7 +48,7 @@ bool Measured(TextMeasure& measure, FittedText& fitted, const std::string& lines
     fitted.fontSize = size;
     float widest = 0;
     std::size_t count = 0;
-    for (std::string_view line : Lines(lines)) {
+    for (std::string_view line : SplitLines(lines)) {
         widest = std::max(widest, measure.LineWidth(font, size, line));
         ++count;
     }
@@ -84,7 +75,7 @@ int TextFitter::Floor(int size) { return std::min(size, std::max(24, static_cast
 std::string TextFitter::Wrap(TextMeasure& measure, const std::string& text, const Font& font, int size, float width) {
     std::string wrapped;
     bool firstLine = true;
-    for (std::string_view line : Lines(text)) {
+    for (std::string_view line : SplitLines(text)) {
         if (!firstLine) wrapped += '\n';
         firstLine = false;
         std::size_t lineStart = wrapped.size();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,5 +20,15 @@ inline char32_t Utf8At(std::string_view text, std::size_t at, std::size_t& lengt
 
 // Chinese and other full-width characters: a line may break between any two of them.
 inline bool FullWidth(char32_t point) { return point >= 0x2E80; }
+
+// The lines of a text, split at its line feeds (an empty text is one empty line).
+inline std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
 
 }  // namespace engine

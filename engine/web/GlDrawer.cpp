@@ -49,28 +49,6 @@ GLuint Compile(GLenum kind, const char* source) {
     return shader;
 }
 
-// Font sizes for texts that are being scaled: a tween passes through every size, so texts render at the
-// next size of a coarse ladder (steps of 2^(1/4)) and are drawn a little smaller; the desktop does the same.
-int LadderSize(float pixels) {
-    float step = 4;
-    while (step < pixels) step *= 1.18920712f;
-    return static_cast<int>(std::ceil(step));
-}
-
-// The colour of the mesh vertex nearest to a point.
-Color NearestColor(const Mesh& mesh, Vec2 point) {
-    Color nearest = Color::White();
-    float best = 1e30f;
-    for (const UIVertex& vertex : mesh.vertices) {
-        const float distance = (vertex.position - point).Length();
-        if (distance < best) {
-            best = distance;
-            nearest = vertex.color;
-        }
-    }
-    return nearest;
-}
-
 }  // namespace
 
 GlDrawer::GlDrawer(bool anySizeMipmaps) : mTextures(anySizeMipmaps) {

@@ -9,15 +9,6 @@
 
 namespace {
 
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 // Where the piece starting at `at` ends: a piece is one full-width character, or a word with the spaces
 // before it; a line may break before any piece.
 std::size_t PieceEnd(std::string_view line, std::size_t at) {
@@ -44,7 +35,7 @@ float Ems(std::string_view line) {
 }
 
 int FitSize(const std::string& text, int size, float width, float height) {
-    const std::vector<std::string_view> lines = Lines(text);
+    const std::vector<std::string_view> lines = engine::SplitLines(text);
     float widest = 0;
     for (std::string_view line : lines) widest = std::max(widest, Ems(line));
     float fit = static_cast<float>(size);
@@ -57,7 +48,7 @@ std::string Wrap(const std::string& text, int size, float width) {
     const float room = size > 0 ? width / size : 0;
     std::string wrapped;
     bool firstLine = true;
-    for (std::string_view line : Lines(text)) {
+    for (std::string_view line : engine::SplitLines(text)) {
         if (!firstLine) wrapped += '\n';
         firstLine = false;
         float used = 0;
@@ -80,7 +71,7 @@ float Width(const engine::Text& text) {
     const engine::FittedText& fitted = text.Fitted();
     if (fitted.size.x > 0) return std::min(fitted.size.x, text.gameObject() ? text.gameObject()->size().x : fitted.size.x);
     float widest = 0;
-    for (std::string_view line : Lines(fitted.text)) widest = std::max(widest, Ems(line) * static_cast<float>(fitted.fontSize));
+    for (std::string_view line : engine::SplitLines(fitted.text)) widest = std::max(widest, Ems(line) * static_cast<float>(fitted.fontSize));
     return text.gameObject() ? std::min(widest, text.gameObject()->size().x) : widest;
 }
 
