@@ -14,7 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   python3-matplotlib
   debhelper lintian appstream man-db ccache
-  emscripten libstb-dev fonttools chromium
+  emscripten libstb-dev fonttools chromium optipng
 )
 
 missing=()

@@ -96,3 +96,8 @@ std::string PageProbe(std::uint64_t drawnFrames) {
     probe["commits"] = store.commits();
     return probe.dump();
 }
+
+bool BoardShown() {
+    GameDrawManager* board = GameDrawManager::Instance();
+    return board && board->mapList.size() == 25 && board->mapList.front()->gameObject()->activeInHierarchy();
+}

@@ -84,6 +84,7 @@ struct Page {
     std::unique_ptr<engine::WebBackend> backend;
     std::unique_ptr<engine::Engine> engine;
     int persistedCommits = 0;
+    bool boardMarked = false;
 };
 
 Page& ThePage() {
@@ -100,13 +101,21 @@ void PersistNewSaves() {
     engine::PageStorage::Persist();
 }
 
+// Marks the first frame drawn with the board on the page's timeline, measured from the navigation.
+EM_JS(void, orvane_mark_board_frame, (), { performance.mark('orvane-board-frame'); });
+
 EM_BOOL AnimationFrame(double milliseconds, void*) {
     Page& page = ThePage();
+    const std::uint64_t drawn = page.backend->drawnFrames();
     if (page.backend->FrameWanted(milliseconds / 1000.0) && !page.engine->Step()) {
         page.engine->Shutdown();
         PersistNewSaves();
         orvane_page_closed();
         return EM_FALSE;
+    }
+    if (!page.boardMarked && page.backend->drawnFrames() > drawn && BoardShown()) {
+        page.boardMarked = true;
+        orvane_mark_board_frame();
     }
     PersistNewSaves();
     return EM_TRUE;

@@ -9,45 +9,52 @@
 namespace engine {
 namespace {
 
-// The page's side: one context, resumed at the first trusted press or key; decoded buffers by address.
+// The page's side: one context, made at the first trusted press or key, when browsers let audio run;
+// decoded buffers by address. Until that press nothing can be heard, so neither the context is made nor
+// a sound's file fetched: the page starts sooner and fetches only what it plays.
 EM_JS(void, orvane_audio_start, (), {
-    const audio = Module['orvaneAudio'] = {context: null, master: null, buffers: new Map(), voices: new Map()};
-    const Context = window.AudioContext || window.webkitAudioContext;
-    if (Context) {
-        // Suspended until the first trusted press; voices started before then sound from it.
-        audio.context = new Context();
-        audio.master = audio.context.createGain();
-        audio.master.connect(audio.context.destination);
-    }
-    const resume = () => {
-        if (audio.context && audio.context.state === 'suspended' && !audio.paused) audio.context.resume();
-    };
-    for (const kind of ['pointerdown', 'pointerup', 'keydown', 'touchend']) window.addEventListener(kind, resume, true);
+    const audio = Module['orvaneAudio'] = {context: null, master: null, volume: 1, paused: false, buffers: new Map(), voices: new Map()};
+    audio.running = new Promise((resolve) => {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) return;
+        const press = () => {
+            if (!audio.context) {
+                audio.context = new Context();
+                audio.master = audio.context.createGain();
+                audio.master.gain.value = audio.volume;
+                audio.master.connect(audio.context.destination);
+                if (audio.paused) audio.context.suspend();
+                resolve();
+            }
+            if (audio.context.state === 'suspended' && !audio.paused) audio.context.resume();
+        };
+        for (const kind of ['pointerdown', 'pointerup', 'keydown', 'touchend']) window.addEventListener(kind, press, true);
+    });
 });
 
+// A voice started before the first press sounds from it.
 EM_JS(void, orvane_audio_play, (int voice, const char* url, int loop, float volume, float rate), {
     const audio = Module['orvaneAudio'];
-    if (!audio.context) return;
     const address = UTF8ToString(url);
     if (!audio.buffers.has(address)) {
-        audio.buffers.set(address, fetch(address).then((answer) => answer.arrayBuffer())
+        audio.buffers.set(address, audio.running.then(() => fetch(address)).then((answer) => answer.arrayBuffer())
             .then((bytes) => audio.context.decodeAudioData(bytes)).catch((error) => {
                 console.warn('no sound from ' + address + ': ' + error);
                 return null;
             }));
     }
-    const gain = audio.context.createGain();
-    gain.gain.value = volume;
-    gain.connect(audio.master);
-    const entry = {gain: gain, source: null, stopped: false};
+    const entry = {gain: null, source: null, stopped: false, volume: volume};
     audio.voices.set(voice, entry);
     audio.buffers.get(address).then((buffer) => {
         if (!buffer || entry.stopped) return;
+        entry.gain = audio.context.createGain();
+        entry.gain.gain.value = entry.volume;
+        entry.gain.connect(audio.master);
         const source = audio.context.createBufferSource();
         source.buffer = buffer;
         source.loop = loop !== 0;
         source.playbackRate.value = rate;
-        source.connect(gain);
+        source.connect(entry.gain);
         source.onended = () => { if (audio.voices.get(voice) === entry) audio.voices.delete(voice); };
         entry.source = source;
         source.start();
@@ -65,7 +72,9 @@ EM_JS(void, orvane_audio_stop, (int voice), {
 
 EM_JS(void, orvane_audio_volume, (int voice, float volume), {
     const entry = Module['orvaneAudio'].voices.get(voice);
-    if (entry) entry.gain.gain.value = volume;
+    if (!entry) return;
+    entry.volume = volume;
+    if (entry.gain) entry.gain.gain.value = volume;
 });
 
 EM_JS(void, orvane_audio_master, (float volume), {

@@ -8,9 +8,10 @@
 namespace engine {
 
 // Sound through the page's WebAudio: a clip's file is fetched beside the page and decoded on its first
-// play; each voice is a buffer source through a gain. Browsers start audio suspended until the first
-// trusted press, when the page resumes it; until then voices keep time silently. Whether a voice plays
-// is told by its clip's length, so the game's timing never waits on the browser.
+// play; each voice is a buffer source through a gain. Browsers let audio run from the first trusted
+// press, when the page makes its audio context; until then voices keep time silently and no file is
+// fetched. Whether a voice plays is told by its clip's length, so the game's timing never waits on the
+// browser.
 class WebAudio : public AudioBackend {
 public:
     WebAudio();

@@ -9,6 +9,7 @@ if(NOT EXISTS "${ORVANE_WEB_SQLITE}/sqlite3.c")
 endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(ORVANE_PYFTSUBSET pyftsubset REQUIRED)
+find_program(ORVANE_OPTIPNG optipng REQUIRED)
 
 set(web_flags -fexceptions -mtail-call)
 add_compile_options(${web_flags} -Wall -Wextra -Wno-unused-parameter -Wno-deprecated-experimental-coroutine)
@@ -43,8 +44,9 @@ list(REMOVE_ITEM game_sources ${desktop_only})
 file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/web/*.cpp ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 file(GLOB bot_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/AutoPlayer.cpp ${CMAKE_SOURCE_DIR}/app/Bot*.cpp)
 
-# The resources as the page loads them: the CJK font cut down to the characters the game shows, and the
-# sounds' headers only (their lengths); the page fetches a sound's file when it first plays.
+# The resources as the page loads them: the CJK font cut down to the characters the game shows, the
+# sounds' headers only (their lengths; the page fetches a sound's file when it first plays), and the
+# pictures compressed again, their pixels unchanged.
 set(staged ${CMAKE_BINARY_DIR}/resources)
 file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/tables/*.tsv ${CMAKE_SOURCE_DIR}/resources/*.json
@@ -57,6 +59,7 @@ add_custom_command(
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/stage_resources.py
           --resources ${CMAKE_SOURCE_DIR}/resources --staged ${staged} --out ${ORVANE_WEB_OUT}
           --pyftsubset ${ORVANE_PYFTSUBSET} --texts ${CMAKE_SOURCE_DIR}
+          --optipng ${ORVANE_OPTIPNG} --picture-cache ${CMAKE_BINARY_DIR}/picture-cache
   COMMAND ${CMAKE_COMMAND} -E touch ${stage_stamp}
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/stage_resources.py ${text_sources}
   COMMENT "Staging the resources for the page")
@@ -85,3 +88,13 @@ endforeach()
 add_custom_command(TARGET orvane-match POST_BUILD
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/write_service_worker.py ${ORVANE_WEB_OUT}
   COMMENT "Writing the page's service worker")
+
+# The floor the page is measured against (bench/web): an empty WebGL canvas on the game's own page, built
+# as the game is, into floor/ beside it. The service worker does not keep it.
+add_executable(orvane-floor-page ${CMAKE_SOURCE_DIR}/bench/web/floor_page.cpp)
+set_target_properties(orvane-floor-page PROPERTIES OUTPUT_NAME floor SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${ORVANE_WEB_OUT}/floor)
+target_link_options(orvane-floor-page PRIVATE -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1 -sENVIRONMENT=web)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/index.html floor_page)
+string(REPLACE "orvane-match.js" "floor.js" floor_page "${floor_page}")
+file(WRITE ${ORVANE_WEB_OUT}/floor/index.html "${floor_page}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/index.html)

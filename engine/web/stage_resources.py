@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Stages the game's resources for the page.
 
-The page packs the staged folder into its data file. Two things differ from the desktop's folder:
+The page packs the staged folder into its data file. Three things differ from the desktop's folder:
 the font descriptors point at one font file cut down to the characters the game can show (the texts,
-the tables, the scenes), and each sound keeps only its header, which holds its length; the full sound
-files go beside the page, which fetches one when it first plays.
+the tables, the scenes); each sound keeps only its header, which holds its length, and the full sound
+files go beside the page, which fetches one when it first plays; and the pictures are compressed again
+by optipng, the same pixels in a sixth fewer bytes, kept in a cache by their contents since that is slow.
 """
 import argparse
+import concurrent.futures
+import hashlib
 import json
+import os
 import pathlib
 import shutil
 import subprocess
@@ -42,12 +46,35 @@ def source_font(resources):
     sys.exit("stage_resources: no font file named by resources/Font/*.json is installed")
 
 
+def compress_pictures(folder, optipng, cache):
+    """Each PNG under folder re-encoded by optipng, from the cache when its contents were before."""
+    cache.mkdir(parents=True, exist_ok=True)
+
+    def compress(picture):
+        kept = cache / (hashlib.sha256(picture.read_bytes()).hexdigest() + ".png")
+        if not kept.is_file():
+            work = kept.with_suffix(".tmp.png")
+            shutil.copyfile(picture, work)
+            subprocess.run([optipng, "-quiet", "-o2", "-strip", "all", str(work)], check=True)
+            work.replace(kept)
+        shutil.copyfile(kept, picture)
+        return picture.stat().st_size
+
+    pictures = sorted(folder.rglob("*.png"))
+    before = sum(picture.stat().st_size for picture in pictures)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        after = sum(pool.map(compress, pictures))
+    return before, after
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--resources", type=pathlib.Path, required=True)
     parser.add_argument("--staged", type=pathlib.Path, required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
     parser.add_argument("--pyftsubset", required=True)
+    parser.add_argument("--optipng", required=True)
+    parser.add_argument("--picture-cache", type=pathlib.Path, required=True, help="the compressed pictures, by their contents")
     parser.add_argument("--texts", type=pathlib.Path, required=True, help="the repository, whose texts are searched")
     args = parser.parse_args()
 
@@ -56,6 +83,8 @@ def main():
             sys.exit(f"stage_resources: {args.resources / needed} is missing; build the desktop game first")
     shutil.rmtree(args.staged, ignore_errors=True)
     shutil.copytree(args.resources, args.staged, ignore=shutil.ignore_patterns(".artgen-stamp", "app_icon_*"))
+
+    pictures_before, pictures_after = compress_pictures(args.staged, args.optipng, args.picture_cache)
 
     font, face = source_font(args.resources)
     texts = [args.texts / d for d in ("tables", "resources", "core", "game", "rules", "board", "ui", "platform", "progression", "app")]
@@ -75,7 +104,8 @@ def main():
         header = wav.read_bytes()[:WAV_HEADER_BYTES]
         wav.write_bytes(header)
     print(f"stage_resources: {len(characters)} characters in {FONT_NAME} "
-          f"({(args.staged / FONT_NAME).stat().st_size // 1024} KiB), {len(list(sounds.iterdir()))} sounds beside the page")
+          f"({(args.staged / FONT_NAME).stat().st_size // 1024} KiB), {len(list(sounds.iterdir()))} sounds beside the page, "
+          f"the pictures compressed from {pictures_before // 1024} KiB to {pictures_after // 1024} KiB")
 
 
 if __name__ == "__main__":

@@ -9,11 +9,13 @@ import pathlib
 import sys
 
 TEMPLATE = pathlib.Path(__file__).with_name("service-worker.js")
+FLOOR = "floor/"  # the page the game is measured against, built beside it
 
 
 def main():
     site = pathlib.Path(sys.argv[1])
-    files = sorted(p.relative_to(site).as_posix() for p in site.rglob("*") if p.is_file() and p.name != "sw.js")
+    files = sorted(name for name in (p.relative_to(site).as_posix() for p in site.rglob("*") if p.is_file())
+                   if name != "sw.js" and not name.startswith(FLOOR))
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + b"\0" + (site / name).read_bytes())
