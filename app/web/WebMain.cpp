@@ -101,6 +101,32 @@ void PersistNewSaves() {
     engine::PageStorage::Persist();
 }
 
+// A page left alone asks for no animation frames while the game waits: its loop sleeps until what the
+// game waits for is near (a timer), or anything comes (the page's input, size or visibility, or the game
+// woken from a page callback), and a sleeping page costs nothing.
+EM_JS(void, orvane_loop_listen, (), {
+    const loop = Module['orvaneLoop'] = {timer: 0, sleeping: false};
+    loop.ring = () => {
+        if (!loop.sleeping) return;
+        loop.sleeping = false;
+        clearTimeout(loop.timer);
+        Module['_orvane_page_wake']();
+    };
+    for (const kind of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'keydown', 'keyup', 'resize',
+                        'popstate', 'visibilitychange', 'pageshow']) {
+        window.addEventListener(kind, loop.ring, true);
+    }
+});
+
+// milliseconds: until the timer rings; negative, no timer.
+EM_JS(void, orvane_loop_sleep, (double milliseconds), {
+    const loop = Module['orvaneLoop'];
+    loop.sleeping = true;
+    if (milliseconds >= 0) loop.timer = setTimeout(loop.ring, milliseconds);
+});
+
+EM_JS(void, orvane_loop_ring, (), { Module['orvaneLoop'].ring(); });
+
 // Marks the first frame drawn with the board on the page's timeline, measured from the navigation.
 EM_JS(void, orvane_mark_board_frame, (), { performance.mark('orvane-board-frame'); });
 
@@ -118,6 +144,10 @@ EM_BOOL AnimationFrame(double milliseconds, void*) {
         orvane_mark_board_frame();
     }
     PersistNewSaves();
+    if (const auto idle = page.backend->IdleSeconds(milliseconds / 1000.0)) {
+        orvane_loop_sleep(*idle < 0 ? -1.0 : *idle * 1000.0);
+        return EM_FALSE;
+    }
     return EM_TRUE;
 }
 
@@ -197,6 +227,8 @@ void Start(bool stored, const std::string& why) {
     });
     page.persistedCommits = engine::PlayerPrefs::Store().commits();
     orvane_listen_leaving();
+    orvane_loop_listen();
+    page.backend->OnWake(orvane_loop_ring);
     emscripten_request_animation_frame_loop(AnimationFrame, nullptr);
     orvane_page_started(0);
 }
@@ -210,6 +242,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void orvane_page_leaving() {
     page.engine->Step();
     PersistNewSaves();
 }
+
+// The page's loop starts again after a sleep.
+extern "C" EMSCRIPTEN_KEEPALIVE void orvane_page_wake() { emscripten_request_animation_frame_loop(AnimationFrame, nullptr); }
 
 // The page's tests read what it shows through this.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* orvane_page_probe() {

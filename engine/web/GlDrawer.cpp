@@ -139,37 +139,42 @@ void GlDrawer::Draw() {
     glUniform2f(mViewportUniform, float(mOutputWidth), float(mOutputHeight));
     glUniform1i(mTextureUniform, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, mBuffer);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
     glEnable(GL_SCISSOR_TEST);
-    mBatch.clear();
-    mBatchTexture = 0;
-    mBatchClip = {};
+    mVertices.clear();
+    mBatches.clear();
     for (const DrawItem& item : mItems) Add(item);
-    Flush();
+    DrawBatches();
     glDisable(GL_SCISSOR_TEST);
 }
 
 void GlDrawer::Use(unsigned texture, const Clip& clip) {
-    if (texture == mBatchTexture && clip == mBatchClip) return;
-    Flush();
-    mBatchTexture = texture;
-    mBatchClip = clip;
+    if (!mBatches.empty() && mBatches.back().texture == texture && mBatches.back().clip == clip) return;
+    mBatches.push_back({texture, clip, static_cast<int>(mVertices.size() / kFloatsPerVertex)});
 }
 
-void GlDrawer::Flush() {
-    if (mBatch.empty()) return;
-    glScissor(mBatchClip.x, mOutputHeight - (mBatchClip.y + mBatchClip.h), mBatchClip.w, mBatchClip.h);
-    glBindTexture(GL_TEXTURE_2D, mBatchTexture);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mBatch.size() * sizeof(float)), mBatch.data(), GL_STREAM_DRAW);
+void GlDrawer::DrawBatches() {
+    if (mVertices.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, mBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(float)), mVertices.data(), GL_STREAM_DRAW);
     const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mBatch.size() / kFloatsPerVertex));
-    mBatch.clear();
+    const int total = static_cast<int>(mVertices.size() / kFloatsPerVertex);
+    const Batch* last = nullptr;
+    for (std::size_t i = 0; i < mBatches.size(); ++i) {
+        const Batch& batch = mBatches[i];
+        const int end = i + 1 < mBatches.size() ? mBatches[i + 1].first : total;
+        if (end == batch.first) continue;
+        if (!last || !(last->clip == batch.clip))
+            glScissor(batch.clip.x, mOutputHeight - (batch.clip.y + batch.clip.h), batch.clip.w, batch.clip.h);
+        if (!last || last->texture != batch.texture) glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawArrays(GL_TRIANGLES, batch.first, end - batch.first);
+        last = &batch;
+    }
 }
 
 void GlDrawer::Add(const DrawItem& item) {
@@ -191,7 +196,7 @@ void GlDrawer::AddMesh(const DrawItem& item, const Mesh& mesh, unsigned texture,
         const Vec2 turned{local.x * cosine - local.y * sine, local.x * sine + local.y * cosine};
         const PixelPoint pixel = ToPixels(item.center + turned);
         const Vec2 uv = texture ? Vec2{Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)} : Vec2{0.5f, 0.5f};
-        mBatch.insert(mBatch.end(), {pixel.x, pixel.y, uv.x, uv.y, Clamp01(vertex.color.r), Clamp01(vertex.color.g),
+        mVertices.insert(mVertices.end(), {pixel.x, pixel.y, uv.x, uv.y, Clamp01(vertex.color.r), Clamp01(vertex.color.g),
                                      Clamp01(vertex.color.b), Clamp01(vertex.color.a)});
     }
 }

@@ -10,7 +10,8 @@ namespace engine {
 
 // Draws the scene with WebGL into the canvas's drawing buffer: the reference canvas letterboxed into
 // it, each draw item as a picture, a plain rectangle or a text, back to front, in batches of triangles
-// that share a texture and a clip.
+// that share a texture and a clip. A frame's triangles go to the GPU in one upload, and each batch draws
+// a range of them, so a frame costs the page few calls into WebGL.
 class GlDrawer {
 public:
     // anySizeMipmaps: the context is WebGL 2.
@@ -38,6 +39,12 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
         bool operator==(const Clip&) const = default;
     };
+    // A run of triangles with one texture and clip: vertices from first up to the next batch's first.
+    struct Batch {
+        unsigned texture = 0;
+        Clip clip;
+        int first = 0;
+    };
     struct TextPlacement {
         const GlTexts::Rendered* rendered = nullptr;
         float shrink = 1;
@@ -55,7 +62,7 @@ private:
     // Adds the mesh's triangles, turned about and moved to the item's centre, in the batch of the texture.
     void AddMesh(const DrawItem& item, const Mesh& mesh, unsigned texture, Vec2 offset = {});
     void Use(unsigned texture, const Clip& clip);
-    void Flush();
+    void DrawBatches();
     std::uint64_t LookOf() const;
 
     GlTextures mTextures;
@@ -66,10 +73,9 @@ private:
     int mOutputWidth = 0, mOutputHeight = 0;
     float mPixelRatio = 1, mPixelsPerUnit = 1;
     Clip mCanvas;
-    // The batch being filled: x, y, u, v, r, g, b, a per vertex, three vertices a triangle.
-    std::vector<float> mBatch;
-    unsigned mBatchTexture = 0;
-    Clip mBatchClip;
+    // The frame's triangles: x, y, u, v, r, g, b, a per vertex, three vertices a triangle; and its batches.
+    std::vector<float> mVertices;
+    std::vector<Batch> mBatches;
     Clip mItemClip;  // the clip of the item being added
     Mesh mQuad;
     unsigned mProgram = 0, mBuffer = 0, mWhite = 0;

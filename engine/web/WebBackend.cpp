@@ -85,6 +85,17 @@ bool WebBackend::FrameWanted(double nowSeconds) const {
     return mWakeAt && nowSeconds >= *mWakeAt;
 }
 
+std::optional<double> WebBackend::IdleSeconds(double nowSeconds) const {
+    // A wake nearer than this keeps the frames coming; a sleep ends a frame early, so the animation
+    // frame that is due is not missed.
+    constexpr double kShortest = 0.05, kEarly = 1.0 / 60;
+    if (mAnimating || mEvents.pending() || mLastFrame < 0) return std::nullopt;
+    if (!mWakeAt) return -1.0;
+    const double left = *mWakeAt - nowSeconds;
+    if (left < kShortest) return std::nullopt;
+    return left - kEarly;
+}
+
 void WebBackend::PollEvents(std::vector<InputEvent>& out) { mEvents.Take(out); }
 
 double WebBackend::FrameSeconds(const Upcoming&) {

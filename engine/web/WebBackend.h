@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,13 +31,22 @@ public:
     // Whether a frame should run at this animation frame (nowSeconds on the page's clock): input came,
     // something moves, or what the world waits for is due.
     bool FrameWanted(double nowSeconds) const;
+    // How long the page may stop asking for animation frames after the one at nowSeconds: nothing came,
+    // nothing moves, and what the world waits for is some frames off. Negative when nothing is awaited;
+    // none when the next animation frame may want a frame.
+    std::optional<double> IdleSeconds(double nowSeconds) const;
+    // Called when the world is woken from outside a frame (the page's loop may be asleep).
+    void OnWake(std::function<void()> woken) { mWoken = std::move(woken); }
 
     void PollEvents(std::vector<InputEvent>& out) override;
     double FrameSeconds(const Upcoming&) override;
     void Present() override;
     void Pace(bool animating, std::optional<double> wakeAfterSeconds) override;
     // Wants a frame at the next animation frame (something changed outside a frame, in a page callback).
-    void Wake() override { mAnimating = true; }
+    void Wake() override {
+        mAnimating = true;
+        if (mWoken) mWoken();
+    }
     AudioBackend& Audio() override { return mAudio; }
     Vec2 windowSize() const override;
     bool ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgb) override;
@@ -58,6 +68,7 @@ private:
     bool mAnimating = true;
     std::optional<double> mWakeAt;
     std::uint64_t mDrawnFrames = 0;
+    std::function<void()> mWoken;
 };
 
 }  // namespace engine

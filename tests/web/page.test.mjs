@@ -24,8 +24,13 @@ describe('the page', () => {
   test('is played through the tutorial with real touch drags, which start the sound', async () => {
     const {context, page} = await open('?seed=7');
     const audioState = () => page.evaluate(() => Module.orvaneAudio.context?.state);
+    const soundsFetched = () => page.evaluate(() => performance.getEntriesByType('resource').filter((entry) => entry.name.includes('/Sound/')).length);
+    await until(page, (s) => s.drawn > 0, 'a drawn board');
+    await pause(500);
+    assert.equal(await soundsFetched(), 0, 'no sound is fetched before the first touch, when none can be heard');
     const steps = await followTutorial(page);
     assert.equal(await audioState(), 'running', 'the sound plays once touched');
+    assert.ok(await soundsFetched() > 0, 'the sounds are fetched once touched');
     assert.ok(steps >= 1, 'the tutorial had steps');
     const state = await probe(page);
     assert.equal(state.tutorial, false);
@@ -55,6 +60,29 @@ describe('the page', () => {
     const resumed = await settledBoard(page);
     assert.deepEqual(resumed.board, before.board);
     assert.equal(resumed.score, before.score);
+    await context.close();
+  });
+
+  test('asks for no animation frames while the game only waits, and wakes for a finger', async () => {
+    const {context, page} = await open('?seed=11', {
+      prepare: (page) => page.evaluateOnNewDocument(() => {
+        window.frameRequests = 0;
+        const request = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (callback) => { ++window.frameRequests; return request(callback); };
+      }),
+    });
+    await followTutorial(page);
+    await start(page, null, true);
+    await settledBoard(page);
+    await pause(6000);  // the board's pulses rest once no input has come for a while
+    const requests = () => page.evaluate(() => window.frameRequests);
+    const before = await requests();
+    await pause(2000);
+    // Only the planet's slow turn is due, a few frames a second; a page that asked at every animation
+    // frame would ask 120 times.
+    const asked = await requests() - before;
+    assert.ok(asked < 60, `${asked} animation frames asked for in 2 s`);
+    await moveSomeBlock(page);
     await context.close();
   });
 });
