@@ -1,7 +1,6 @@
 #include "engine/Resources.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -41,9 +40,18 @@ std::optional<std::filesystem::path> ResourceFiles::Find(const std::string& path
 std::optional<std::vector<std::uint8_t>> ResourceFiles::ReadBytes(const std::string& path) {
     auto file = Find(path, {"", ".bytes", ".json", ".txt"});
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
+    return ReadFile(*file);
+}
+
+std::optional<std::vector<std::uint8_t>> ResourceFiles::ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> ResourceFiles::ReadText(const std::string& path) {

@@ -19,6 +19,8 @@ public:
                                                      const std::vector<std::string>& extensions);
 
     static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
+    // A whole file, read in one go (a byte at a time is slow where files are in memory, as in a page).
+    static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file);
     static std::optional<std::string> ReadText(const std::string& path);
 };
 

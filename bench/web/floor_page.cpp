@@ -5,6 +5,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/web/WebGlAttributes.h"
+
 namespace {
 
 EM_JS(void, floor_started, (int status), {
@@ -38,14 +40,7 @@ EM_BOOL Frame(double, void*) {
 }  // namespace
 
 int main() {
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.alpha = false;
-    attributes.depth = false;
-    attributes.stencil = false;
-    attributes.antialias = false;
-    attributes.premultipliedAlpha = false;
-    attributes.majorVersion = 2;
+    const EmscriptenWebGLContextAttributes attributes = engine::WebGlAttributes(2);
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
     if (context <= 0) {
         floor_started(1);

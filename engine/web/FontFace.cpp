@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <utility>
+
+#include "engine/Resources.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -35,14 +36,14 @@ std::vector<char32_t> CodePoints(const std::string& text) {
 }
 
 std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& file, int faceIndex, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto bytes = ResourceFiles::ReadFile(file);
+    if (!bytes) {
         error = "cannot read the file";
         return nullptr;
     }
     std::shared_ptr<FontFace> face(new FontFace);
     face->mFile = file;
-    face->mBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    face->mBytes = std::move(*bytes);
     face->mInfo = std::make_unique<Info>();
     const int offset = stbtt_GetFontOffsetForIndex(face->mBytes.data(), faceIndex);
     if (offset < 0 || !stbtt_InitFont(&face->mInfo->font, face->mBytes.data(), offset)) {

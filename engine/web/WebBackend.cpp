@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/web/GlDrawer.h"
+#include "engine/web/WebGlAttributes.h"
 
 namespace engine {
 namespace {
@@ -40,14 +41,7 @@ EM_JS(void, orvane_clipboard, (const char* text), {
 }  // namespace
 
 WebBackend::WebBackend(const std::string& canvasSelector) : mSelector(canvasSelector) {
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.alpha = false;
-    attributes.depth = false;
-    attributes.stencil = false;
-    attributes.antialias = false;
-    attributes.premultipliedAlpha = false;
-    attributes.majorVersion = 2;
+    EmscriptenWebGLContextAttributes attributes = WebGlAttributes(2);
     mContext = emscripten_webgl_create_context(mSelector.c_str(), &attributes);
     const bool webgl2 = mContext > 0;
     if (!webgl2) {
