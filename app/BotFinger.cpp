@@ -53,10 +53,7 @@ std::vector<int> BotFinger::Drag(int from, int to) {
     const engine::Vec3 start = BoardDriver::CellPosition(from);
     const engine::Vec3 end = BoardDriver::ReleasePoint(from, to);
     mDrops.clear();
-    mBackend.PointerDown(start.x, start.y, kTouch);
-    mBackend.PointerMove((start.x + end.x) * 0.5f, (start.y + end.y) * 0.5f + 20, kTouch);
-    mBackend.PointerMove(end.x, end.y, kTouch);
-    mBackend.PointerUp(end.x, end.y, kTouch);
+    BoardDriver::Stroke(mBackend, start, end);
     Frames(4);
     GameBlockOperation* drag = GameBlockOperation::Instance();
     for (int i = 0; i < kDropFrames && drag->levelTileMove; ++i) mEngine.Frame();
