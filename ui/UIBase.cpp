@@ -1,8 +1,14 @@
 #include "ui/UIBase.h"
 
+#include "core/CommonFunction.h"
+#include "engine/Button.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Tween.h"
+#include "ui/GameLanguage.h"
 #include "ui/ScreenHost.h"
+
+UIBase::~UIBase() { StopListening(); }
 
 void UIBase::InitializeUI(engine::GameObject* uiRoot) {
     mRoot.Reset(uiRoot);
@@ -16,11 +22,21 @@ void UIBase::ShowUI(const MessageContent& paras) {
 }
 
 void UIBase::CloseUI(std::function<void()> callback) {
+    mShownSubscriptions.clear();
     OnClose();
     DoCloseAnimation(std::move(callback));
 }
 
-void UIBase::DestoryUI() { OnDestory(); }
+void UIBase::DestoryUI() {
+    OnDestory();
+    StopListening();
+}
+
+void UIBase::StopListening() {
+    mShownSubscriptions.clear();
+    mSubscriptions.clear();
+    mListening.reset();
+}
 
 ScreenHost* UIBase::Host() const {
     engine::GameObject* root = mRoot.get();
@@ -41,19 +57,55 @@ void UIBase::StopAllCoroutines() {
     if (ScreenHost* host = Host()) host->StopAllCoroutines();
 }
 
-void UIBase::PopIn(engine::GameObject* panel, float seconds) {
-    if (!panel) return;
+engine::TweenAwaiter UIBase::PopIn(engine::GameObject* panel, float seconds) {
+    if (!panel) return {};
     engine::Tween::Kill(panel);
-    engine::Tween::Scale(panel, 1.0f, seconds).From(0.0f).SetEase(engine::Ease::OutBack);
+    return engine::WaitForTween(engine::Tween::Scale(panel, 1.0f, seconds).From(0.0f).SetEase(engine::Ease::OutBack));
 }
 
-void UIBase::PopOut(engine::GameObject* panel, std::function<void()> callback) {
-    if (!panel) {
-        if (callback) callback();
+engine::TweenAwaiter UIBase::PopOut(engine::GameObject* panel) {
+    if (!panel) return {};
+    engine::Tween::Kill(panel);
+    return engine::WaitForTween(engine::Tween::Scale(panel, 0.0f, kPopSeconds).SetEase(engine::Ease::InBack));
+}
+
+engine::Coroutine UIBase::PopOutSequence(engine::GameObject* panel, std::function<void()> done) {
+    co_await PopOut(panel);
+    if (done) done();
+}
+
+void UIBase::PopOutThen(engine::GameObject* panel, std::function<void()> done) {
+    // Without a host to run the sequence on there is nothing to animate either.
+    if (!Host()) {
+        if (done) done();
         return;
     }
-    engine::Tween::Kill(panel);
-    engine::Tween::Scale(panel, 0.0f, kPopSeconds).SetEase(engine::Ease::InBack).OnComplete(std::move(callback));
+    StartCoroutine(PopOutSequence(panel, std::move(done)));
+}
+
+void UIBase::SetShown(engine::GameObject* child, bool shown) {
+    if (child) child->SetActive(shown);
+}
+
+void UIBase::SetShown(const engine::Component* child, bool shown) {
+    if (child) child->gameObject()->SetActive(shown);
+}
+
+void UIBase::SetText(engine::Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void UIBase::SetText(engine::Text* label, std::uint32_t textId) { SetText(label, GameLanguage::Text(textId)); }
+
+void UIBase::SetText(engine::Text* label, std::uint32_t textId, EAppLanguage language) {
+    SetText(label, CommonFunction::GetConstString(textId, language));
+}
+
+void UIBase::Listen(engine::Button* button, std::function<void()> handler) {
+    if (!button) return;
+    button->AddListener([listening = std::weak_ptr<char>(mListening), handler = std::move(handler)] {
+        if (!listening.expired()) handler();
+    });
 }
 
 engine::GameObject* UIBase::Child(const char* path) const {

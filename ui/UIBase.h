@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "core/EAppLanguage.h"
+#include "core/Event.h"
 #include "core/IObserver.h"
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "ui/EUICanvas.h"
 
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 class ScreenHost;
 
 // The screen object behind one screen's scene object: the manager calls the five entry points, a screen
@@ -23,7 +28,7 @@ class UIBase : public IObserver {
 public:
     static constexpr const char* NAME = "UIBase";
 
-    virtual ~UIBase() = default;
+    virtual ~UIBase();
 
     // Entry points, called only by the screen manager.
     void InitializeUI(engine::GameObject* uiRoot);
@@ -58,9 +63,31 @@ protected:
 
     static constexpr float kPopSeconds = 0.3f;
     // The shared dialog pop: the panel grows from 0 to 1 in 0.3 s, or the seconds given (out-back), over a
-    // dimmed background, and shrinks back in 0.3 s (in-back) before callback runs.
-    static void PopIn(engine::GameObject* panel, float seconds = kPopSeconds);
-    static void PopOut(engine::GameObject* panel, std::function<void()> callback);
+    // dimmed background, and shrinks back in 0.3 s (in-back). A sequence may co_await either's end.
+    static engine::TweenAwaiter PopIn(engine::GameObject* panel, float seconds = kPopSeconds);
+    static engine::TweenAwaiter PopOut(engine::GameObject* panel);
+    // The closing animation of a popped dialog: the panel pops out, then done runs.
+    void PopOutThen(engine::GameObject* panel, std::function<void()> done);
+
+    // Shows or hides a child (or the object of a bound component); a child the template may lack is skipped.
+    static void SetShown(engine::GameObject* child, bool shown);
+    static void SetShown(const engine::Component* child, bool shown);
+    // Writes a label: a string as it stands, or a constant string's id in the language in force or the one given.
+    static void SetText(engine::Text* label, const std::string& text);
+    static void SetText(engine::Text* label, std::uint32_t textId);
+    static void SetText(engine::Text* label, std::uint32_t textId, EAppLanguage language);
+    // Runs handler on each click of the button for as long as the screen exists.
+    void Listen(engine::Button* button, std::function<void()> handler);
+    // Runs handler on each raise of the event for as long as the screen exists.
+    template <typename... Args, typename Handler>
+    void Listen(Event<Args...>& event, Handler handler) {
+        mSubscriptions.push_back(event.Add(std::move(handler)));
+    }
+    // The same, for as long as the screen shows: closing it unsubscribes.
+    template <typename... Args, typename Handler>
+    void ListenWhileShown(Event<Args...>& event, Handler handler) {
+        mShownSubscriptions.push_back(event.Add(std::move(handler)));
+    }
 
     // One child of the root bound by path into a field: a GameObject* takes the child itself, a pointer to
     // a component type takes that component of the child.
@@ -83,6 +110,13 @@ protected:
 
 private:
     ScreenHost* Host() const;
+    static engine::Coroutine PopOutSequence(engine::GameObject* panel, std::function<void()> done);
+    // Drops what the screen listens to: on destruction, and (for the shown part) on close.
+    void StopListening();
 
     engine::Handle<engine::GameObject> mRoot;
+    std::vector<Subscription> mSubscriptions;
+    std::vector<Subscription> mShownSubscriptions;
+    // Held while the screen exists; a button's click handler runs only while it is.
+    std::shared_ptr<char> mListening = std::make_shared<char>();
 };

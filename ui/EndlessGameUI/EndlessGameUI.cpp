@@ -113,34 +113,26 @@ void EndlessGameUI::OnInitialize(engine::GameObject* uiRoot) {
 }
 
 void EndlessGameUI::BindingBtnEvent() {
-    const auto on = [](UIButton* button, std::function<void()> action) {
-        if (button) button->AddListener(std::move(action));
-    };
-    on(Btn_Setting, [] { UIManager::Instance()->ShowGameUI("GameSettingUI"); });
-    on(Btn_Share, [this] { Share(); });
-    on(Btn_Rate, [] { UIManager::Instance()->ShowGameUI("RateUI"); });
-    on(Btn_PropNumber, [this] { ChooseProp(GamePropType::Number, AnimPropNumber); });
-    on(Btn_PropDirection, [this] { ChooseProp(GamePropType::Direction, AnimPropDirection); });
-    on(Btn_CloseUseProp, [this] { SetUsePropUIState(false, GamePropType::Count); });
-    on(Btn_PropDoubleScore, [this] { BtnEvntWatchAD(); });
+    Listen(Btn_Setting, [] { UIManager::Instance()->ShowGameUI("GameSettingUI"); });
+    Listen(Btn_Share, [this] { Share(); });
+    Listen(Btn_Rate, [] { UIManager::Instance()->ShowGameUI("RateUI"); });
+    Listen(Btn_PropNumber, [this] { ChooseProp(GamePropType::Number, AnimPropNumber); });
+    Listen(Btn_PropDirection, [this] { ChooseProp(GamePropType::Direction, AnimPropDirection); });
+    Listen(Btn_CloseUseProp, [this] { SetUsePropUIState(false, GamePropType::Count); });
+    Listen(Btn_PropDoubleScore, [this] { BtnEvntWatchAD(); });
 }
 
 void EndlessGameUI::OnShow(const MessageContent&) {
     if (PlayerData* profile = PlayerData::Instance())
-        mScoreChanged = profile->eventUpdateScore.Add([this](int score) { OnUpdateCurScore(score); });
-    mTutorialsDone = TutorialsData::eventUpdateTutorials().Add([this] { OnUpdateTutorials(); });
+        ListenWhileShown(profile->eventUpdateScore, [this](int score) { OnUpdateCurScore(score); });
+    ListenWhileShown(TutorialsData::eventUpdateTutorials(), [this] { OnUpdateTutorials(); });
     if (InlandSdkTools* sdk = InlandSdkTools::instance()) {
-        hud::SetShown(Btn_Share, sdk->ShowState("share"));
-        hud::SetShown(Btn_Rate, sdk->ShowMarket());
+        SetShown(Btn_Share, sdk->ShowState("share"));
+        SetShown(Btn_Rate, sdk->ShowMarket());
     }
     OnGameStart();
     // A resumed board without a move ended the game before this HUD listened for it.
     if (GameLogic::HasInstance() && GameLogic::Instance()->mGameState() == GamePlayState::GameOver) OnGameOver();
-}
-
-void EndlessGameUI::OnClose() {
-    mScoreChanged.Reset();
-    mTutorialsDone.Reset();
 }
 
 void EndlessGameUI::OnDestory() {
@@ -207,7 +199,7 @@ void EndlessGameUI::OnGameStart() {
 
 void EndlessGameUI::ResetUI() {
     OnUpdateTutorials();
-    hud::SetShown(Gobj_NewRecord, false);
+    SetShown(Gobj_NewRecord, false);
     SetUsePropUIState(false, GamePropType::Count);
     UpdateProp();
     ForgetVideoRequests();
@@ -221,8 +213,8 @@ void EndlessGameUI::ResetUI() {
 
 void EndlessGameUI::OnUpdateTutorials() {
     const bool tutorial = PlayerData::Instance() && PlayerData::Instance()->mIsNewTutorials();
-    hud::SetShown(Btn_PropNumber, !tutorial);
-    hud::SetShown(Btn_PropDirection, !tutorial);
+    SetShown(Btn_PropNumber, !tutorial);
+    SetShown(Btn_PropDirection, !tutorial);
 }
 
 void EndlessGameUI::OnGameOver() {
@@ -235,13 +227,13 @@ void EndlessGameUI::OnGameOver() {
         trees->SetNewRecordState(_newRecord);
     }
     if (_newRecord) {
-        hud::SetShown(Gobj_NewRecord, true);
+        SetShown(Gobj_NewRecord, true);
         hud::PlaySound("newrecord");
     }
     SetUsePropUIState(false, GamePropType::Count);
 }
 
-void EndlessGameUI::UpdateTreeNum(int tree) { hud::SetText(Txt_TreeNum, std::to_string(tree)); }
+void EndlessGameUI::UpdateTreeNum(int tree) { SetText(Txt_TreeNum, std::to_string(tree)); }
 
 // ---- score ----
 
@@ -264,20 +256,20 @@ void EndlessGameUI::ShowScoreNumAnim(float delay) {
     TweenNumber* counter = text->GetComponent<TweenNumber>();
     if (!counter) counter = text->AddComponent<TweenNumber>();
     counter->TweenTo(_curScore - LastChangeScore, _curScore, kScoreSeconds, delay, [this] { UpdateScore(); });
-    hud::SetText(Txt_TempCurScore, std::to_string(_curScore));
+    SetText(Txt_TempCurScore, std::to_string(_curScore));
 }
 
 void EndlessGameUI::UpdateScore() {
     if (_recordScore < 0) {
         _recordScore = PlayerData::Instance() ? PlayerData::Instance()->GetEndlessGameRecord() : 0;
-        hud::SetText(Txt_RecordScore, std::to_string(_recordScore));
+        SetText(Txt_RecordScore, std::to_string(_recordScore));
     }
     if (_recordScore < _curScore) {
         _recordScore = _curScore;
         _newRecord = true;
-        hud::SetText(Txt_RecordScore, std::to_string(_recordScore));
+        SetText(Txt_RecordScore, std::to_string(_recordScore));
     }
-    hud::SetText(Txt_CurScore, std::to_string(_curScore));
+    SetText(Txt_CurScore, std::to_string(_curScore));
     CheckWatchAd();
 }
 

@@ -43,7 +43,6 @@ public:
 
     void OnInitialize(engine::GameObject* uiRoot) override;
     void OnShow(const MessageContent& paras) override;
-    void OnClose() override;
     void OnDestory() override;
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
     void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;
@@ -156,8 +155,6 @@ private:
     int _curBoxAddTime = 0;
     engine::CoroutineHandle _corBoxCountDown;
     engine::CoroutineHandle mBoxWait;
-    Subscription mScoreChanged;
-    Subscription mTutorialsDone;
     Subscription mVideoDone;
     Subscription mVideoFailed;
 };

@@ -60,16 +60,16 @@ engine::Coroutine EndlessGameUI::BoxWait(float seconds) {
 void EndlessGameUI::EnterTreasureBox() {
     const bool free = PlayerData::Instance() && PlayerData::Instance()->isBoxWatchAd();
     if (!free) hud::Analytics(hud::Formatted("Game_Video_{0}_Show", kBoxVideo));
-    hud::SetShown(Btn_PropDoubleScore, true);
-    hud::SetShown(Gobj_PropDoubleScore_DoubleScoreAD, !free);
-    hud::SetShown(Gobj_PropDoubleScore_EffDoubleScore, false);
+    SetShown(Btn_PropDoubleScore, true);
+    SetShown(Gobj_PropDoubleScore_DoubleScoreAD, !free);
+    SetShown(Gobj_PropDoubleScore_EffDoubleScore, false);
     isCanWatchAd = true;
     WriteBoxCaption(hud::Language());
 }
 
 void EndlessGameUI::WriteBoxCaption(EAppLanguage language) {
     // While the double score runs, the box shows its count-down instead.
-    if (isCanWatchAd && !_corBoxCountDown) hud::SetText(Txt_PropDoubleScore_CountDown, CommonFunction::GetConstString(kBoxCaption, language));
+    if (isCanWatchAd && !_corBoxCountDown) SetText(Txt_PropDoubleScore_CountDown, kBoxCaption, language);
 }
 
 void EndlessGameUI::BtnEvntWatchAD() {
@@ -104,8 +104,8 @@ void EndlessGameUI::WatchAdBack() {
 
 engine::Coroutine EndlessGameUI::BoxAddCountDown() {
     _curBoxAddTime = BoxAddTime;
-    hud::SetShown(Gobj_PropDoubleScore_DoubleScoreAD, false);
-    hud::SetShown(Gobj_PropDoubleScore_EffDoubleScore, true);
+    SetShown(Gobj_PropDoubleScore_DoubleScoreAD, false);
+    SetShown(Gobj_PropDoubleScore_EffDoubleScore, true);
     for (;;) {
         if (_curBoxAddTime <= 0) {
             // This sequence is ending on its own: it is no longer the running count-down to stop.
@@ -116,7 +116,7 @@ engine::Coroutine EndlessGameUI::BoxAddCountDown() {
         --_curBoxAddTime;
         char label[16];
         std::snprintf(label, sizeof label, "%02d:%02d", _curBoxAddTime / 60, _curBoxAddTime % 60);
-        hud::SetText(Txt_PropDoubleScore_CountDown, label);
+        SetText(Txt_PropDoubleScore_CountDown, label);
         co_await engine::WaitForSeconds(1);
     }
 }
@@ -126,8 +126,8 @@ void EndlessGameUI::ExitTreasureBox() {
     // An old count-down must not cut a later double-score period short or run on into the next game.
     if (_corBoxCountDown) StopCoroutine(_corBoxCountDown);
     _corBoxCountDown = {};
-    hud::SetShown(Btn_PropDoubleScore, false);
-    hud::SetShown(Gobj_PropDoubleScore_EffDoubleScore, false);
+    SetShown(Btn_PropDoubleScore, false);
+    SetShown(Gobj_PropDoubleScore_EffDoubleScore, false);
     isCanWatchAd = false;
 }
 

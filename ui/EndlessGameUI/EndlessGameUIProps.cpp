@@ -89,11 +89,11 @@ void EndlessGameUI::UpdateProp(GamePropType type, int num) {
     const bool disabled = num <= 0 && (adNum <= 0 || !RewardedVideosOn());
     engine::Text* value = number ? Txt_NumberValue : Txt_DirectionValue;
     engine::GameObject* videoMark = number ? Gobj_NumberAD : Gobj_DirectionAD;
-    hud::SetText(value, Times(num));
-    hud::SetShown(number ? Gobj_PropNumber_bg : Gobj_PropDirection_bg, !disabled);
-    hud::SetShown(number ? Gobj_PropNumber_NumberDisable : Gobj_PropDirection_DirectionDisable, disabled);
-    hud::SetShown(value, num > 0);
-    hud::SetShown(videoMark, num <= 0);
+    SetText(value, Times(num));
+    SetShown(number ? Gobj_PropNumber_bg : Gobj_PropDirection_bg, !disabled);
+    SetShown(number ? Gobj_PropNumber_NumberDisable : Gobj_PropDirection_DirectionDisable, disabled);
+    SetShown(value, num > 0);
+    SetShown(videoMark, num <= 0);
     if (!disabled && num <= 0) hud::Analytics(hud::Formatted("Game_Video_{0}_Show", VideoEventType(type)));
 }
 
@@ -119,16 +119,16 @@ void EndlessGameUI::SetUsePropUIState(bool state, GamePropType type) {
         }
     }
     ChoosePropType() = type;
-    hud::SetShown(Gobj_UsePropHollow, state);
+    SetShown(Gobj_UsePropHollow, state);
     WriteUseTip(type, hud::Language());
     IsUsingProp() = state;
     if (state && board) board->CloseHint();
 }
 
 void EndlessGameUI::WriteUseTip(GamePropType type, EAppLanguage language) {
-    if (type == GamePropType::Number) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipNumber, language));
-    else if (type == GamePropType::Direction) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipDirection, language));
-    else hud::SetText(Txt_UseTip, "");
+    if (type == GamePropType::Number) SetText(Txt_UseTip, kTipNumber, language);
+    else if (type == GamePropType::Direction) SetText(Txt_UseTip, kTipDirection, language);
+    else SetText(Txt_UseTip, "");
 }
 
 bool EndlessGameUI::LeaveProp() {

@@ -82,7 +82,7 @@ void GameOverUI::BindingBtnEvent() {
 
 void GameOverUI::DoShowAnimation() { PopIn(Gobj_Root); }
 
-void GameOverUI::DoCloseAnimation(std::function<void()> callback) { PopOut(Gobj_Root, std::move(callback)); }
+void GameOverUI::DoCloseAnimation(std::function<void()> callback) { PopOutThen(Gobj_Root, std::move(callback)); }
 
 void GameOverUI::OnShow(const MessageContent&) {
     isAding = false;

@@ -52,7 +52,7 @@ void GameSettingUI::BindingBtnEvent() {
 
 void GameSettingUI::DoShowAnimation() { PopIn(Gobj_Root); }
 
-void GameSettingUI::DoCloseAnimation(std::function<void()> callback) { PopOut(Gobj_Root, std::move(callback)); }
+void GameSettingUI::DoCloseAnimation(std::function<void()> callback) { PopOutThen(Gobj_Root, std::move(callback)); }
 
 void GameSettingUI::OnShow(const MessageContent&) {
     nativeState = false;

@@ -64,5 +64,5 @@ void GetPropUI::DoShowAnimation() {
 
 void GetPropUI::DoCloseAnimation(std::function<void()> callback) {
     FadeDim(0, kDimOutSeconds, false);
-    PopOut(Gobj_Root, std::move(callback));
+    PopOutThen(Gobj_Root, std::move(callback));
 }

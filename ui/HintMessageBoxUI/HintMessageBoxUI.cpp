@@ -60,7 +60,7 @@ void HintMessageBoxUI::Press(const std::function<void()>& action) {
 
 void HintMessageBoxUI::DoShowAnimation() { PopIn(Gobj_Root); }
 
-void HintMessageBoxUI::DoCloseAnimation(std::function<void()> callback) { PopOut(Gobj_Root, std::move(callback)); }
+void HintMessageBoxUI::DoCloseAnimation(std::function<void()> callback) { PopOutThen(Gobj_Root, std::move(callback)); }
 
 std::optional<std::vector<std::uint32_t>> HintMessageBoxUI::NotificationRegister() {
     return std::vector<std::uint32_t>{MessageID::UI_GAME_SHOW_MESSAGEBOX};

@@ -8,5 +8,5 @@ public:
 
     void OnInitialize(engine::GameObject* uiRoot) override;
     void DoShowAnimation() override { PopIn(Gobj_Root); }
-    void DoCloseAnimation(std::function<void()> callback) override { PopOut(Gobj_Root, std::move(callback)); }
+    void DoCloseAnimation(std::function<void()> callback) override { PopOutThen(Gobj_Root, std::move(callback)); }
 };
