@@ -21,15 +21,9 @@ namespace {
 // Constant strings: restart refused during the tutorial, and while the board is busy.
 constexpr std::uint32_t kTextRestartInTutorial = 14;
 constexpr std::uint32_t kTextRestartBusy = 129;
-// How long the dialog's pop-in takes, after which the native advertisement may show.
-constexpr float kPopSeconds = 0.3f;
 // Ink of the chosen language on its marker, and of the other one on the track.
 const engine::Color kChosenInk = engine::Color::White();
 const engine::Color kOtherInk = engine::Color::FromHex(0x5A6478);
-
-void Listen(engine::Button* button, std::function<void()> action) {
-    if (button) button->AddListener(std::move(action));
-}
 
 }  // namespace
 
@@ -50,16 +44,15 @@ void GameSettingUI::BindingBtnEvent() {
     Listen(mBtnLanguageEn, [] { GameLanguage::Choose(EAppLanguage::English); });
 }
 
-void GameSettingUI::DoShowAnimation() { PopIn(Gobj_Root); }
+void GameSettingUI::DoShowAnimation() { _nativeWait = StartCoroutine(PopInThenNative()); }
 
 void GameSettingUI::DoCloseAnimation(std::function<void()> callback) { PopOutThen(Gobj_Root, std::move(callback)); }
 
 void GameSettingUI::OnShow(const MessageContent&) {
     nativeState = false;
-    if (Gobj_adsize) Gobj_adsize->SetActive(false);
+    SetShown(Gobj_adsize, false);
     UpdateSoundState();
     UpdateLanguageRow();
-    _nativeWait = StartCoroutine(ShowNativeAfterPop());
 }
 
 void GameSettingUI::OnClose() {
@@ -67,7 +60,7 @@ void GameSettingUI::OnClose() {
     _nativeWait = {};
     if (nativeState) InlandSdkTools::instance()->HideNativeAd();
     nativeState = false;
-    if (Gobj_adsize) Gobj_adsize->SetActive(false);
+    SetShown(Gobj_adsize, false);
 }
 
 void GameSettingUI::OnChangeLanguage(EAppLanguage) { UpdateLanguageRow(); }
@@ -128,10 +121,8 @@ void GameSettingUI::OnBtnRestart() {
     MessageCenter::Instance()->NotifyObserver(MessageID::UI_GAME_PLAYGAMESTART);
 }
 
-engine::Coroutine GameSettingUI::ShowNativeAfterPop() {
-    co_await engine::WaitForSeconds(kPopSeconds);
-    // Sequences run before tweens in a frame: one more frame lets the pop-in reach its rest size.
-    co_await engine::NextFrame();
+engine::Coroutine GameSettingUI::PopInThenNative() {
+    co_await PopIn(Gobj_Root);
     _nativeWait = {};
     if (UIManager::Instance()->IsTheUIShowing(NAME)) ShowNative();
 }

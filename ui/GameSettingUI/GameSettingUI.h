@@ -30,8 +30,8 @@ private:
     void UpdateSoundState();
     // Marks the language in force in the language row.
     void UpdateLanguageRow();
-    // After the show animation, fills the frame with a native advertisement if one is ready.
-    engine::Coroutine ShowNativeAfterPop();
+    // Pops the dialog in; at its rest size, fills the frame with a native advertisement if one is ready.
+    engine::Coroutine PopInThenNative();
     void ShowNative();
 
     engine::CoroutineHandle _nativeWait;

@@ -15,10 +15,6 @@ EAppLanguage Language() {
     return profile ? profile->CurrentLanguage() : EAppLanguage::Chinese;
 }
 
-void Show(UIButton* button, bool show) {
-    if (button) button->gameObject()->SetActive(show);
-}
-
 }  // namespace
 
 void HintMessageBoxUI::OnInitialize(engine::GameObject* uiRoot) {
@@ -30,22 +26,22 @@ void HintMessageBoxUI::OnInitialize(engine::GameObject* uiRoot) {
 
 void HintMessageBoxUI::OnChangeLanguage(EAppLanguage language) { ShowTexts(language); }
 
-void HintMessageBoxUI::SetText(engine::Text* text, std::uint32_t id, EAppLanguage language, bool wrap) {
+void HintMessageBoxUI::FillText(engine::Text* text, std::uint32_t id, EAppLanguage language, bool wrap) {
     if (text) TextFit::Fill(*text, CommonFunction::GetConstString(id, language), mTemplateSizes[text], wrap);
 }
 
 void HintMessageBoxUI::ShowTexts(EAppLanguage language) {
-    SetText(Txt_Yes_YesTxt, mTexts.SureTxt, language);
-    SetText(Txt_Sure_SureTxt, mTexts.SureTxt, language);
-    SetText(Txt_Cancel_CancelTxt, mTexts.CancelTxt, language);
-    SetText(Txt_Info, mTexts.Info, language, true);
-    SetText(Txt_Title, mTexts.Title, language);
+    FillText(Txt_Yes_YesTxt, mTexts.SureTxt, language);
+    FillText(Txt_Sure_SureTxt, mTexts.SureTxt, language);
+    FillText(Txt_Cancel_CancelTxt, mTexts.CancelTxt, language);
+    FillText(Txt_Info, mTexts.Info, language, true);
+    FillText(Txt_Title, mTexts.Title, language);
 }
 
 void HintMessageBoxUI::BindingBtnEvent() {
-    if (Btn_Sure) Btn_Sure->AddListener([this] { Press(SureAction); });
-    if (Btn_Cancel) Btn_Cancel->AddListener([this] { Press(CancelAction); });
-    if (Btn_Yes) Btn_Yes->AddListener([this] { Press(YesAction); });
+    Listen(Btn_Sure, [this] { Press(SureAction); });
+    Listen(Btn_Cancel, [this] { Press(CancelAction); });
+    Listen(Btn_Yes, [this] { Press(YesAction); });
 }
 
 void HintMessageBoxUI::Press(const std::function<void()>& action) {
@@ -75,14 +71,14 @@ void HintMessageBoxUI::SetMessageBoxInfo(const MessageInfo& info) {
     switch (info.Type) {
         case MessageBoxType::None:
         case MessageBoxType::YesAndNo:
-            Show(Btn_Sure, true);
-            Show(Btn_Cancel, true);
-            Show(Btn_Yes, false);
+            SetShown(Btn_Sure, true);
+            SetShown(Btn_Cancel, true);
+            SetShown(Btn_Yes, false);
             break;
         case MessageBoxType::Yes:
-            Show(Btn_Sure, false);
-            Show(Btn_Cancel, false);
-            Show(Btn_Yes, true);
+            SetShown(Btn_Sure, false);
+            SetShown(Btn_Cancel, false);
+            SetShown(Btn_Yes, true);
             break;
     }
     mTexts = {info.Title, info.Info, info.SureTxt, info.CancelTxt, info.Type, nullptr, nullptr};

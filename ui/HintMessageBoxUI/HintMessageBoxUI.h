@@ -31,7 +31,7 @@ private:
     void BindingBtnEvent();
     void Press(const std::function<void()>& action);
     void ShowTexts(EAppLanguage language);
-    void SetText(engine::Text* text, std::uint32_t id, EAppLanguage language, bool wrap = false);
+    void FillText(engine::Text* text, std::uint32_t id, EAppLanguage language, bool wrap = false);
 
     // The ids of the texts on show.
     MessageInfo mTexts;
