@@ -105,10 +105,6 @@ void EndlessGameUI::OnInitialize(engine::GameObject* uiRoot) {
     AnimPropNumber = Btn_PropNumber ? Btn_PropNumber->gameObject()->GetComponent<engine::Animator>() : nullptr;
     AnimPropDirection = Btn_PropDirection ? Btn_PropDirection->gameObject()->GetComponent<engine::Animator>() : nullptr;
     if (GameTreeManager* trees = GameTreeManager::Instance()) trees->UpdateTreeNum = [this](int tree) { UpdateTreeNum(tree); };
-    if (GameADManager* ads = GameADManager::instance()) {
-        mVideoDone = ads->eventAwardVideoCallBack.Add([this](const std::string& eventtype) { OnAwardVideoCallBack(eventtype); });
-        mVideoFailed = ads->eventAwardVideoFailed.Add([this](const std::string& eventtype) { OnAwardVideoFailed(eventtype); });
-    }
     BindingBtnEvent();
 }
 
@@ -137,8 +133,7 @@ void EndlessGameUI::OnShow(const MessageContent&) {
 
 void EndlessGameUI::OnDestory() {
     if (GameTreeManager::HasInstance()) GameTreeManager::Instance()->UpdateTreeNum = nullptr;
-    mVideoDone.Reset();
-    mVideoFailed.Reset();
+    mVideos.Forget();
     IsUsingProp() = false;
 }
 
@@ -335,20 +330,14 @@ std::optional<GamePropType> EndlessGameUI::PropOfVideo(const std::string& eventt
     return std::nullopt;
 }
 
-void EndlessGameUI::OnAwardVideoCallBack(const std::string& eventtype) {
-    if (const std::optional<GamePropType> type = PropOfVideo(eventtype)) PropVideoWatched(*type);
-    else if (eventtype == kBoxVideo) BoxVideoWatched();
-}
-
-void EndlessGameUI::OnAwardVideoFailed(const std::string& eventtype) {
-    if (const std::optional<GamePropType> type = PropOfVideo(eventtype)) PropVideoFailed(*type);
-    else if (eventtype == kBoxVideo) BoxVideoFailed();
+void EndlessGameUI::OnVideoAnswer(const std::string& eventtype, bool watched) {
+    if (const std::optional<GamePropType> type = PropOfVideo(eventtype)) watched ? PropVideoWatched(*type) : PropVideoFailed(*type);
+    else if (eventtype == kBoxVideo) watched ? BoxVideoWatched() : BoxVideoFailed();
 }
 
 void EndlessGameUI::ForgetVideoRequests() {
-    mPropVideo.reset();
+    mVideos.Forget();
     mAdLock = false;
-    mBoxVideo = false;
 }
 
 // ---- share ----

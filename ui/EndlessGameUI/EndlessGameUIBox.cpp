@@ -73,7 +73,7 @@ void EndlessGameUI::WriteBoxCaption(EAppLanguage language) {
 }
 
 void EndlessGameUI::BtnEvntWatchAD() {
-    if (_corBoxCountDown || !isCanWatchAd || mBoxVideo) return;
+    if (_corBoxCountDown || !isCanWatchAd || mVideos.Waiting(kBoxVideo)) return;
     if (PlayerData::Instance() && PlayerData::Instance()->isBoxWatchAd()) {
         SetWatchedAdCount(_watchedAdCount + 1);
         WatchAdBack();
@@ -87,8 +87,7 @@ void EndlessGameUI::BtnEvntWatchAD() {
     }
     SetWatchedAdCount(_watchedAdCount + 1);
     hud::Analytics(hud::Formatted("Game_Video_{0}_Clicked", kBoxVideo));
-    mBoxVideo = true;
-    GameADManager::instance()->PlayAwardVideo(kBoxVideo);
+    mVideos.Ask(kBoxVideo);
 }
 
 void EndlessGameUI::WatchAdBack() {
@@ -132,15 +131,11 @@ void EndlessGameUI::ExitTreasureBox() {
 }
 
 void EndlessGameUI::BoxVideoWatched() {
-    if (!mBoxVideo) return;
-    mBoxVideo = false;
     hud::Analytics(hud::Formatted("Game_Video_{0}_Success", kBoxVideo));
     WatchAdBack();
 }
 
 void EndlessGameUI::BoxVideoFailed() {
-    if (!mBoxVideo) return;
-    mBoxVideo = false;
     hud::Analytics(hud::Formatted("Game_Video_{0}_Cancel", kBoxVideo));
     ExitTreasureBox();
 }

@@ -162,8 +162,7 @@ void EndlessGameUI::ConfirmUseProp(int index) {
     }
     const int watched = GameData::Instance()->PropAdNum - props->GetADPropNum(type);
     mAdLock = true;
-    mPropVideo = type;
-    ads->PlayAwardVideo(VideoEventType(type));
+    mVideos.Ask(VideoEventType(type));
     hud::AnalyticsMap("GameVideo", std::string(PropName(type)) + "_Clicked_" + std::to_string(watched));
 }
 
@@ -179,9 +178,7 @@ void EndlessGameUI::UseAdProp(GamePropType type) {
 // ---- prop videos ----
 
 void EndlessGameUI::PropVideoWatched(GamePropType type) {
-    // Only the video this HUD waits for counts; a board still moving takes its prop when it comes to rest.
-    if (mPropVideo != type) return;
-    mPropVideo.reset();
+    // A board still moving takes the prop when it comes to rest.
     if (BoardBusy()) {
         engine::Debug::Log(std::string("prop video ") + VideoEventType(type) + " came back while the board was busy; the prop is used when it comes to rest");
         StartCoroutine(UsePropVideoAtRest(type));
@@ -208,8 +205,6 @@ void EndlessGameUI::UsePropVideo(GamePropType type) {
 }
 
 void EndlessGameUI::PropVideoFailed(GamePropType type) {
-    if (mPropVideo != type) return;
-    mPropVideo.reset();
     GameProp* props = Props();
     const int watched = GameData::Instance()->PropAdNum - (props ? props->GetADPropNum(type) : 0);
     hud::AnalyticsMap("GameVideo", std::string(PropName(type)) + "_Close_" + std::to_string(watched));

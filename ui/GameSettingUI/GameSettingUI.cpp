@@ -14,6 +14,7 @@
 #include "rules/GameLogic.h"
 #include "ui/GameLanguage.h"
 #include "ui/HintManager.h"
+#include "ui/NewGame.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -114,11 +115,9 @@ void GameSettingUI::OnBtnRestart() {
     }
     InlandSdkTools* sdk = InlandSdkTools::instance();
     sdk->LevelFinish("level_0");
-    GameLogic::Instance()->ResetGame(0, 0);
-    Close();
+    NewGame::Start(NAME);
     if (GameADManager* ads = GameADManager::instance()) ads->ShowInterstitialVideoAd("restart");
     sdk->CustomEventMap("Game", "Replay_Setting", "1");
-    MessageCenter::Instance()->NotifyObserver(MessageID::UI_GAME_PLAYGAMESTART);
 }
 
 engine::Coroutine GameSettingUI::PopInThenNative() {
