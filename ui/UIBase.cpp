@@ -83,17 +83,11 @@ void UIBase::PopOutThen(engine::GameObject* panel, std::function<void()> done) {
     StartCoroutine(PopOutSequence(panel, std::move(done)));
 }
 
-void UIBase::SetShown(engine::GameObject* child, bool shown) {
-    if (child) child->SetActive(shown);
-}
+void UIBase::SetShown(engine::GameObject* child, bool shown) { child->SetActive(shown); }
 
-void UIBase::SetShown(const engine::Component* child, bool shown) {
-    if (child) child->gameObject()->SetActive(shown);
-}
+void UIBase::SetShown(const engine::Component* child, bool shown) { child->gameObject()->SetActive(shown); }
 
-void UIBase::SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
+void UIBase::SetText(engine::Text* label, const std::string& text) { label->text = text; }
 
 void UIBase::SetText(engine::Text* label, std::uint32_t textId) { SetText(label, GameLanguage::Text(textId)); }
 
@@ -102,7 +96,6 @@ void UIBase::SetText(engine::Text* label, std::uint32_t textId, EAppLanguage lan
 }
 
 void UIBase::Listen(engine::Button* button, std::function<void()> handler) {
-    if (!button) return;
     button->AddListener([listening = std::weak_ptr<char>(mListening), handler = std::move(handler)] {
         if (!listening.expired()) handler();
     });

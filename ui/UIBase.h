@@ -69,7 +69,7 @@ protected:
     // The closing animation of a popped dialog: the panel pops out, then done runs.
     void PopOutThen(engine::GameObject* panel, std::function<void()> done);
 
-    // Shows or hides a child (or the object of a bound component); a child the template may lack is skipped.
+    // Shows or hides a bound child (or the object of a bound component).
     static void SetShown(engine::GameObject* child, bool shown);
     static void SetShown(const engine::Component* child, bool shown);
     // Writes a label: a string as it stands, or a constant string's id in the language in force or the one given.
@@ -103,7 +103,8 @@ protected:
         std::function<bool(engine::GameObject*)> assign;
     };
     // Binds the children from one table of paths, read side by side with the template; a missing child or
-    // component is logged with its path and leaves the field null.
+    // component is logged with its path and leaves the field null. Every screen is opened by a test that
+    // fails on such a log, so the screens use their bound children without checking them.
     void Bind(std::initializer_list<ChildBinding> bindings);
     // A child of the root by path; logged and null when missing.
     engine::GameObject* Child(const char* path) const;

@@ -102,8 +102,8 @@ std::string EndlessGameUI::ScoreBucket(int score) {
 void EndlessGameUI::OnInitialize(engine::GameObject* uiRoot) {
     EndlessGameUIBase::OnInitialize(uiRoot);
     GameUIAnim = uiRoot ? uiRoot->GetComponent<engine::Animator>() : nullptr;
-    AnimPropNumber = Btn_PropNumber ? Btn_PropNumber->gameObject()->GetComponent<engine::Animator>() : nullptr;
-    AnimPropDirection = Btn_PropDirection ? Btn_PropDirection->gameObject()->GetComponent<engine::Animator>() : nullptr;
+    AnimPropNumber = Btn_PropNumber->gameObject()->GetComponent<engine::Animator>();
+    AnimPropDirection = Btn_PropDirection->gameObject()->GetComponent<engine::Animator>();
     if (GameTreeManager* trees = GameTreeManager::Instance()) trees->UpdateTreeNum = [this](int tree) { UpdateTreeNum(tree); };
     BindingBtnEvent();
 }
@@ -246,7 +246,6 @@ void EndlessGameUI::OnUpdateCurScore(int curscore) {
 }
 
 void EndlessGameUI::ShowScoreNumAnim(float delay) {
-    if (!Txt_CurScore) return;
     engine::GameObject* text = Txt_CurScore->gameObject();
     TweenNumber* counter = text->GetComponent<TweenNumber>();
     if (!counter) counter = text->AddComponent<TweenNumber>();

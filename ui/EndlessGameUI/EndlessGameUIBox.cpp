@@ -31,7 +31,7 @@ void EndlessGameUI::CheckWatchAd() {
     GameLogic* rules = GameLogic::Instance();
     PlayerData* profile = PlayerData::Instance();
     if (!rules || !profile || rules->mGameState() != GamePlayState::Playing || profile->mIsNewTutorials()) return;
-    if (!Btn_PropDoubleScore || Btn_PropDoubleScore->gameObject()->activeSelf()) return;
+    if (Btn_PropDoubleScore->gameObject()->activeSelf()) return;
     if (!profile->isBoxWatchAd() && !BoxVideoReady()) return;
     if (openBoxNeedTime <= 0) UpdateWatchAdNeedTime();
     if (_corBoxCountDown) return;

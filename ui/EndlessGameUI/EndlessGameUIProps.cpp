@@ -108,14 +108,14 @@ void EndlessGameUI::ChooseProp(GamePropType type, engine::Animator* shake) {
 
 void EndlessGameUI::SetUsePropUIState(bool state, GamePropType type) {
     GameDrawManager* board = GameDrawManager::Instance();
-    if (!mCenterSize && Gobj_CenterSize && board) {
+    if (!mCenterSize && board) {
         if (LevelTile* centre = board->GetCenterPos()) {
             mCenterSize = Gobj_CenterSize;
             const engine::Vec2 cell = centre->gameObject()->size();
             const float cells = static_cast<float>(GameData::Instance()->MaskSize);
             mCenterSize->SetPosition(centre->gameObject()->position());
             mCenterSize->SetSize({cell.x * cells, cell.y * cells});
-            if (Gobj_hollow) Gobj_hollow->SetLocalScale({cell.x * cells, cell.y * cells, 0});
+            Gobj_hollow->SetLocalScale({cell.x * cells, cell.y * cells, 0});
         }
     }
     ChoosePropType() = type;

@@ -80,15 +80,15 @@ void GameSettingUI::OnBtnVoice() {
 void GameSettingUI::UpdateSoundState() {
     const SoundManager* sound = SoundManager::Instance();
     const engine::Image* source = sound && sound->IsMute() ? Img_voice_voice_close : Img_voice_voice_open;
-    if (Img_voice && source) Img_voice->sprite = source->sprite;
+    Img_voice->sprite = source->sprite;
 }
 
 void GameSettingUI::UpdateLanguageRow() {
     const bool english = PlayerData::Instance() && PlayerData::Instance()->CurrentLanguage() == EAppLanguage::English;
     const engine::Button* chosen = english ? mBtnLanguageEn : mBtnLanguageZh;
-    if (Gobj_Language_Pill && chosen) Gobj_Language_Pill->SetLocalPosition(chosen->gameObject()->localPosition());
-    if (Txt_Language_zh_Text) Txt_Language_zh_Text->color = english ? kOtherInk : kChosenInk;
-    if (Txt_Language_en_Text) Txt_Language_en_Text->color = english ? kChosenInk : kOtherInk;
+    Gobj_Language_Pill->SetLocalPosition(chosen->gameObject()->localPosition());
+    Txt_Language_zh_Text->color = english ? kOtherInk : kChosenInk;
+    Txt_Language_en_Text->color = english ? kChosenInk : kOtherInk;
 }
 
 bool GameSettingUI::CanRestart() {
@@ -127,7 +127,6 @@ engine::Coroutine GameSettingUI::PopInThenNative() {
 }
 
 void GameSettingUI::ShowNative() {
-    if (!Gobj_topleft || !Gobj_bottomright || !Gobj_adsize) return;
     const engine::Vec3 topleft = Gobj_topleft->position(), bottomright = Gobj_bottomright->position();
     // Window pixels, origin at the top left, as the SDK places its view.
     const engine::Vec2 a = engine::Camera::WorldToScreenPoint({topleft.x, topleft.y});

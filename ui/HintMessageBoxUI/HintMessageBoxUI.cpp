@@ -20,14 +20,14 @@ EAppLanguage Language() {
 void HintMessageBoxUI::OnInitialize(engine::GameObject* uiRoot) {
     HintMessageBoxUIBase::OnInitialize(uiRoot);
     for (const engine::Text* text : {Txt_Info, Txt_Title, Txt_Sure_SureTxt, Txt_Cancel_CancelTxt, Txt_Yes_YesTxt})
-        if (text) mTemplateSizes[text] = text->fontSize;
+        mTemplateSizes[text] = text->fontSize;
     BindingBtnEvent();
 }
 
 void HintMessageBoxUI::OnChangeLanguage(EAppLanguage language) { ShowTexts(language); }
 
 void HintMessageBoxUI::FillText(engine::Text* text, std::uint32_t id, EAppLanguage language, bool wrap) {
-    if (text) TextFit::Fill(*text, CommonFunction::GetConstString(id, language), mTemplateSizes[text], wrap);
+    TextFit::Fill(*text, CommonFunction::GetConstString(id, language), mTemplateSizes[text], wrap);
 }
 
 void HintMessageBoxUI::ShowTexts(EAppLanguage language) {
