@@ -27,6 +27,15 @@ void UIBase::CloseUI(std::function<void()> callback) {
     DoCloseAnimation(std::move(callback));
 }
 
+void UIBase::DoShowAnimation() {
+    if (mPopPanel) PopIn(mPopPanel);
+}
+
+void UIBase::DoCloseAnimation(std::function<void()> callback) {
+    if (mPopPanel) PopOutThen(mPopPanel, std::move(callback));
+    else if (callback) callback();
+}
+
 void UIBase::DestoryUI() {
     OnDestory();
     StopListening();

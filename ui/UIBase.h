@@ -39,11 +39,10 @@ public:
 
     // 1. The layer the screen is placed on.
     virtual EUICanvas GetUICanvas() { return EUICanvas::Middle; }
-    // 2-3. Opening and closing animations; a closing animation calls callback when it ends.
-    virtual void DoShowAnimation() {}
-    virtual void DoCloseAnimation(std::function<void()> callback) {
-        if (callback) callback();
-    }
+    // 2-3. Opening and closing animations; a closing animation calls callback when it ends. A dialog with a
+    // pop panel pops it in and out (PopIn, PopOut); any other screen shows and closes at once.
+    virtual void DoShowAnimation();
+    virtual void DoCloseAnimation(std::function<void()> callback);
     // 4-8. Life of the screen: children bound once, shown with arguments, closed, destroyed, relabelled.
     virtual void OnInitialize(engine::GameObject* uiRoot) {}
     virtual void OnShow(const MessageContent& paras) {}
@@ -66,8 +65,8 @@ protected:
     // dimmed background, and shrinks back in 0.3 s (in-back). A sequence may co_await either's end.
     static engine::TweenAwaiter PopIn(engine::GameObject* panel, float seconds = kPopSeconds);
     static engine::TweenAwaiter PopOut(engine::GameObject* panel);
-    // The closing animation of a popped dialog: the panel pops out, then done runs.
-    void PopOutThen(engine::GameObject* panel, std::function<void()> done);
+    // Makes the screen a dialog that opens and closes with the shared pop of the panel.
+    void SetPopPanel(engine::GameObject* panel) { mPopPanel = panel; }
 
     // Shows or hides a bound child (or the object of a bound component).
     static void SetShown(engine::GameObject* child, bool shown);
@@ -111,11 +110,14 @@ protected:
 
 private:
     ScreenHost* Host() const;
+    // The closing animation of a popped dialog: the panel pops out, then done runs.
+    void PopOutThen(engine::GameObject* panel, std::function<void()> done);
     static engine::Coroutine PopOutSequence(engine::GameObject* panel, std::function<void()> done);
     // Drops what the screen listens to: on destruction, and (for the shown part) on close.
     void StopListening();
 
     engine::Handle<engine::GameObject> mRoot;
+    engine::GameObject* mPopPanel = nullptr;
     std::vector<Subscription> mSubscriptions;
     std::vector<Subscription> mShownSubscriptions;
     // Held while the screen exists; a button's click handler runs only while it is.

@@ -16,6 +16,7 @@ constexpr std::uint32_t kTextEmailCopied = 13;
 
 void AboutUsUI::OnInitialize(engine::GameObject* uiRoot) {
     AboutUsUIBase::OnInitialize(uiRoot);
+    SetPopPanel(Gobj_Root);
     mContacts = CustomerService::Load();
     SetText(Utxt_btn_qq_text_qq, mContacts.qq);
     SetText(Utxt_btn_email_text_email, mContacts.email);

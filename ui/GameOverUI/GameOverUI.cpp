@@ -58,6 +58,7 @@ int GameOverUI::ReplayTrees() { return ShareOf(PlayerData::Instance()->GetEndles
 
 void GameOverUI::OnInitialize(engine::GameObject* uiRoot) {
     GameOverUIBase::OnInitialize(uiRoot);
+    SetPopPanel(Gobj_Root);
     BindingBtnEvent();
 }
 
@@ -68,10 +69,6 @@ void GameOverUI::BindingBtnEvent() {
     Listen(Btn_playAd, [this] { OnBtnPlayAd(); });
     Listen(Btn_Skip, [this] { OnBtnSkip(); });
 }
-
-void GameOverUI::DoShowAnimation() { PopIn(Gobj_Root); }
-
-void GameOverUI::DoCloseAnimation(std::function<void()> callback) { PopOutThen(Gobj_Root, std::move(callback)); }
 
 void GameOverUI::OnShow(const MessageContent&) {
     const GameDrawManager* draw = GameDrawManager::Instance();

@@ -22,8 +22,6 @@ public:
     bool isAding() const { return mPhase == Phase::Reviving; }
 
     void OnInitialize(engine::GameObject* uiRoot) override;
-    void DoShowAnimation() override;
-    void DoCloseAnimation(std::function<void()> callback) override;
     void OnShow(const MessageContent& paras) override;
     void OnClose() override;
     void OnChangeLanguage(EAppLanguage language) override;

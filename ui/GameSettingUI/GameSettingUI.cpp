@@ -30,6 +30,7 @@ const engine::Color kOtherInk = engine::Color::FromHex(0x5A6478);
 
 void GameSettingUI::OnInitialize(engine::GameObject* uiRoot) {
     GameSettingUIBase::OnInitialize(uiRoot);
+    SetPopPanel(Gobj_Root);
     BindingBtnEvent();
     UpdateSoundState();
 }
@@ -46,8 +47,6 @@ void GameSettingUI::BindingBtnEvent() {
 }
 
 void GameSettingUI::DoShowAnimation() { _nativeWait = StartCoroutine(PopInThenNative()); }
-
-void GameSettingUI::DoCloseAnimation(std::function<void()> callback) { PopOutThen(Gobj_Root, std::move(callback)); }
 
 void GameSettingUI::OnShow(const MessageContent&) {
     nativeState = false;

@@ -13,7 +13,6 @@ public:
 
     void OnInitialize(engine::GameObject* uiRoot) override;
     void DoShowAnimation() override;
-    void DoCloseAnimation(std::function<void()> callback) override;
     void OnShow(const MessageContent& paras) override;
     void OnClose() override;
     void OnChangeLanguage(EAppLanguage language) override;

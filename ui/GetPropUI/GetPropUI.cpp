@@ -30,6 +30,7 @@ const PropScoreData* RewardOf(const MessageContent& paras) {
 
 void GetPropUI::OnInitialize(engine::GameObject* uiRoot) {
     GetPropUIBase::OnInitialize(uiRoot);
+    SetPopPanel(Gobj_Root);
     Listen(Btn_Close, [] { UIManager::Instance()->CloseGameUI(NAME); });
 }
 
@@ -64,5 +65,5 @@ void GetPropUI::DoShowAnimation() {
 
 void GetPropUI::DoCloseAnimation(std::function<void()> callback) {
     FadeDim(0, kDimOutSeconds, false);
-    PopOutThen(Gobj_Root, std::move(callback));
+    GetPropUIBase::DoCloseAnimation(std::move(callback));
 }

@@ -19,6 +19,7 @@ EAppLanguage Language() {
 
 void HintMessageBoxUI::OnInitialize(engine::GameObject* uiRoot) {
     HintMessageBoxUIBase::OnInitialize(uiRoot);
+    SetPopPanel(Gobj_Root);
     for (const engine::Text* text : {Txt_Info, Txt_Title, Txt_Sure_SureTxt, Txt_Cancel_CancelTxt, Txt_Yes_YesTxt})
         mTemplateSizes[text] = text->fontSize;
     BindingBtnEvent();
@@ -53,10 +54,6 @@ void HintMessageBoxUI::Press(const std::function<void()>& action) {
     screens->CloseGameUI(NAME);
     if (run) run();
 }
-
-void HintMessageBoxUI::DoShowAnimation() { PopIn(Gobj_Root); }
-
-void HintMessageBoxUI::DoCloseAnimation(std::function<void()> callback) { PopOutThen(Gobj_Root, std::move(callback)); }
 
 std::optional<std::vector<std::uint32_t>> HintMessageBoxUI::NotificationRegister() {
     return std::vector<std::uint32_t>{MessageID::UI_GAME_SHOW_MESSAGEBOX};

@@ -18,8 +18,6 @@ public:
     void OnInitialize(engine::GameObject* uiRoot) override;
     // Writes the texts of the box on show again in the new language.
     void OnChangeLanguage(EAppLanguage language) override;
-    void DoShowAnimation() override;
-    void DoCloseAnimation(std::function<void()> callback) override;
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
     // Fills the box from the MessageInfo of a show-message-box notification.
     void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;

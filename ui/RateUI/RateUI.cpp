@@ -5,6 +5,7 @@
 
 void RateUI::OnInitialize(engine::GameObject* uiRoot) {
     RateUIBase::OnInitialize(uiRoot);
+    SetPopPanel(Gobj_Root);
     auto close = [] { UIManager::Instance()->CloseGameUI(NAME); };
     Listen(Btn_btn_BGClose, close);
     Listen(Btn_btn_nexttip, close);
