@@ -8,8 +8,6 @@
 #include "ui/GameLanguage.h"
 #include "ui/ScreenHost.h"
 
-UIBase::~UIBase() { StopListening(); }
-
 void UIBase::InitializeUI(engine::GameObject* uiRoot) {
     mRoot.Reset(uiRoot);
     if (uiRoot && !uiRoot->GetComponent<ScreenHost>()) uiRoot->AddComponent<ScreenHost>();
@@ -32,7 +30,8 @@ void UIBase::DoShowAnimation() {
 }
 
 void UIBase::DoCloseAnimation(std::function<void()> callback) {
-    if (mPopPanel) PopOutThen(mPopPanel, std::move(callback));
+    // Without a host to run the pop-out on, there is nothing shown to animate either.
+    if (mPopPanel && Host()) StartCoroutine(PopOutThen(mPopPanel, std::move(callback)));
     else if (callback) callback();
 }
 
@@ -43,7 +42,6 @@ void UIBase::DestoryUI() {
 
 void UIBase::StopListening() {
     mShownSubscriptions.clear();
-    mSubscriptions.clear();
     mListening.reset();
 }
 
@@ -78,18 +76,9 @@ engine::TweenAwaiter UIBase::PopOut(engine::GameObject* panel) {
     return engine::WaitForTween(engine::Tween::Scale(panel, 0.0f, kPopSeconds).SetEase(engine::Ease::InBack));
 }
 
-engine::Coroutine UIBase::PopOutSequence(engine::GameObject* panel, std::function<void()> done) {
+engine::Coroutine UIBase::PopOutThen(engine::GameObject* panel, std::function<void()> done) {
     co_await PopOut(panel);
     if (done) done();
-}
-
-void UIBase::PopOutThen(engine::GameObject* panel, std::function<void()> done) {
-    // Without a host to run the sequence on there is nothing to animate either.
-    if (!Host()) {
-        if (done) done();
-        return;
-    }
-    StartCoroutine(PopOutSequence(panel, std::move(done)));
 }
 
 void UIBase::SetShown(engine::GameObject* child, bool shown) { child->SetActive(shown); }

@@ -28,7 +28,7 @@ class UIBase : public IObserver {
 public:
     static constexpr const char* NAME = "UIBase";
 
-    virtual ~UIBase();
+    virtual ~UIBase() = default;
 
     // Entry points, called only by the screen manager.
     void InitializeUI(engine::GameObject* uiRoot);
@@ -77,12 +77,7 @@ protected:
     static void SetText(engine::Text* label, std::uint32_t textId, EAppLanguage language);
     // Runs handler on each click of the button for as long as the screen exists.
     void Listen(engine::Button* button, std::function<void()> handler);
-    // Runs handler on each raise of the event for as long as the screen exists.
-    template <typename... Args, typename Handler>
-    void Listen(Event<Args...>& event, Handler handler) {
-        mSubscriptions.push_back(event.Add(std::move(handler)));
-    }
-    // The same, for as long as the screen shows: closing it unsubscribes.
+    // Runs handler on each raise of the event for as long as the screen shows: closing it unsubscribes.
     template <typename... Args, typename Handler>
     void ListenWhileShown(Event<Args...>& event, Handler handler) {
         mShownSubscriptions.push_back(event.Add(std::move(handler)));
@@ -111,15 +106,13 @@ protected:
 private:
     ScreenHost* Host() const;
     // The closing animation of a popped dialog: the panel pops out, then done runs.
-    void PopOutThen(engine::GameObject* panel, std::function<void()> done);
-    static engine::Coroutine PopOutSequence(engine::GameObject* panel, std::function<void()> done);
-    // Drops what the screen listens to: on destruction, and (for the shown part) on close.
+    static engine::Coroutine PopOutThen(engine::GameObject* panel, std::function<void()> done);
+    // Drops what the screen listens to, when it is destroyed.
     void StopListening();
 
     engine::Handle<engine::GameObject> mRoot;
     engine::GameObject* mPopPanel = nullptr;
-    std::vector<Subscription> mSubscriptions;
     std::vector<Subscription> mShownSubscriptions;
-    // Held while the screen exists; a button's click handler runs only while it is.
+    // Held until the screen is destroyed; a button's click handler runs only while it is.
     std::shared_ptr<char> mListening = std::make_shared<char>();
 };

@@ -50,18 +50,17 @@ std::unique_ptr<UIBase> MakeProbe() {
     return probe;
 }
 
-// Counts the clicks of a button on its root, an event heard for its life and one heard while it shows.
+// Counts the clicks of a button on its root and the raises of an event it hears while it shows.
 class ListeningUI : public UIBase {
 public:
     static constexpr const char* NAME = "ListeningUI";
-    static inline Event<> life, whileShown;
-    static inline int clicks = 0, heardLife = 0, heardShown = 0;
+    static inline Event<> whileShown;
+    static inline int clicks = 0, heardShown = 0;
     static inline engine::Button* button = nullptr;
 
     void OnInitialize(engine::GameObject* uiRoot) override {
         button = uiRoot->AddComponent<engine::Button>();
         Listen(button, [] { ++clicks; });
-        Listen(life, [] { ++heardLife; });
     }
     void OnShow(const MessageContent&) override { ListenWhileShown(whileShown, [] { ++heardShown; }); }
 };
@@ -367,21 +366,20 @@ TEST_F(ScreenManagerTest, WithoutTheRootOrItsLayersOneErrorIsLoggedAndNothingIsS
     }
 }
 
-TEST_F(ScreenManagerTest, AScreenHearsWhatItListensToForItsLifeOrWhileItShows) {
-    ListeningUI::clicks = ListeningUI::heardLife = ListeningUI::heardShown = 0;
-    const auto everything = [] {
+TEST_F(ScreenManagerTest, AScreenHearsItsButtonsForItsLifeAndAnEventWhileItShows) {
+    ListeningUI::clicks = ListeningUI::heardShown = 0;
+    const auto both = [] {
         ListeningUI::button->Click();
-        ListeningUI::life.Invoke();
         ListeningUI::whileShown.Invoke();
-        return std::vector<int>{ListeningUI::clicks, ListeningUI::heardLife, ListeningUI::heardShown};
+        return std::vector<int>{ListeningUI::clicks, ListeningUI::heardShown};
     };
     screens->ShowGameUI(ListeningUI::NAME);
-    EXPECT_EQ(everything(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(both(), (std::vector<int>{1, 1}));
     screens->CloseGameUI(ListeningUI::NAME);
-    EXPECT_EQ(everything(), (std::vector<int>{2, 2, 1})) << "closed, it no longer hears what it heard while shown";
+    EXPECT_EQ(both(), (std::vector<int>{2, 1})) << "closed, it no longer hears the event";
     screens->ShowGameUI(ListeningUI::NAME);
-    EXPECT_EQ(everything(), (std::vector<int>{3, 3, 2})) << "shown again, once each";
+    EXPECT_EQ(both(), (std::vector<int>{3, 2})) << "shown again, once each";
     // The button outlives the screen object until the end of the frame; a click then reaches nothing.
     screens->DestoryGameUI(ListeningUI::NAME);
-    EXPECT_EQ(everything(), (std::vector<int>{3, 3, 2}));
+    EXPECT_EQ(both(), (std::vector<int>{3, 2}));
 }
