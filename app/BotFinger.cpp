@@ -12,8 +12,6 @@ namespace {
 
 // Frames the drop of a released piece may take to fly to its cell.
 constexpr int kDropFrames = 4000;
-// The bot plays with a finger, as on the phone: a dragged piece is lifted above it.
-constexpr bool kTouch = true;
 
 bool TakesPointer(const engine::GameObject& object) {
     for (const auto& component : object.components()) {
@@ -61,8 +59,8 @@ std::vector<int> BotFinger::Drag(int from, int to) {
 }
 
 void BotFinger::PressAt(engine::Vec3 at) {
-    mBackend.PointerDown(at.x, at.y, kTouch);
-    mBackend.PointerUp(at.x, at.y, kTouch);
+    mBackend.PointerDown(at.x, at.y, BoardDriver::kFinger);
+    mBackend.PointerUp(at.x, at.y, BoardDriver::kFinger);
     Frames(2);
 }
 
