@@ -49,8 +49,16 @@ describe('the page', () => {
     await context.close();
   });
 
-  test('resumes the same board after a reload in the middle of a game', async () => {
-    const {context, page} = await open('?seed=11');
+  // One reload serves two checks, as the tutorial before it is long: the resumed board, and the loop that
+  // sleeps while the game only waits and wakes for a finger.
+  test('resumes the same board after a reload in the middle of a game, and draws it without asking for every frame', async () => {
+    const {context, page} = await open('?seed=11', {
+      prepare: (page) => page.evaluateOnNewDocument(() => {
+        window.frameRequests = 0;
+        const request = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (callback) => { ++window.frameRequests; return request(callback); };
+      }),
+    });
     await followTutorial(page);
     const before = await settledBoard(page);
     assert.ok(before.board.some((cell) => cell !== null));
@@ -60,27 +68,14 @@ describe('the page', () => {
     const resumed = await settledBoard(page);
     assert.deepEqual(resumed.board, before.board);
     assert.equal(resumed.score, before.score);
-    await context.close();
-  });
 
-  test('asks for no animation frames while the game only waits, and wakes for a finger', async () => {
-    const {context, page} = await open('?seed=11', {
-      prepare: (page) => page.evaluateOnNewDocument(() => {
-        window.frameRequests = 0;
-        const request = window.requestAnimationFrame.bind(window);
-        window.requestAnimationFrame = (callback) => { ++window.frameRequests; return request(callback); };
-      }),
-    });
-    await followTutorial(page);
-    await start(page, null, true);
-    await settledBoard(page);
     await pause(6000);  // the board's pulses rest once no input has come for a while
     const requests = () => page.evaluate(() => window.frameRequests);
-    const before = await requests();
+    const first = await requests();
     await pause(2000);
-    // Only the planet's slow turn is due, a few frames a second; a page that asked at every animation
+    // Only the planet's slow turn is due, a few frames a second; a loop that asked at every animation
     // frame would ask 120 times.
-    const asked = await requests() - before;
+    const asked = await requests() - first;
     assert.ok(asked < 60, `${asked} animation frames asked for in 2 s`);
     await moveSomeBlock(page);
     await context.close();
