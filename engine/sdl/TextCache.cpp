@@ -7,19 +7,17 @@
 
 namespace engine {
 
-TextCache::TextCache(SDL_Renderer* renderer, std::size_t capacity) : mRenderer(renderer), mCapacity(capacity) {}
+TextCache::TextCache(SDL_Renderer* renderer, std::size_t capacity) : mRenderer(renderer), mKept(capacity) {}
 
 TextCache::~TextCache() { Clear(); }
 
-void TextCache::Free(Entry& entry) {
-    if (entry.rendered.fill) SDL_DestroyTexture(entry.rendered.fill);
-    if (entry.rendered.outline) SDL_DestroyTexture(entry.rendered.outline);
+void TextCache::Free(Rendered& rendered) {
+    if (rendered.fill) SDL_DestroyTexture(rendered.fill);
+    if (rendered.outline) SDL_DestroyTexture(rendered.outline);
 }
 
 void TextCache::Clear() {
-    for (Entry& entry : mEntries) Free(entry);
-    mEntries.clear();
-    mIndex.clear();
+    mKept.Clear(Free);
     for (auto& [key, ttf] : mFonts)
         if (ttf) TTF_CloseFont(ttf);
     mFonts.clear();
@@ -51,18 +49,10 @@ SDL_Texture* TextCache::Render(TTF_Font* ttf, const std::string& text, int& widt
 
 const TextCache::Rendered* TextCache::Get(const std::string& text, const Font& font, int pixelSize,
                                           int outlinePixels, TextAlign align) {
-    const bool multiline = text.find('\n') != std::string::npos;
-    std::string key = font.file.string();
-    key += '\x1f' + std::to_string(font.faceIndex) + '\x1f' + std::to_string(pixelSize) + '\x1f' +
-           std::to_string(outlinePixels) + '\x1f' + std::to_string(multiline ? static_cast<int>(align) : 0) + '\x1f';
-    key += text;
-    if (auto it = mIndex.find(key); it != mIndex.end()) {
-        mEntries.splice(mEntries.begin(), mEntries, it->second);
-        return it->second->ok ? &it->second->rendered : nullptr;
-    }
+    const std::string key = RecentTexts<Rendered>::Key(text, font, pixelSize, outlinePixels, align);
+    if (const auto* kept = mKept.Find(key)) return kept->ok ? &kept->rendered : nullptr;
 
-    Entry entry;
-    entry.key = key;
+    RecentTexts<Rendered>::Entry entry;
     if (TTF_Font* ttf = OpenFont(font)) {
         ++mRenderCount;
         TTF_SetFontSize(ttf, pixelSize);
@@ -80,14 +70,8 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, const Font& f
         entry.ok = rendered.fill != nullptr;
     }
 
-    mEntries.push_front(std::move(entry));
-    mIndex[key] = mEntries.begin();
-    while (mEntries.size() > mCapacity) {
-        Free(mEntries.back());
-        mIndex.erase(mEntries.back().key);
-        mEntries.pop_back();
-    }
-    return mEntries.front().ok ? &mEntries.front().rendered : nullptr;
+    auto& kept = mKept.Add(key, std::move(entry), Free);
+    return kept.ok ? &kept.rendered : nullptr;
 }
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #pragma once
 #include <cstddef>
-#include <list>
 #include <map>
 #include <string>
-#include <unordered_map>
 
 #include "engine/Assets.h"
+#include "engine/RecentTexts.h"
 #include "engine/Text.h"
 
 struct SDL_Renderer;
@@ -37,25 +36,18 @@ public:
     const Rendered* Get(const std::string& text, const Font& font, int pixelSize, int outlinePixels, TextAlign align);
     // Frees every texture and font.
     void Clear();
-    std::size_t size() const { return mEntries.size(); }
+    std::size_t size() const { return mKept.size(); }
     // Texts rendered since the start (a cache miss each).
     std::size_t renderCount() const { return mRenderCount; }
 
 private:
-    struct Entry {
-        std::string key;
-        Rendered rendered;
-        bool ok = false;
-    };
     TTF_Font* OpenFont(const Font& font);
     SDL_Texture* Render(TTF_Font* ttf, const std::string& text, int& width, int& height);
-    static void Free(Entry& entry);
+    static void Free(Rendered& rendered);
 
     SDL_Renderer* mRenderer;
-    std::size_t mCapacity;
     std::size_t mRenderCount = 0;
-    std::list<Entry> mEntries;  // most recently used first
-    std::unordered_map<std::string, std::list<Entry>::iterator> mIndex;
+    RecentTexts<Rendered> mKept;
     std::map<std::pair<std::string, int>, TTF_Font*> mFonts;  // (file, face) -> font, resized per use
 };
 

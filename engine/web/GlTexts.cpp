@@ -35,16 +35,12 @@ std::string CodeName(char32_t point) {
 
 GlTexts::~GlTexts() { Clear(); }
 
-void GlTexts::Free(Entry& entry) {
-    if (entry.rendered.fill) glDeleteTextures(1, &entry.rendered.fill);
-    if (entry.rendered.outline) glDeleteTextures(1, &entry.rendered.outline);
+void GlTexts::Free(Rendered& rendered) {
+    if (rendered.fill) glDeleteTextures(1, &rendered.fill);
+    if (rendered.outline) glDeleteTextures(1, &rendered.outline);
 }
 
-void GlTexts::Clear() {
-    for (Entry& entry : mEntries) Free(entry);
-    mEntries.clear();
-    mIndex.clear();
-}
+void GlTexts::Clear() { mKept.Clear(Free); }
 
 const FontFace* GlTexts::Face(const Font& font) {
     const auto key = std::make_pair(font.file.string(), font.faceIndex);
@@ -57,16 +53,9 @@ const FontFace* GlTexts::Face(const Font& font) {
 
 const GlTexts::Rendered* GlTexts::Get(const std::string& text, const Font& font, int pixelSize, int outlinePixels,
                                       TextAlign align) {
-    const bool multiline = text.find('\n') != std::string::npos;
-    std::string key = font.file.string() + '\x1f' + std::to_string(font.faceIndex) + '\x1f' + std::to_string(pixelSize) +
-                      '\x1f' + std::to_string(outlinePixels) + '\x1f' +
-                      std::to_string(multiline ? static_cast<int>(align) : 0) + '\x1f' + text;
-    if (auto it = mIndex.find(key); it != mIndex.end()) {
-        mEntries.splice(mEntries.begin(), mEntries, it->second);
-        return it->second->ok ? &it->second->rendered : nullptr;
-    }
-    Entry entry;
-    entry.key = key;
+    const std::string key = RecentTexts<Rendered>::Key(text, font, pixelSize, outlinePixels, align);
+    if (const auto* kept = mKept.Find(key)) return kept->ok ? &kept->rendered : nullptr;
+    RecentTexts<Rendered>::Entry entry;
     if (const FontFace* face = Face(font)) {
         std::set<char32_t> missing;
         const TextBitmap fill = face->Render(text, pixelSize, align, missing);
@@ -85,14 +74,8 @@ const GlTexts::Rendered* GlTexts::Get(const std::string& text, const Font& font,
         }
         entry.ok = true;
     }
-    mEntries.push_front(std::move(entry));
-    mIndex[key] = mEntries.begin();
-    while (mEntries.size() > mCapacity) {
-        Free(mEntries.back());
-        mIndex.erase(mEntries.back().key);
-        mEntries.pop_back();
-    }
-    return mEntries.front().ok ? &mEntries.front().rendered : nullptr;
+    auto& kept = mKept.Add(key, std::move(entry), Free);
+    return kept.ok ? &kept.rendered : nullptr;
 }
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 #pragma once
 #include <cstddef>
-#include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 
 #include "engine/Assets.h"
+#include "engine/RecentTexts.h"
 #include "engine/Text.h"
 #include "engine/web/FontFace.h"
 
@@ -17,7 +16,7 @@ namespace engine {
 // fades cost nothing; the least recently drawn are dropped beyond a fixed count.
 class GlTexts {
 public:
-    explicit GlTexts(std::size_t capacity = 256) : mCapacity(capacity) {}
+    explicit GlTexts(std::size_t capacity = 256) : mKept(capacity) {}
     ~GlTexts();
     GlTexts(const GlTexts&) = delete;
     GlTexts& operator=(const GlTexts&) = delete;
@@ -34,17 +33,10 @@ public:
     void Clear();
 
 private:
-    struct Entry {
-        std::string key;
-        Rendered rendered;
-        bool ok = false;
-    };
     const FontFace* Face(const Font& font);
-    static void Free(Entry& entry);
+    static void Free(Rendered& rendered);
 
-    std::size_t mCapacity;
-    std::list<Entry> mEntries;  // most recently used first
-    std::unordered_map<std::string, std::list<Entry>::iterator> mIndex;
+    RecentTexts<Rendered> mKept;
     std::map<std::pair<std::string, int>, std::shared_ptr<FontFace>> mFaces;
     std::set<char32_t> mMissing;  // logged already
 };
