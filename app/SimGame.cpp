@@ -40,9 +40,9 @@ constexpr int kPropVideoSteps = 1;
 constexpr int kFirstBoxWaitMin = 120, kFirstBoxWaitMax = 180, kLaterBoxWaitMin = 30, kLaterBoxWaitMax = 60, kFirstBoxes = 2;
 constexpr double kDoubleSeconds = 120;
 constexpr int kBoxPressSteps = 3;
-// The score counter's delay and tween after each change. The tween takes its first step, as long as the
-// frame's (a frame after a jump of the clock gives it the whole jump), in the frame it starts in; one that
-// starts within the frame's tween step (as a drop's landing does) waits for the next frame, five steps.
+// The score counter's delay and tween after each change. The tween takes its first step, one clock step (the
+// frame in which anything happens is one step long, jumps of the clock included), in the frame it starts in;
+// one that starts within the frame's tween step (as a drop's landing does) waits for the next frame, five steps.
 constexpr double kScoreShown = 0.3;
 constexpr int kScoreShownInTweenSteps = 5;
 // A box that needs a video takes a second press, in whose first step the (instant) video comes back, and
@@ -219,18 +219,7 @@ void SimGame::TakeBox() {
 
 double SimGame::ScoreShownAfter() const {
     if (mInTweenStep) return kScoreShownInTweenSteps * kStep;
-    return std::max(0.0, std::ceil((kScoreShown - mFrameGap) / kStep - 1e-6)) * kStep;
-}
-
-double SimGame::LastFrameBefore(double since) const {
-    double last = since;
-    if (mBox && mBox->lastShown < mNow) last = std::max(last, mBox->lastShown);
-    // A running double score wakes its count-down every second.
-    if (mBox && mBox->doubleUntil) {
-        const double ticks = std::ceil((mNow - mBox->openTime) - 1e-9) - 1;
-        last = std::max(last, mBox->openTime + ticks);
-    }
-    return last;
+    return std::ceil((kScoreShown - kStep) / kStep - 1e-6) * kStep;
 }
 
 void SimGame::AdvanceTo(double until) {
@@ -256,7 +245,6 @@ void SimGame::BoxTick() {
     }
     if (mBox->scoreShown && mNow >= *mBox->scoreShown) {
         mBox->scoreShown.reset();
-        mBox->lastShown = mNow;
         CheckWatchAd();
     }
 }
@@ -617,11 +605,8 @@ void SimGame::LeaveBlastChain() {
 }
 
 void SimGame::MapUseBomb(const ComposeData& data) {
-    After(kCircleFuse, [this, data, lit = mNow] {
-        // Nothing may have moved during the fuse: the frame of the blast then comes after a jump of the clock.
-        mFrameGap = mNow - LastFrameBefore(lit);
+    After(kCircleFuse, [this, data] {
         ClearAndChain(data);
-        mFrameGap = kStep;
         After(kCircleAftermath, [this] {
             LeaveBlastChain();
             CreatePlant();

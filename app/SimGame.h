@@ -156,8 +156,6 @@ private:
     void BoxTick();
     // How long after a change the HUD's counter shows the score and looks at the box.
     double ScoreShownAfter() const;
-    // The last frame the screens would run after a time, before now.
-    double LastFrameBefore(double since) const;
     void CheckWatchAd();
     void DrawBoxWait();
     void ResetBox();
@@ -222,16 +220,12 @@ private:
         double need = -1;
         std::optional<double> waitEnds;
         std::optional<double> scoreShown;
-        // When the counter last showed a score: its tween ran every step until then.
-        double lastShown = -1;
         bool shown = false;
         std::optional<double> doubleUntil;
     };
     std::optional<Box> mBox;
     // The rules run inside the view's tween step (a drop's landing).
     bool mInTweenStep = false;
-    // Seconds since the frame before the one the rules run in.
-    double mFrameGap = 1.0 / 16;
     int mScoreDouble = 1;
 
     std::priority_queue<Later, std::vector<Later>, std::greater<>> mLater;

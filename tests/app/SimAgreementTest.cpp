@@ -111,10 +111,12 @@ TEST_F(SimAgreementTest, TheRulesAlonePlayTheGamesOfTheScreensMoveByMove) {
     // tables' band of six games and more; between them they make and set off line and circle bombs in chains,
     // and use and earn both props. The experts take the double-score box, free and with its video, whenever
     // it is offered: it comes at a score shown after a drop's landing (seed 42) and after a circle bomb's
-    // fuse (seed 8), and a double score ends within a break-link sweep (seed 7).
+    // fuse (seed 8), and a double score ends within a break-link sweep (seed 7). In seed 31 the box's wait
+    // ends between a chained merge's score and the counter showing it, after the clock jumped over a wait.
     for (const Case c : {Case{BotStrength::Novice, 7, 3}, Case{BotStrength::Novice, 21, 7}, Case{BotStrength::Casual, 7, 3},
                          Case{BotStrength::Casual, 33, 3}, Case{BotStrength::Expert, 7, 2}, Case{BotStrength::Expert, 19, 2},
-                         Case{BotStrength::Expert, 42, 2}, Case{BotStrength::Expert, 8, 3}}) {
+                         Case{BotStrength::Expert, 42, 2}, Case{BotStrength::Expert, 8, 3},
+                         Case{BotStrength::Expert, 31, 1}}) {
         SCOPED_TRACE(std::string(BotSearch::StrengthName(c.strength)) + " seed " + std::to_string(c.seed));
         const Played screens = Screens(c.games, c.strength, c.seed);
         const Played sim = Sim(c.games, c.strength, c.seed);
