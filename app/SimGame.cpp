@@ -33,7 +33,6 @@ constexpr int kDragSteps = 4;
 constexpr int kTapSteps = 2;
 // Steps from the press of a prop's button (a step for the bot to see it still, the press) to the tap on its cell.
 constexpr int kPropButtonSteps = 3;
-constexpr int kPropVideoSteps = 1;
 
 // The HUD's box: its first two waits and the later ones (seconds, upper bound excluded), how long a double
 // score lasts, and the steps a press of the box takes.
@@ -45,15 +44,20 @@ constexpr int kBoxPressSteps = 3;
 // one that starts within the frame's tween step (as a drop's landing does) waits for the next frame, five steps.
 constexpr double kScoreShown = 0.3;
 constexpr int kScoreShownInTweenSteps = 5;
-// A box that needs a video takes a second press, in whose first step the (instant) video comes back, and
-// the steps that press and the next look at the board take after it.
-constexpr int kBoxVideoSteps = 1, kBoxAfterVideoSteps = 3;
+// A box that needs a video: the steps from the press to the bot's next look at the board, which waits for the
+// video to come back when it takes longer.
+constexpr int kBoxVideoPressSteps = 4;
 // Steps from the start of a new game to its first move.
 constexpr int kNewGameSteps = 4;
 // Steps the bot takes to close the dialog of props earned before its next turn.
 constexpr int kRewardCloseSteps = 7;
 
+// A wait's end on the clock's steps; a rewarded video, which plays a frame a step until its seconds have run,
+// ends the same way.
 double OnStep(double seconds) { return std::max(1.0, std::ceil(seconds / kStep - 1e-6)) * kStep; }
+
+// The whole steps a wait of the given seconds takes, none for none.
+double Steps(double seconds) { return std::max(0.0, std::ceil(seconds / kStep - 1e-6)) * kStep; }
 
 bool IsLineBomb(BlcokType type) { return type == BlcokType::BombHor || type == BlcokType::BombVer; }
 
@@ -79,8 +83,8 @@ std::vector<int> AllCells() {
 
 }  // namespace
 
-SimGame::SimGame(const Tuning& tuning, std::vector<TutorialStep> tutorial, Hooks hooks)
-    : mTuning(tuning), mTutorial(std::move(tutorial)), mHooks(std::move(hooks)) {}
+SimGame::SimGame(const Tuning& tuning, std::vector<TutorialStep> tutorial, Hooks hooks, double videoSeconds)
+    : mTuning(tuning), mTutorial(std::move(tutorial)), mHooks(std::move(hooks)), mVideoSeconds(videoSeconds) {}
 
 MapsInfo SimGame::View() const {
     MapsInfo view{};
@@ -98,10 +102,12 @@ void SimGame::Settle() {
         next.run();
     }
     AdvanceTo(mNow);
-    if (mRewardShown) {
-        mRewardShown = false;
-        AdvanceTo(mNow + kRewardCloseSteps * kStep);
-    }
+}
+
+void SimGame::CloseReward() {
+    if (!mRewardShown) return;
+    mRewardShown = false;
+    AdvanceTo(mNow + kRewardCloseSteps * kStep);
 }
 
 // ---- a new profile ----
@@ -171,8 +177,7 @@ bool SimGame::UseProp(GamePropType type, int cell, bool withVideo) {
         --owned;
     } else {
         --video;
-        // The (instant) video comes back a step later.
-        AdvanceTo(mNow + kPropVideoSteps * kStep);
+        AdvanceTo(mNow + OnStep(mVideoSeconds));
     }
     OnUseProp(type, cell);
     Settle();
@@ -182,6 +187,7 @@ bool SimGame::UseProp(GamePropType type, int cell, bool withVideo) {
 void SimGame::Revive() {
     // Only a game that is over can be revived; it is in play again, and input waits for the blast.
     if (mState != GamePlayState::GameOver) return;
+    AdvanceTo(mNow + Steps(mVideoSeconds));
     mState = GamePlayState::Playing;
     const int x = GameRandom::Range(1, 4);
     const int y = GameRandom::Range(1, 4);
@@ -206,13 +212,14 @@ void SimGame::TakeBox() {
     // A new profile's first box is free; every later one plays its video first.
     const bool video = mBox->watched > 0;
     AdvanceTo(mNow + kBoxPressSteps * kStep);
+    const double pressed = mNow;
     ++mBox->watched;
     DrawBoxWait();
-    if (video) AdvanceTo(mNow + kBoxVideoSteps * kStep);
+    if (video) AdvanceTo(mNow + OnStep(mVideoSeconds));
     mBox->openTime = mNow;
     mBox->doubleUntil = mNow + kDoubleSeconds;
     mScoreDouble = 2;
-    if (video) AdvanceTo(mNow + kBoxAfterVideoSteps * kStep);
+    if (video) AdvanceTo(std::max(mNow, pressed + kBoxVideoPressSteps * kStep));
 }
 
 // ---- the HUD's double-score box ----

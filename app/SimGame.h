@@ -54,7 +54,8 @@ public:
         std::function<void()> propEarned;
     };
 
-    SimGame(const Tuning& tuning, std::vector<TutorialStep> tutorial, Hooks hooks);
+    // videoSeconds: how long a rewarded video runs (the revive's, a prop's, the double-score box's).
+    SimGame(const Tuning& tuning, std::vector<TutorialStep> tutorial, Hooks hooks, double videoSeconds = 0);
 
     // A new profile's first launch: the tutorial's first step is on the board.
     void Boot();
@@ -67,15 +68,15 @@ public:
     bool Tap(int cell);
     // Aims a prop at a cell, spending an owned one, else a video use (withVideo); false when neither is there.
     bool UseProp(GamePropType type, int cell, bool withVideo);
-    // The revive video was watched: the game goes on with an ultimate bomb.
+    // The revive: its video plays to the end, and the game goes on with an ultimate bomb.
     void Revive();
     // Play again (the game-over screen) or restart (the settings): a new game from score 0.
     void PlayAgain();
     // Turns on the HUD's double-score box: offered after a wait in play, it doubles every score for two
     // minutes once taken. Its waits run on the clock the bot's screens would show, step by step: the
-    // sequences, the finger's steps, the dialogs and videos the bot goes through (videos taken as instant).
+    // sequences, the finger's steps, the dialogs and videos the bot goes through.
     void OfferDoubleScoreBox() { mBox.emplace(); }
-    // Whether the box is offered now, and taking it (its video watched at once).
+    // Whether the box is offered now, and taking it (its video watched to the end).
     bool BoxOffered() const { return mBox && mBox->shown && !mBox->doubleUntil; }
     void TakeBox();
 
@@ -86,8 +87,11 @@ public:
     bool InTutorial() const { return mTutorialPending; }
     // The step whose hand shows, while the tutorial is pending.
     const TutorialStep* HandStep() const;
+    // Whether the dialog of props earned shows, and closing it (the board waits for that).
+    bool RewardShown() const { return mRewardShown; }
+    void CloseReward();
     // Whether the board takes a move, a tap or a prop now.
-    bool TakesInput() const { return mCanInput && mLater.empty(); }
+    bool TakesInput() const { return mCanInput && mLater.empty() && !mRewardShown; }
     GamePlayState state() const { return mState; }
     // Whether the game-over screen offers the revive.
     bool OffersRevive() const { return mState == GamePlayState::GameOver && mCanRevive; }
@@ -184,6 +188,7 @@ private:
     Tuning mTuning;
     std::vector<TutorialStep> mTutorial;
     Hooks mHooks;
+    double mVideoSeconds;
 
     Board mBoard;
     std::vector<int> mWaitForCheck;
