@@ -47,8 +47,10 @@ constexpr int kScoreShownInTweenSteps = 5;
 // A box that needs a video: the steps from the press to the bot's next look at the board, which waits for the
 // video to come back when it takes longer.
 constexpr int kBoxVideoPressSteps = 4;
-// Steps from the start of a new game to its first move.
+// Steps from the start of a new game to its first move, and the seconds the HUD's game-start clip moves the
+// prop buttons for.
 constexpr int kNewGameSteps = 4;
+constexpr double kPropButtonsClip = 0.55;
 // Steps the bot takes to close the dialog of props earned before its next turn.
 constexpr int kRewardCloseSteps = 7;
 
@@ -118,6 +120,7 @@ void SimGame::Boot() {
     mPropAdNum.fill(std::clamp(mTuning.propBaseNum, 0, GameProp::kMaxCount));
     mNextTree = ConfigManager::Instance()->PropScoreData.GetNextTree(mTreeNum);
     mTutorialPending = true;
+    mTutorialScreen = !mTutorial.empty();
     if (mTutorial.empty()) {
         mTutorialPending = false;
         NewGame();
@@ -130,7 +133,13 @@ void SimGame::Boot() {
 
 // ---- the player's actions ----
 
+void SimGame::Touch() {
+    // Once its last step has started, the tutorial's screen closes at the first touch.
+    if (!mTutorialPending) mTutorialScreen = false;
+}
+
 bool SimGame::Move(int from, int to) {
+    Touch();
     if (!BoardRules::IsCell(from) || !mBoard[from] || mBoard[from]->mType != BlcokType::Common) return false;
     const MapsInfo view = View();
     if (!BoardRules::IsCanPutOn(view, &*mBoard[from], from, to)) return false;
@@ -156,9 +165,10 @@ bool SimGame::Move(int from, int to) {
 }
 
 bool SimGame::Tap(int cell) {
+    Touch();
     if (!BoardRules::IsCell(cell) || !mBoard[cell]) return false;
     const BlcokType kind = mBoard[cell]->mType;
-    AdvanceTo(mNow + kTapSteps * kStep);
+    InputAt(mNow + kTapSteps * kStep);
     if (IsCircleBomb(kind)) OnUseUltimateBomb(cell, false);
     else if (IsLineBomb(kind)) OnUseDirBomb(cell, kind);
     else return false;
@@ -172,7 +182,10 @@ bool SimGame::UseProp(GamePropType type, int cell, bool withVideo) {
     int& video = mPropAdNum[Slot(type)];
     const bool spendOwned = owned > 0;
     if (!spendOwned && !(withVideo && video > 0)) return false;
-    AdvanceTo(mNow + (kPropButtonSteps + kTapSteps) * kStep);
+    Touch();
+    // The bot presses the button once it stands still: a step after the last frame it moved in.
+    const double seen = std::max(mNow, mPropButtonsMove) + kStep;
+    InputAt(seen + (kPropButtonSteps - 1 + kTapSteps) * kStep);
     if (spendOwned) {
         --owned;
     } else {
@@ -199,6 +212,8 @@ void SimGame::Revive() {
 }
 
 void SimGame::PlayAgain() {
+    // The HUD's game-start clip moves the prop buttons; it takes its first step in the frame it starts in.
+    mPropButtonsMove = mNow + Steps(kPropButtonsClip) - kStep;
     ClearData();
     NewGame();
     ResetBox();
@@ -243,13 +258,21 @@ void SimGame::AdvanceTo(double until) {
     mNow = std::max(mNow, until);
 }
 
+void SimGame::InputAt(double at) {
+    // Times are whole steps: half a step short of the frame leaves what is due in it for after the input.
+    AdvanceTo(at - kStep / 2);
+    mNow = at;
+}
+
 void SimGame::BoxTick() {
     if (!mBox) return;
-    if (mBox->doubleUntil && mNow >= *mBox->doubleUntil) ExitBox();
+    // At one time the screens run the box's wait first (it started before the count-down it outlasts or ends
+    // with), then the count-down, then the counter's tween.
     if (mBox->waitEnds && mNow >= *mBox->waitEnds) {
         mBox->waitEnds.reset();
         CheckWatchAd();
     }
+    if (mBox->doubleUntil && mNow >= *mBox->doubleUntil) ExitBox();
     if (mBox->scoreShown && mNow >= *mBox->scoreShown) {
         mBox->scoreShown.reset();
         CheckWatchAd();
@@ -710,6 +733,7 @@ void SimGame::CreatePlant() {
 void SimGame::TutorialsNext() {
     if (mTutorialIndex >= mTutorial.size()) {
         FinishTutorials();
+        mTutorialScreen = false;
         mStep = nullptr;
         return;
     }

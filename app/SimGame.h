@@ -85,6 +85,9 @@ public:
     const Board& board() const { return mBoard; }
     // Whether the tutorial is still to be played.
     bool InTutorial() const { return mTutorialPending; }
+    // Whether the HUD shows the prop buttons: not while the tutorial's screen is open, which it stays until
+    // the player's first touch once its last step (the first game's start) has begun.
+    bool PropButtonsShown() const { return !mTutorialPending && !mTutorialScreen; }
     // The step whose hand shows, while the tutorial is pending.
     const TutorialStep* HandStep() const;
     // Whether the dialog of props earned shows, and closing it (the board waits for that).
@@ -157,6 +160,9 @@ private:
     // ---- the HUD's double-score box ----
     // Moves the clock on to a time, doing on the way what the box times.
     void AdvanceTo(double until);
+    // Moves the clock on to the frame of a tap: the frame handles its input before its sequences, so what the
+    // box times in it comes after the tap's action.
+    void InputAt(double at);
     void BoxTick();
     // How long after a change the HUD's counter shows the score and looks at the box.
     double ScoreShownAfter() const;
@@ -170,6 +176,8 @@ private:
     void CreatePlant();
 
     // ---- the tutorial script ----
+    // A press of the player's finger.
+    void Touch();
     void TutorialsNext();
     void FinishTutorials();
 
@@ -207,6 +215,7 @@ private:
     bool mRewardShown = false;
     const PropScoreData* mNextTree = nullptr;
     bool mTutorialPending = false;
+    bool mTutorialScreen = false;
     std::size_t mTutorialIndex = 0;
     const TutorialStep* mStep = nullptr;
 
@@ -229,6 +238,8 @@ private:
         std::optional<double> doubleUntil;
     };
     std::optional<Box> mBox;
+    // The last frame in which the HUD's prop buttons move.
+    double mPropButtonsMove = 0;
     // The rules run inside the view's tween step (a drop's landing).
     bool mInTweenStep = false;
     int mScoreDouble = 1;

@@ -221,7 +221,7 @@ private:
     // The props the strength plays with, as the screen bot counts them (rewarded videos are on).
     std::array<int, 2> PropsAtHand() const {
         std::array<int, 2> props{};
-        if (mOptions.strength == BotStrength::Novice) return props;
+        if (mOptions.strength == BotStrength::Novice || !mGame.PropButtonsShown()) return props;
         for (GamePropType type : {GamePropType::Number, GamePropType::Direction}) {
             int& count = props[static_cast<int>(type)];
             count = mGame.props(type);

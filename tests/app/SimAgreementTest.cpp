@@ -115,11 +115,17 @@ TEST_F(SimAgreementTest, TheRulesAlonePlayTheGamesOfTheScreensMoveByMove) {
     // fuse (seed 8), and a double score ends within a break-link sweep (seed 7). In seed 31 the box's wait
     // ends between a chained merge's score and the counter showing it, after the clock jumped over a wait.
     // With videos of five seconds (and of a fraction of a step) the props' and the box's videos take time.
+    // The rest meet a box's wait that ends with the double score it was drawn at (seed 84), the first move
+    // after the tutorial while the prop buttons are still hidden (seed 216), a tapped bomb (seed 15, game 3)
+    // and a prop (seed 5, game 6) in the frame a double score ends, and a prop as a new game's first action
+    // while the HUD's game-start clip still moves its button (seed 75, game 5).
     for (const Case c : {Case{BotStrength::Novice, 7, 3}, Case{BotStrength::Novice, 21, 7}, Case{BotStrength::Casual, 7, 3},
                          Case{BotStrength::Casual, 33, 3}, Case{BotStrength::Expert, 7, 2}, Case{BotStrength::Expert, 19, 2},
                          Case{BotStrength::Expert, 42, 2}, Case{BotStrength::Expert, 8, 3},
                          Case{BotStrength::Expert, 31, 1}, Case{BotStrength::Expert, 19, 2, 5},
-                         Case{BotStrength::Expert, 8, 1, 0.3}, Case{BotStrength::Casual, 7, 2, 5}}) {
+                         Case{BotStrength::Expert, 8, 1, 0.3}, Case{BotStrength::Casual, 7, 2, 5},
+                         Case{BotStrength::Expert, 84, 1}, Case{BotStrength::Expert, 216, 1}, Case{BotStrength::Expert, 15, 3},
+                         Case{BotStrength::Expert, 5, 6}, Case{BotStrength::Expert, 75, 5}}) {
         SCOPED_TRACE(std::string(BotSearch::StrengthName(c.strength)) + " seed " + std::to_string(c.seed) + ", videos of " +
                      std::to_string(c.videoSeconds) + " s");
         const Played screens = Screens(c.games, c.strength, c.seed, c.videoSeconds);
