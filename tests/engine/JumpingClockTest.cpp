@@ -46,6 +46,8 @@ TEST_F(JumpingClockTest, ATweenStartedWhenAWaitEndsEndsAtTheSteppedTime) {
         }
         ASSERT_EQ(ends[0].size(), 1u);
         EXPECT_EQ(ends[1], ends[0]);
-        if (wait >= 2) EXPECT_LT(frames[1], frames[0]);
+        if (wait >= 2) {
+            EXPECT_LT(frames[1], frames[0]);
+        }
     }
 }
