@@ -1,6 +1,7 @@
 #include "engine/Assets.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace engine {
@@ -17,6 +18,28 @@ float AnimationClip::Curve::Sample(float time) const {
         return Lerp(a.value, b.value, (time - a.time) / (b.time - a.time));
     }
     return keys.back().value;
+}
+
+float AnimationClip::Curve::HeldUntil(float time) const {
+    const float value = Sample(time);
+    std::size_t next = 0;
+    while (next < keys.size() && keys[next].time <= time) ++next;
+    float until = time;
+    for (; next < keys.size(); ++next) {
+        // Up to keys[next]: flat before the first key; a step curve shows the earlier key's value, a linear
+        // one moves unless both ends have it.
+        const bool held = next == 0 || (keys[next - 1].value == value &&
+                                        (property == Property::Active || keys[next].value == value));
+        if (!held) return until;
+        until = keys[next].time;
+    }
+    return std::numeric_limits<float>::infinity();
+}
+
+float AnimationClip::StillUntil(float time) const {
+    float until = length;
+    for (const Curve& curve : curves) until = std::min(until, curve.HeldUntil(time));
+    return std::max(until, time);
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& data, std::string& error) {

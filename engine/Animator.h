@@ -42,6 +42,8 @@ private:
     void AskForFrames() const;
     // True for a loop without events while the window is left alone.
     bool Resting() const;
+    // Samples the clip at a time of the playing state and notes how long its look holds from there.
+    void Show(float time);
 
     std::string mState;
     std::shared_ptr<AnimationClip> mClip;
@@ -50,6 +52,7 @@ private:
     bool mPlaying = false;
     bool mResting = false;  // held at the end of a pass
     double mSampledAt = -1e9;  // unscaled time of the last sample
+    float mStillUntil = 0;  // clip time up to which the last sample's look holds
     // A frame a little early still counts as due at the clip's rate.
     static constexpr double kRateSlack = 0.002;
 };
