@@ -33,7 +33,8 @@ float AnimationClip::Curve::HeldUntil(float time) const {
         if (!held) return until;
         until = keys[next].time;
     }
-    return std::numeric_limits<float>::infinity();
+    // Past its last key a curve shows that key's value, which a step curve takes only there.
+    return keys.empty() || keys.back().value == value ? std::numeric_limits<float>::infinity() : until;
 }
 
 float AnimationClip::StillUntil(float time) const {
@@ -53,6 +54,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& dat
     }
     auto clip = std::make_shared<AnimationClip>();
     clip->loop = data.value("loop", false);
+    clip->frameRate = std::max(0.0f, data.value("frameRate", 0.0f));
     float lastKey = 0;
     for (const auto& curveData : data.value("curves", nlohmann::json::array())) {
         Curve curve;

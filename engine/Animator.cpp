@@ -66,7 +66,8 @@ void Animator::Update() {
         mNextEvent = 0;
     }
     // A clip of its own rate changes its look only at that rate, also while other things draw every frame.
-    const bool due = frameRate <= 0 || Time::unscaledTime() - mSampledAt >= 1.0 / frameRate - kRateSlack;
+    const float rate = sampleRate();
+    const bool due = rate <= 0 || Time::unscaledTime() - mSampledAt >= 1.0 / rate - kRateSlack;
     if (due) Show(mClip->loop ? mTime : std::min(mTime, length));
     if (!mClip->loop && mTime >= length) mPlaying = false;
     AskForFrames();
@@ -77,7 +78,7 @@ void Animator::AskForFrames() const {
     // A clip that plays needs the frames that carry it on, at its own rate when it has one, except where it
     // holds still: then the frame that ends the hold is due by the clock. Its next event or its end is too.
     if (speed > 0 && mStillUntil > mTime) Time::WakeAt(Time::time() + (mStillUntil - mTime) / speed);
-    else if (frameRate > 0) Time::WakeToShow(mSampledAt + 1.0 / frameRate);
+    else if (const float rate = sampleRate(); rate > 0) Time::WakeToShow(mSampledAt + 1.0 / rate);
     else gameObject()->world().scene.RequestFrames(1);
     std::optional<float> next;
     if (mNextEvent < mClip->events.size()) next = mClip->events[mNextEvent].time;
@@ -85,6 +86,8 @@ void Animator::AskForFrames() const {
     if (!mClip->loop) next = std::min(next.value_or(mClip->length), mClip->length);
     if (next && speed > 0 && *next > mTime) Time::WakeAt(Time::time() + (*next - mTime) / speed);
 }
+
+float Animator::sampleRate() const { return frameRate > 0 ? frameRate : mClip ? mClip->frameRate : 0; }
 
 void Animator::Show(float time) {
     Sample(time);

@@ -89,6 +89,8 @@ public:
     };
     float length = 0;
     bool loop = false;
+    // Frames a second the clip's look needs (0: every frame), unless its animator says otherwise.
+    float frameRate = 0;
     std::vector<Curve> curves;
     std::vector<Event> events;
 
