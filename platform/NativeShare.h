@@ -8,7 +8,8 @@
 
 // The system's share sheet for a picture with a line of text. The desktop has none: it saves the
 // picture as a PNG in the user's pictures folder (else the data folder), puts the text on the
-// clipboard, and says where the picture went.
+// clipboard, and says where the picture went. A page has its own (app/web): the browser's share sheet, else
+// a download.
 class NativeShare {
 public:
     // Shares the picture; false (and logged) when there is none or it cannot be saved. The callback hears

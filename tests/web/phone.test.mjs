@@ -1,10 +1,12 @@
-// The page as a phone app: touch that never moves the page, a second finger, hiding and coming back, the
-// back gesture, starting offline, installing, and an update of the files.
+// The page as a phone app: touch that never moves the page, a second finger, a screen that turns and
+// resizes, the safe areas, hiding and coming back, the back gesture, one game a profile, starting offline,
+// installing, an update of the files, the share, and the language of a first start.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {followTutorial, moveSomeBlock, open, overrides, pause, probe, settledBoard, start, until} from './helpers.mjs';
+import {followTutorial, moveSomeBlock, open, overrides, pause, probe, settledBoard, start, touchDrag, until} from './helpers.mjs';
 
 const phoneSized = {width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
+const landscape = {...phoneSized, width: 844, height: 390, isLandscape: true};
 
 async function touches(page, steps) {
   const cdp = await page.createCDPSession();
@@ -45,6 +47,143 @@ describe('touch', () => {
     }));
     assert.deepEqual(page_, {x: 0, y: 0, zoom: 1, menus: 0, selected: '', touchAction: 'none'});
     await context.close();
+  });
+});
+
+// The share of pixels (0..1) that differ by more than a little between two screenshots of one size, counted
+// in the page (which decodes the PNGs).
+function difference(page, a, b) {
+  return page.evaluate(async (a, b) => {
+    const decode = async (png) => {
+      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const [x, y] = [await decode(a), await decode(b)];
+    if (x.width !== y.width || x.height !== y.height) return 1;
+    let differ = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      if (Math.abs(x.data[i] - y.data[i]) + Math.abs(x.data[i + 1] - y.data[i + 1]) + Math.abs(x.data[i + 2] - y.data[i + 2]) > 48) ++differ;
+    }
+    return differ / (x.width * x.height);
+  }, a, b);
+}
+
+// What a fresh page of the same seed draws whole at that size, at the tutorial's first step.
+async function freshShot(query, viewport) {
+  const {context, page} = await open(query, {viewport});
+  await until(page, (s) => s.hand, 'the first tutorial step');
+  await settledBoard(page);
+  const shot = await page.screenshot({encoding: 'base64'});
+  await context.close();
+  return shot;
+}
+
+// The canvas against the visual viewport, the page's scroll, and the drawing buffer against the canvas's size.
+const layout = (page) => page.evaluate(() => {
+  const box = Module.canvas.getBoundingClientRect();
+  return {box: [box.left, box.top, box.width, box.height], view: [visualViewport.width, visualViewport.height],
+          scroll: [scrollX, scrollY], buffer: [Module.canvas.width, Module.canvas.height],
+          wanted: [Math.round(box.width * devicePixelRatio), Math.round(box.height * devicePixelRatio)]};
+});
+
+describe('a screen that fits', () => {
+  // Each case ends at the tutorial's first step at the last size, which must look as a fresh page drawn
+  // at that size looks, and take the finger where the hand shows.
+  const cases = [
+    ['turned to landscape', phoneSized, [landscape]],
+    ['turned to landscape and back', phoneSized, [landscape, phoneSized]],
+    ["the browser's bars appearing and going", phoneSized, [{...phoneSized, height: 760}, phoneSized]],
+    ['turned in the middle of a drag', phoneSized, [landscape], true],
+  ];
+  for (const [name, first, sizes, midDrag] of cases) {
+    test(`${name}: the board is drawn whole at the new size and takes the finger`, async () => {
+      const query = '?seed=7&lang=en';
+      const {context, page} = await open(query, {viewport: first});
+      const state = await until(page, (s) => s.hand, 'the first tutorial step');
+      await settledBoard(page);
+      const cdp = await page.createCDPSession();
+      const finger = ([x, y]) => [{x, y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
+      if (midDrag) {
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: finger(state.hand.from)});
+        await pause(60);
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: finger([state.hand.from[0] + 20, state.hand.from[1] - 40])});
+        await pause(60);
+      }
+      for (const size of sizes) {
+        await page.setViewport(size);
+        await pause(300);
+      }
+      const last = sizes[sizes.length - 1];
+      if (midDrag) {
+        // The finger lets go where the block is no move (its own cell, in the new layout): the block goes back.
+        const turned = await until(page, (s) => s.cells[0][0] !== state.cells[0][0], 'the turned layout');
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: finger(turned.hand.from)});
+        await pause(60);
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+      }
+      await cdp.detach();
+      const turned = await settledBoard(page);
+      assert.deepEqual(turned.board, state.board);
+      const fitted = await layout(page);
+      assert.deepEqual(fitted.box, [0, 0, last.width, last.height]);
+      assert.deepEqual(fitted.view, [last.width, last.height]);
+      assert.deepEqual(fitted.scroll, [0, 0]);
+      assert.deepEqual(fitted.buffer, fitted.wanted);
+      const shown = await page.screenshot({encoding: 'base64'});
+      const differ = await difference(page, shown, await freshShot(query, last));
+      assert.ok(differ < 0.02, `${(differ * 100).toFixed(1)} % of the frame differs from a fresh one at ${last.width} x ${last.height}`);
+      // The hand's cells at the new size take the finger.
+      const {hand} = await probe(page);
+      await touchDrag(page, hand.from, hand.release);
+      await until(page, (s) => JSON.stringify(s.hand) !== JSON.stringify(hand), 'the step to take the finger after the turn');
+      await context.close();
+    });
+  }
+
+  test('the safe areas hold no part of the game, and a finger on a cell still lands on it', async () => {
+    for (const [viewport, insets] of [[phoneSized, {top: 47, right: 0, bottom: 34, left: 0}], [landscape, {top: 0, right: 47, bottom: 21, left: 47}]]) {
+      const {context, page} = await open('?seed=7&lang=en', {
+        viewport,
+        // A notch and a home bar, as the browser's env(safe-area-inset-*) would give them.
+        prepare: (page) => page.evaluateOnNewDocument((insets) => {
+          document.addEventListener('DOMContentLoaded', () => {
+            for (const side in insets) document.documentElement.style.setProperty(`--safe-${side}`, `${insets[side]}px`);
+          });
+        }, insets),
+      });
+      await until(page, (s) => s.hand, 'the first tutorial step');
+      await settledBoard(page);
+      const {box, buffer, wanted} = await layout(page);
+      assert.deepEqual(box, [insets.left, insets.top, viewport.width - insets.left - insets.right, viewport.height - insets.top - insets.bottom]);
+      assert.deepEqual(buffer, wanted);
+      // Nothing but the page's colour in the insets.
+      const painted = await page.evaluate(async (png, insets) => {
+        const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        const {data, width, height} = context.getImageData(0, 0, bitmap.width, bitmap.height);
+        const ratio = devicePixelRatio;
+        let count = 0;
+        for (let y = 0; y < height; ++y) {
+          for (let x = 0; x < width; ++x) {
+            const inside = x >= insets.left * ratio && x < width - insets.right * ratio && y >= insets.top * ratio && y < height - insets.bottom * ratio;
+            const i = (y * width + x) * 4;
+            if (!inside && (Math.abs(data[i] - 12) > 2 || Math.abs(data[i + 1] - 12) > 2 || Math.abs(data[i + 2] - 12) > 2)) ++count;
+          }
+        }
+        return count;
+      }, await page.screenshot({encoding: 'base64'}), insets);
+      assert.equal(painted, 0, 'pixels of the game in the safe areas');
+      const {hand} = await probe(page);
+      const onPage = ([x, y]) => [x + box[0], y + box[1]];
+      await touchDrag(page, onPage(hand.from), onPage(hand.release));
+      await until(page, (s) => JSON.stringify(s.hand) !== JSON.stringify(hand), 'the step to take the finger');
+      await context.close();
+    }
   });
 });
 
