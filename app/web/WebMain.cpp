@@ -132,6 +132,8 @@ struct Page {
     bool elsewhere = false;  // another tab of the profile plays the game
     std::unique_ptr<engine::WebBackend> backend;
     std::unique_ptr<engine::Engine> engine;
+    // The store's commits sent to the browser's storage; the first frame sends those of the start itself
+    // (a language chosen in the address).
     int persistedCommits = 0;
 };
 
@@ -262,7 +264,6 @@ void Start(bool stored, const std::string& why) {
         PlayerData::Instance()->eventSaveFailed.Invoke("the browser did not keep it");
         ThePage().engine->Wake();
     });
-    page.persistedCommits = engine::PlayerPrefs::Store().commits();
     orvane_listen_leaving();
     emscripten_request_animation_frame_loop(AnimationFrame, nullptr);
     orvane_page_started(0);

@@ -3,7 +3,10 @@
 // installing, an update of the files, the share, and the language of a first start.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {followTutorial, moveSomeBlock, open, overrides, pause, probe, settledBoard, start, touchDrag, until} from './helpers.mjs';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {base, browser, followTutorial, moveSomeBlock, open, overrides, pause, probe, settledBoard, start, touchDrag, until, watchTexts} from './helpers.mjs';
 
 const phoneSized = {width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
 const landscape = {...phoneSized, width: 844, height: 390, isLandscape: true};
@@ -220,6 +223,144 @@ describe('lifecycle', () => {
       await context.close();
     });
   }
+});
+
+// Counts the page's writes to IndexedDB in window.storageWrites.
+const countStorageWrites = (page) => page.evaluateOnNewDocument(() => {
+  window.storageWrites = 0;
+  for (const name of ['put', 'add', 'delete', 'clear']) {
+    const write = IDBObjectStore.prototype[name];
+    IDBObjectStore.prototype[name] = function (...args) { ++window.storageWrites; return write.apply(this, args); };
+  }
+});
+
+// Sets the browser's preferred languages before the page runs.
+const prefer = (languages) => (page) => page.evaluateOnNewDocument((languages) => {
+  Object.defineProperty(navigator, 'languages', {get: () => languages});
+  Object.defineProperty(navigator, 'language', {get: () => languages[0]});
+}, languages);
+
+describe('one game a profile', () => {
+  test('a second tab says the game is open elsewhere and writes nothing; the first plays on and saves', async () => {
+    const {context, page: first} = await open('?seed=11&lang=en', {prepare: countStorageWrites});
+    await until(first, (s) => s.hand, 'the first tutorial step');
+    const second = await context.newPage();
+    await countStorageWrites(second);
+    // The browser prefers Chinese, the profile English: the notice is in the profile's language.
+    await prefer(['zh-CN'])(second);
+    second.lines = [];
+    second.on('console', (message) => second.lines.push(message.text()));
+    await second.goto(base);
+    await second.waitForFunction(() => document.documentElement.dataset.started !== undefined, {timeout: 30000});
+    assert.equal(await second.evaluate(() => document.documentElement.dataset.started), 'elsewhere', second.lines.join('\n'));
+    assert.match(await second.evaluate(() => document.getElementById('status').textContent), /open in another tab.*reload/s);
+    // The first tab plays a step and saves it to the browser's storage.
+    await first.bringToFront();
+    const writes = await first.evaluate(() => window.storageWrites);
+    const {commits} = await probe(first);
+    await followTutorial(first);
+    await until(first, (s) => s.commits > commits, 'a save in the first tab');
+    await first.waitForFunction((writes) => window.storageWrites > writes, {}, writes);
+    const played = await settledBoard(first);
+    await pause(500);
+    assert.equal(await second.evaluate(() => window.storageWrites), 0, 'writes of the second tab');
+    // With the first tab closed, the second plays from its next start, on the first's game.
+    await first.close();
+    await pause(500);
+    assert.equal(await second.evaluate(() => document.documentElement.dataset.started), 'elsewhere', 'no start before a reload');
+    await start(second, null, true);
+    const resumed = await settledBoard(second);
+    assert.deepEqual(resumed.board, played.board);
+    await context.close();
+  });
+});
+
+describe('share', () => {
+  // The browser's share sheet, stood in for: it takes the picture and answers as the player does.
+  const shareSheet = (answer) => (page) => page.evaluateOnNewDocument((answer) => {
+    Navigator.prototype.canShare = (data) => Boolean(data.files?.length);
+    Navigator.prototype.share = async (data) => {
+      const file = data.files[0];
+      const head = [...new Uint8Array(await file.arrayBuffer()).slice(1, 4)].map((c) => String.fromCharCode(c)).join('');
+      window.shared = {name: file.name, type: file.type, head, size: file.size, text: data.text};
+      if (answer) throw new DOMException('the sheet', answer);
+    };
+  }, answer);
+
+  for (const [answer, toast] of [[null, 'Picture shared'], ['AbortError', 'Sharing cancelled'], ['NotAllowedError', 'The picture could not be shared']]) {
+    test(`the browser's share sheet gets the picture as a PNG file; ${answer ?? 'shared'} says "${toast}"`, async () => {
+      const {context, page} = await open('?seed=7&lang=en', {viewport: phoneSized, prepare: shareSheet(answer)});
+      await until(page, (s) => s.hand, 'the first tutorial step');
+      const watch = watchTexts(page);
+      await page.evaluate(() => Module._orvane_page_share());
+      await page.waitForFunction(() => window.shared);
+      const shared = await page.evaluate(() => window.shared);
+      assert.match(shared.name, /^orvane-match-\d{8}-\d{6}\.png$/);
+      assert.deepEqual([shared.type, shared.head], ['image/png', 'PNG']);
+      assert.ok(shared.size > 10000, `a picture of the screen: ${shared.size} bytes`);
+      assert.match(shared.text, /Orvane Match/);
+      await until(page, () => watch.texts.has(toast), `the toast "${toast}"`);
+      watch.stop();
+      await context.close();
+    });
+  }
+
+  test('a browser that cannot share files downloads the PNG and says so', async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'orvane-downloads-'));
+    // The browser's session keeps the download behaviour only while it stays attached.
+    const cdp = await browser.target().createCDPSession();
+    const done = new Promise((resolve) => cdp.on('Browser.downloadProgress', (e) => e.state === 'completed' && resolve()));
+    const {context, page} = await open('?seed=7&lang=en', {
+      viewport: phoneSized,
+      prepare: async (page) => {
+        await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads, eventsEnabled: true,
+                                                       browserContextId: page.browserContext().id});
+        await page.evaluateOnNewDocument(() => { delete Navigator.prototype.share; delete Navigator.prototype.canShare; });
+      },
+    });
+    try {
+      await until(page, (s) => s.hand, 'the first tutorial step');
+      const watch = watchTexts(page);
+      await page.evaluate(() => Module._orvane_page_share());
+      const downloaded = (texts) => [...texts].map((t) => /^Picture saved as a download:\s*(orvane-match-[\d-]+\.png)$/.exec(t)).find(Boolean);
+      await until(page, () => downloaded(watch.texts), 'the download toast');
+      watch.stop();
+      await done;
+      assert.equal(fs.readFileSync(path.join(downloads, downloaded(watch.texts)[1])).subarray(1, 4).toString(), 'PNG');
+    } finally {
+      await cdp.detach();
+      fs.rmSync(downloads, {recursive: true, force: true});
+    }
+    await context.close();
+  });
+});
+
+describe('language', () => {
+  // The language the tutorial's line is drawn in.
+  const shownLanguage = async (page) => {
+    const {texts} = await until(page, (s) => s.hand && s.texts.length > 0, 'the tutorial with its line');
+    if (texts.some((text) => /[\u4e00-\u9fff]/.test(text))) return 'zh';
+    return texts.some((text) => /drag/i.test(text)) ? 'en' : `neither: ${texts}`;
+  };
+
+  test("a first start follows the browser's preferred languages", async () => {
+    const cases = [[['zh-CN', 'en'], 'zh'], [['zh-TW'], 'zh'], [['en-US', 'zh-CN'], 'en'], [['fr'], 'en'], [['fr-FR', 'zh-HK'], 'zh']];
+    for (const [languages, expected] of cases) {
+      const {context, page} = await open('?seed=7', {prepare: prefer(languages)});
+      assert.equal(await shownLanguage(page), expected, `for ${languages}`);
+      await context.close();
+    }
+  });
+
+  test("the player's choice is kept over the browser's", async () => {
+    const {context, page} = await open('?seed=7&lang=en', {prepare: prefer(['zh-CN'])});
+    assert.equal(await shownLanguage(page), 'en');
+    await until(page, (s) => s.commits > 0, 'the choice saved');
+    await pause(500);  // the save reaches the browser's storage
+    await start(page, base + '?seed=7');
+    assert.equal(await shownLanguage(page), 'en');
+    await context.close();
+  });
 });
 
 describe('installed and offline', () => {
