@@ -74,8 +74,15 @@ function difference(page, a, b) {
   }, a, b);
 }
 
-// What a fresh page of the same seed draws whole at that size, at the tutorial's first step.
-async function freshShot(query, viewport) {
+// What a fresh page of the same seed draws whole at that size, at the tutorial's first step (made once a size).
+const freshShots = new Map();
+function freshShot(query, viewport) {
+  const key = JSON.stringify([query, viewport]);
+  if (!freshShots.has(key)) freshShots.set(key, drawnWhole(query, viewport));
+  return freshShots.get(key);
+}
+
+async function drawnWhole(query, viewport) {
   const {context, page} = await open(query, {viewport});
   await until(page, (s) => s.hand, 'the first tutorial step');
   await settledBoard(page);
