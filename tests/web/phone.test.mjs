@@ -109,8 +109,7 @@ describe('a screen that fits', () => {
   // Each case ends at the tutorial's first step at the last size, which must look as a fresh page drawn
   // at that size looks, and take the finger where the hand shows.
   const cases = [
-    ['turned to landscape and back', phoneSized, [landscape, phoneSized]],
-    ["the browser's bars appearing and going", phoneSized, [{...phoneSized, height: 760}, phoneSized]],
+    ["turned to landscape and back, the browser's bars appearing and going", phoneSized, [landscape, phoneSized, {...phoneSized, height: 760}, phoneSized]],
     ['turned in the middle of a drag', phoneSized, [landscape], true],
   ];
   for (const [name, first, sizes, midDrag] of cases) {
