@@ -198,13 +198,15 @@ void TakeBrowserLanguage() {
                                 static_cast<int>(chinese ? EAppLanguage::Chinese : EAppLanguage::English));
 }
 
-// The tab that finds the game open elsewhere reads the profile for its language only, and writes nothing
-// to the browser's storage: its store stays in the page's memory.
+// The tab that finds the game open elsewhere reads the profile for its language only (unless the address
+// gives one), and writes nothing to the browser's storage: its store stays in the page's memory.
 void SayOpenElsewhere(bool stored) {
     if (stored) engine::PlayerPrefs::Store().Open(std::filesystem::path(kDataFolder) / "prefs.sqlite");
     TakeBrowserLanguage();
     ConfigManager::Instance()->LoadConfig();
-    const bool english = engine::PlayerPrefs::GetInt(PlayerData::kKeyLanguage) == static_cast<int>(EAppLanguage::English);
+    const bool english = ThePage().line.language
+                             ? *ThePage().line.language == EAppLanguage::English
+                             : engine::PlayerPrefs::GetInt(PlayerData::kKeyLanguage) == static_cast<int>(EAppLanguage::English);
     const std::string text = CommonFunction::GetConstString(kOpenElsewhereText, english ? EAppLanguage::English : EAppLanguage::Chinese);
     engine::Debug::LogWarning("the game is open in another tab of this browser; this one does not play or save");
     orvane_page_elsewhere(text.c_str());
