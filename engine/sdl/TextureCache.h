@@ -26,12 +26,14 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // A picture's textures: its own size first, then the halves its first draw needed (the renderer
+    // A picture's levels: its own size first, then the halves its first draw needed (the renderer
     // filters between neighbouring pixels only, so a picture drawn at a quarter of its size would
-    // shimmer), then the exact sizes it was drawn at.
+    // shimmer), then the exact sizes it was drawn at. With exact sizes the first levels keep the decoded
+    // pixels (the copies are scaled from them) and only the exact ones are textures.
     struct Entry {
         struct Level {
             SDL_Texture* texture;
+            SDL_Surface* pixels;  // ARGB8888; null for a texture
             int width, height;
             bool exact;
             std::uint64_t lastUse;
@@ -60,6 +62,9 @@ public:
     void Prefetch(const std::vector<Wanted>& pictures);
     // The picture's entry, loading it for a first draw at width x height pixels; null for no picture.
     const Entry* Get(const std::shared_ptr<Texture2D>& picture, float width, float height);
+    // With exact sizes: the decoded pixels to scale the picture from when it is drawn at width x height (the
+    // smallest level at least that large), loading its file the first time; null for no picture.
+    const SDL_Surface* Source(const std::shared_ptr<Texture2D>& picture, float width, float height);
     // Frees every texture (the renderer lost them, or it is going away).
     void Clear();
     std::size_t size() const { return mEntries.size(); }

@@ -127,8 +127,8 @@ TEST_F(SdlBackendTest, DrawnInSoftwareAPictureIsCopiedAtTheSizesItIsDrawnAtAndKe
     std::vector<int> copies;
     for (const auto& level : cache.Get(picture, 90, 90)->levels)
         if (level.exact) copies.push_back(level.width);
-    // 180 and 90 are the picture and its half; of the other sizes only the last few are kept.
-    EXPECT_EQ(copies, (std::vector<int>{60, 70, 80}));
+    // The decoded picture is no texture of its own: every size drawn is a copy, and only the last few are kept.
+    EXPECT_EQ(copies, (std::vector<int>{70, 80, 90}));
 }
 
 TEST_F(SdlBackendTest, TheTextCacheKeepsTheMostRecentlyDrawnTexts) {
