@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -13,6 +17,26 @@ inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight)
     const std::uint32_t redBlue = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight) >> 8) & 0x00FF00FFu;
     const std::uint32_t alphaGreen = (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight) & 0xFF00FF00u;
     return redBlue | alphaGreen;
+}
+
+// Rows a and b mixed into out, b weighing weight / 256: the same as Mix pixel by pixel.
+void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weight, std::uint32_t* out, std::size_t count) {
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in a 16-bit lane.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - weight)), take = _mm_set1_epi16(static_cast<short>(weight));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(upper, zero), keep),
+                                                         _mm_mullo_epi16(_mm_unpacklo_epi8(lower, zero), take)), 8);
+        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(upper, zero), keep),
+                                                          _mm_mullo_epi16(_mm_unpackhi_epi8(lower, zero), take)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < count; ++x) out[x] = Mix(a[x], b[x], weight);
 }
 
 }  // namespace
@@ -67,7 +91,7 @@ void PictureStretch::Draw(const Source& source, const Target& target, const Pixe
             continue;
         }
         const std::uint32_t* lower = FilteredRow(source, tap.second, tap.first);
-        for (std::size_t x = 0; x < mColumns.size(); ++x) row[x] = Mix(upper[x], lower[x], tap.weight);
+        MixRows(upper, lower, tap.weight, row, mColumns.size());
     }
 }
 

@@ -262,17 +262,29 @@ void SceneDrawer::DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* 
                        static_cast<int>(mesh.indices.size()));
 }
 
+PixelRect SceneDrawer::ShownIn(const TextureCache::Entry& entry, const PictureStretch::Target& target, const PixelRect& clip) {
+    const TextureCache::Entry::Part& shown = entry.shown;
+    // A pixel more each side, which filtering may still touch.
+    const int left = static_cast<int>(std::floor(target.x + target.w * shown.left)) - 1;
+    const int top = static_cast<int>(std::floor(target.y + target.h * shown.top)) - 1;
+    const int right = static_cast<int>(std::ceil(target.x + target.w * shown.right)) + 1;
+    const int bottom = static_cast<int>(std::ceil(target.y + target.h * shown.bottom)) + 1;
+    if (shown.empty()) return {};
+    return PixelRect{left, top, right - left, bottom - top}.Intersect(clip);
+}
+
 void SceneDrawer::DrawImage(const DrawItem& item, const PixelRect& clip) {
     const float width = item.size.x * mPixelsPerUnit, height = item.size.y * mPixelsPerUnit;
     if (width < 1 || height < 1) return;
     const bool turned = std::fmod(item.rotation, 360.0f) != 0;
     const PixelPoint center = ToPixels(item.center);
     const PictureStretch::Target target{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
-    if (mPartial && !turned && item.mesh.vertices.empty() &&
-        double(width) * height * kStretchShare >= double(mOutputWidth) * mOutputHeight) {
+    const bool plain = !turned && item.mesh.vertices.empty();
+    if (mPartial && plain && double(width) * height * kStretchShare >= double(mOutputWidth) * mOutputHeight) {
         // A copy of its own at this size would take much of the output's memory and time to make.
-        if (const SDL_Surface* source = mTextures.Source(item.sprite->texture, width, height))
-            DrawStretched(item, *source, target, clip);
+        const SDL_Surface* source = mTextures.Source(item.sprite->texture, width, height);
+        const auto* entry = static_cast<const TextureCache::Entry*>(item.sprite->texture->backendTexture);
+        if (source) DrawStretched(item, *source, target, ShownIn(*entry, target, clip));
         return;
     }
     SDL_Texture* texture = mTextures.Fit(item.sprite->texture, width, height);
@@ -286,6 +298,14 @@ void SceneDrawer::DrawImage(const DrawItem& item, const PixelRect& clip) {
         // triangles cost only the pixels inside the rectangle being drawn.
         DrawRectangleOf(item, texture);
         return;
+    }
+    if (mPartial) {
+        // Clear rows and columns cost as much to blend as any.
+        const auto* entry = static_cast<const TextureCache::Entry*>(item.sprite->texture->backendTexture);
+        const PixelRect shown = ShownIn(*entry, target, clip);
+        if (shown.empty()) return;
+        const SDL_Rect area = ToSdl(shown);
+        SDL_RenderSetClipRect(mRenderer, &area);
     }
     Modulate(texture, item.color);
     const SDL_FRect frame{target.x, target.y, target.w, target.h};

@@ -86,6 +86,8 @@ private:
     void DrawItemClipped(const DrawItem& item, const PixelRect& region);
     void DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* texture);
     void DrawImage(const DrawItem& item, const PixelRect& clip);
+    // The part of the clip where the unturned picture drawn over target has pixels that are not clear.
+    static PixelRect ShownIn(const TextureCache::Entry& entry, const PictureStretch::Target& target, const PixelRect& clip);
     // A large unturned picture scaled straight into the clip, strip by strip.
     void DrawStretched(const DrawItem& item, const SDL_Surface& source, const PictureStretch::Target& target,
                        const PixelRect& clip);

@@ -52,8 +52,8 @@ TextureCache::Entry::Level* Cover(std::vector<TextureCache::Entry::Level>& level
 
 // The rows of a wholly opaque band round the middle column: each row's opaque run through the middle,
 // the rows whose run is nearly the widest, and the rectangle all of those runs share.
-TextureCache::Entry::Core OpaqueCore(const SDL_Surface* argb) {
-    TextureCache::Entry::Core core;
+TextureCache::Entry::Part OpaqueCore(const SDL_Surface* argb) {
+    TextureCache::Entry::Part core;
     if (argb->w < TextureCache::kCoreMinSize || argb->h < TextureCache::kCoreMinSize) return core;
     const int middle = argb->w / 2;
     std::vector<int> left(argb->h, 0), right(argb->h, 0);
@@ -89,6 +89,21 @@ TextureCache::Entry::Core OpaqueCore(const SDL_Surface* argb) {
     return core;
 }
 
+// The smallest rectangle holding every pixel that is not wholly clear.
+TextureCache::Entry::Part ShownPart(const SDL_Surface* argb) {
+    if (argb->w < TextureCache::kCoreMinSize || argb->h < TextureCache::kCoreMinSize) return {0, 0, 1, 1};
+    int left = argb->w, top = argb->h, right = 0, bottom = 0;
+    for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x)
+            if (PixelAt(argb, x, y) >> 24) {
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            }
+    if (right <= left) return {0, 0, 0, 0};
+    const float w = float(argb->w), h = float(argb->h);
+    return {left / w, top / h, right / w, bottom / h};
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes) : mRenderer(renderer), mExactSizes(exactSizes) {}
@@ -113,6 +128,7 @@ TextureCache::Decoded TextureCache::Decode(const Texture2D& picture, float width
     SDL_Surface* surface = PngImage::Load(picture.file, decoded.error);
     if (!surface) return decoded;
     decoded.core = OpaqueCore(surface);
+    decoded.shown = ShownPart(surface);
     decoded.surfaces.push_back(surface);
     // Halves only as far as this draw shrinks the picture: most are never drawn much smaller.
     while (surface->w >= 32 && surface->h >= 32 && surface->w >= 2 * width && surface->h >= 2 * height) {
@@ -126,6 +142,7 @@ TextureCache::Decoded TextureCache::Decode(const Texture2D& picture, float width
 void TextureCache::Upload(Entry& entry, const Texture2D& picture, Decoded& decoded) {
     if (decoded.surfaces.empty()) Debug::LogError("cannot load picture " + picture.file.string() + ": " + decoded.error);
     entry.core = decoded.core;
+    entry.shown = decoded.shown;
     for (SDL_Surface* surface : decoded.surfaces) AddLevel(entry, surface);
     decoded.surfaces.clear();
 }

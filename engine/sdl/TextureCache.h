@@ -38,15 +38,18 @@ public:
             bool exact;
             std::uint64_t lastUse;
         };
-        // The part of a large picture that is wholly opaque, as shares of its width and height (empty when
-        // none is worth knowing): what the picture hides behind it, drawn untinted and unturned.
-        struct Core {
+        // A part of the picture, as shares of its width and height.
+        struct Part {
             float left = 0, top = 0, right = 0, bottom = 0;
             bool empty() const { return right <= left || bottom <= top; }
         };
         std::weak_ptr<Texture2D> picture;
         std::vector<Level> levels;  // empty when the file would not load
-        Core core;
+        // The part of a large picture that is wholly opaque (empty when none is worth knowing): what the
+        // picture hides behind it, drawn untinted and unturned.
+        Part core;
+        // The part outside which every pixel is clear: nothing needs drawing there.
+        Part shown{0, 0, 1, 1};
     };
 
     // The texture to draw the picture with at width x height pixels, loading its file the first
@@ -71,7 +74,7 @@ public:
 
     // Exact-size copies kept per picture; the least recently drawn goes first.
     static constexpr std::size_t kExactCopies = 3;
-    // Pictures at least this large each way have their opaque core found.
+    // Pictures at least this large each way have their opaque core and their shown part found.
     static constexpr int kCoreMinSize = 128;
 
 private:
@@ -80,7 +83,7 @@ private:
     // A file decoded into its own size and the halves a draw at width x height needs, off the renderer's thread.
     struct Decoded {
         std::vector<SDL_Surface*> surfaces;
-        Entry::Core core;
+        Entry::Part core, shown;
         std::string error;
     };
     static Decoded Decode(const Texture2D& picture, float width, float height);

@@ -131,6 +131,31 @@ TEST_F(SdlBackendTest, DrawnInSoftwareAPictureIsCopiedAtTheSizesItIsDrawnAtAndKe
     EXPECT_EQ(copies, (std::vector<int>{70, 80, 90}));
 }
 
+TEST_F(SdlBackendTest, ALargePictureKnowsWhereItIsOpaqueAndWhereItIsClear) {
+    engine::SdlBackend& backend = Open(270, 480);
+    engine::TextureCache cache(SDL_GetRenderer(backend.window()), true);
+    const struct {
+        const char* file;
+        bool opaqueCore;
+        float shownTop;  // the share of the height above which every pixel is clear
+    } cases[] = {
+        {"bg", true, 0},
+        {"planet_veil", true, 133.0f / 480},  // clear above, where the planet shows through
+        {"planet_glow", false, 3.0f / 600},
+        {"number_1", true, 7.0f / 180},
+        {"link_right", false, 0},  // too small to be looked at
+    };
+    for (const auto& test : cases) {
+        auto picture = std::make_shared<engine::Texture2D>();
+        picture->file = std::filesystem::path(ORVANE_RESOURCES_DIR) / "Image" / (std::string(test.file) + ".png");
+        const engine::TextureCache::Entry* entry = cache.Get(picture, 100, 100);
+        ASSERT_TRUE(entry && !entry->levels.empty()) << test.file;
+        EXPECT_EQ(!entry->core.empty(), test.opaqueCore) << test.file;
+        EXPECT_NEAR(entry->shown.top, test.shownTop, 0.01) << test.file;
+        EXPECT_GT(entry->shown.bottom, 0.99f) << test.file;
+    }
+}
+
 TEST_F(SdlBackendTest, TheTextCacheKeepsTheMostRecentlyDrawnTexts) {
     engine::SdlBackend& backend = Open(270, 480);
     engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);
