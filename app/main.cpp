@@ -321,6 +321,8 @@ int RunWindowed(const CommandLine& line, [[maybe_unused]] const Run& run) {
     options.width = line.windowWidth;
     options.height = line.windowHeight;
     options.fitToDisplay = true;
+    // The next start reads the first frame's pictures decoded.
+    options.keptPictures = engine::Application::persistentDataPath() / "cache" / "pictures";
     engine::SdlBackend backend(options);
     if (!backend.ok()) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";

@@ -27,8 +27,9 @@ constexpr int kBoundsMargin = 2;
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer, bool partial)
-    : mRenderer(renderer), mPartial(partial), mTextures(renderer, partial), mTexts(renderer), mLayer(renderer) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, bool partial, std::filesystem::path keptPictures)
+    : mRenderer(renderer), mPartial(partial), mTextures(renderer, partial, std::move(keptPictures)), mTexts(renderer),
+      mLayer(renderer) {}
 
 SceneDrawer::~SceneDrawer() {
     if (mStrip) SDL_DestroyTexture(mStrip);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -24,7 +25,8 @@ class SceneDrawer {
 public:
     // partial: the output keeps its pixels from one frame to the next (software drawing straight into
     // the window), so only the rectangles that changed are drawn again; otherwise every frame is whole.
-    SceneDrawer(SDL_Renderer* renderer, bool partial);
+    // keptPictures: where decoded pictures are kept for later starts (empty: none).
+    SceneDrawer(SDL_Renderer* renderer, bool partial, std::filesystem::path keptPictures = {});
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;

@@ -164,7 +164,7 @@ SdlBackend::SdlBackend(Options options) {
         mPendingFit = PendingFit{usable, options.width, options.height};
         FitFrame(*mPendingFit);
     }
-    mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware);
+    mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware, options.keptPictures);
 
     if (options.audio) {
         mAudio = std::make_unique<DeferredAudio>([this]() -> std::unique_ptr<AudioBackend> {

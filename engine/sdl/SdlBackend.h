@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ public:
         bool audio = true;   // false: silent, without trying a device
         bool hidden = false; // no visible window (tests that only draw off screen)
         bool fitToDisplay = false; // the player's window: fits the display's usable area, keeps a minimum size
+        std::filesystem::path keptPictures{}; // where decoded pictures are kept for the next start (empty: none)
         // How frames are drawn: Automatic draws in software, straight into the window and only where the
         // frame changed, when the only OpenGL there is renders on the CPU (no GPU); otherwise accelerated.
         enum class Drawing { Automatic, Software, Accelerated } drawing = Drawing::Automatic;

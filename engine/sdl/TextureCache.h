@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/sdl/DecodedPictures.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -21,7 +22,8 @@ public:
     // exactSizes: every picture is drawn from a copy of exactly the size it is drawn at (software
     // drawing, where scaling is dear and a partly redrawn picture must land on the same pixels);
     // otherwise from the smallest copy at least that large, which the renderer scales.
-    TextureCache(SDL_Renderer* renderer, bool exactSizes);
+    // kept: the folder where decoded pictures are kept for later starts (empty: none).
+    TextureCache(SDL_Renderer* renderer, bool exactSizes, std::filesystem::path kept = {});
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -86,7 +88,9 @@ private:
         Entry::Part core, shown;
         std::string error;
     };
-    static Decoded Decode(const Texture2D& picture, float width, float height);
+    // The picture's own pixels, read from those kept or decoded from its file (and kept then).
+    static SDL_Surface* Read(const Texture2D& picture, const DecodedPictures& kept, Decoded& decoded);
+    static Decoded Decode(const Texture2D& picture, const DecodedPictures& kept, float width, float height);
     void Upload(Entry& entry, const Texture2D& picture, Decoded& decoded);
     Entry& Add(const std::shared_ptr<Texture2D>& picture);
     void AddLevel(Entry& entry, SDL_Surface* surface);
@@ -94,6 +98,7 @@ private:
 
     SDL_Renderer* mRenderer;
     bool mExactSizes;
+    DecodedPictures mKept;
     std::uint64_t mUses = 0;
     std::list<Entry> mEntries;  // a list, so the entries' addresses stay put
 };
