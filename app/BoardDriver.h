@@ -24,6 +24,8 @@ class BoardDriver {
 public:
     // The driver's gestures are a finger's, as on the phone: a dragged piece is lifted above it.
     static constexpr bool kFinger = true;
+    // How far a stroke's midpoint bends above the straight line, so the drag is seen to move between its ends.
+    static constexpr float kMidpointLift = 30;
     // One block of a hand-made board: cell, level, kind and link bits.
     struct Block {
         int index;
@@ -66,12 +68,16 @@ public:
     // drops on cell to; runs the frames that deliver the gesture, so the piece is on its flight on return.
     void Drag(int from, int to, bool straight = false) {
         const engine::Vec3 start = CellPosition(from);
-        const engine::Vec3 end = ReleasePoint(from, to);
-        mBackend.PointerDown(start.x, start.y, kFinger);
-        if (!straight) mBackend.PointerMove((start.x + end.x) / 2, (start.y + end.y) / 2 + 30, kFinger);
-        mBackend.PointerMove(end.x, end.y, kFinger);
-        mBackend.PointerUp(end.x, end.y, kFinger);
+        Stroke(mBackend, start, ReleasePoint(from, to), straight);
         Frames(straight ? 3 : 4);
+    }
+    // The finger's stroke from start to end: pressed, carried over a midpoint lifted by kMidpointLift (unless
+    // straight), and let go. It queues the pointer's events; the frames that follow deliver them.
+    static void Stroke(engine::HeadlessBackend& backend, engine::Vec3 start, engine::Vec3 end, bool straight = false) {
+        backend.PointerDown(start.x, start.y, kFinger);
+        if (!straight) backend.PointerMove((start.x + end.x) / 2, (start.y + end.y) / 2 + kMidpointLift, kFinger);
+        backend.PointerMove(end.x, end.y, kFinger);
+        backend.PointerUp(end.x, end.y, kFinger);
     }
     // A press and release on a cell.
     void Tap(int index) { PressAt(CellPosition(index)); }

@@ -12,8 +12,6 @@ namespace {
 
 // Frames the drop of a released piece may take to fly to its cell.
 constexpr int kDropFrames = 4000;
-// The bot plays with a finger, as on the phone: a dragged piece is lifted above it.
-constexpr bool kTouch = true;
 
 bool TakesPointer(const engine::GameObject& object) {
     for (const auto& component : object.components()) {
@@ -53,10 +51,7 @@ std::vector<int> BotFinger::Drag(int from, int to) {
     const engine::Vec3 start = BoardDriver::CellPosition(from);
     const engine::Vec3 end = BoardDriver::ReleasePoint(from, to);
     mDrops.clear();
-    mBackend.PointerDown(start.x, start.y, kTouch);
-    mBackend.PointerMove((start.x + end.x) * 0.5f, (start.y + end.y) * 0.5f + 20, kTouch);
-    mBackend.PointerMove(end.x, end.y, kTouch);
-    mBackend.PointerUp(end.x, end.y, kTouch);
+    BoardDriver::Stroke(mBackend, start, end);
     Frames(4);
     GameBlockOperation* drag = GameBlockOperation::Instance();
     for (int i = 0; i < kDropFrames && drag->levelTileMove; ++i) mEngine.Frame();
@@ -64,8 +59,8 @@ std::vector<int> BotFinger::Drag(int from, int to) {
 }
 
 void BotFinger::PressAt(engine::Vec3 at) {
-    mBackend.PointerDown(at.x, at.y, kTouch);
-    mBackend.PointerUp(at.x, at.y, kTouch);
+    mBackend.PointerDown(at.x, at.y, BoardDriver::kFinger);
+    mBackend.PointerUp(at.x, at.y, BoardDriver::kFinger);
     Frames(2);
 }
 

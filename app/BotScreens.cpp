@@ -80,7 +80,7 @@ std::string ShownScore() {
 
 bool ReviveAwaited() {
     const GameOverUI* screen = Showing(kGameOver) ? UIManager::Instance()->Screen<GameOverUI>(kGameOver) : nullptr;
-    return screen && screen->isAding;
+    return screen && screen->isAding();
 }
 
 engine::GameObject* RewardClose() { return Shown("GetPropUI", "Close"); }

@@ -12,14 +12,26 @@ void DrawnBoard::LayOut(int width, int height) {
     draw->DrawBG();
 }
 
-const std::vector<LevelTile*>& DrawnBoard::Cells() { return GameDrawManager::Instance()->mapList; }
+namespace {
 
-std::vector<LevelTile*> DrawnBoard::EmptyCells() { return GameDrawManager::Instance()->GetNullTile(); }
+std::vector<int> IndicesOf(const std::vector<LevelTile*>& levelTiles) {
+    std::vector<int> cells;
+    cells.reserve(levelTiles.size());
+    for (const LevelTile* tile : levelTiles)
+        if (tile != nullptr) cells.push_back(tile->mIndex());
+    return cells;
+}
+
+}  // namespace
+
+std::vector<int> DrawnBoard::Cells() { return IndicesOf(GameDrawManager::Instance()->mapList); }
+
+std::vector<int> DrawnBoard::EmptyCells() { return IndicesOf(GameDrawManager::Instance()->GetNullTile()); }
 
 bool DrawnBoard::IsEmpty() { return GameDrawManager::Instance()->MapIsNull(); }
 
 BlockInfo* DrawnBoard::InfoAt(int index) {
-    const std::vector<LevelTile*>& cells = Cells();
+    const std::vector<LevelTile*>& cells = GameDrawManager::Instance()->mapList;
     if (index < 0 || index >= static_cast<int>(cells.size()) || cells[index] == nullptr) return nullptr;
     return cells[index]->info();
 }

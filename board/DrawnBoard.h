@@ -5,8 +5,8 @@
 class DrawnBoard final : public BoardView {
 public:
     void LayOut(int width, int height) override;
-    const std::vector<LevelTile*>& Cells() override;
-    std::vector<LevelTile*> EmptyCells() override;
+    std::vector<int> Cells() override;
+    std::vector<int> EmptyCells() override;
     bool IsEmpty() override;
     BlockInfo* InfoAt(int index) override;
     std::vector<GenerateData> SavedCells(int count) override;

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,21 @@ WaitAwaiter WaitForEndOfFrame() { return {{CoroutineWait::Kind::EndOfFrame, 0, 0
 
 WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {{CoroutineWait::Kind::Until, 0, 0, std::move(condition)}};
+}
+
+TweenAwaiter WaitForTween(Tween& tween) { return {tween.weak()}; }
+
+bool TweenAwaiter::await_ready() const noexcept {
+    const std::shared_ptr<Tween> running = tween.lock();
+    return !running || !running->active();
+}
+
+void TweenAwaiter::await_suspend(Coroutine::Handle handle) noexcept {
+    // The token tells this wait from a later one of a sequence that happens to reuse the frame's address.
+    static std::uint64_t lastToken = 0;
+    const std::uint64_t token = ++lastToken;
+    handle.promise().wait = {CoroutineWait::Kind::Tween, 0, token, {}};
+    tween.lock()->OnComplete([handle, token] { CoroutineRunner::Instance().Wake(handle, token); });
 }
 
 }  // namespace engine

@@ -7,11 +7,13 @@
 
 namespace engine {
 
+class Tween;
+
 // What a suspended sequence is waiting for.
 struct CoroutineWait {
-    enum class Kind { NextFrame, Seconds, RealSeconds, Frames, InputFrame, EndOfFrame, Until } kind = Kind::NextFrame;
+    enum class Kind { NextFrame, Seconds, RealSeconds, Frames, InputFrame, EndOfFrame, Until, Tween } kind = Kind::NextFrame;
     double until = 0;                   // Seconds / RealSeconds: clock value to reach
-    std::uint64_t frame = 0;            // Frames, InputFrame: frame number to reach
+    std::uint64_t frame = 0;            // Frames, InputFrame: frame number to reach; Tween: the wait's token
     std::function<bool()> condition;    // Until
 };
 
@@ -83,6 +85,18 @@ WaitAwaiter WaitForEndOfFrame();
 // outside the co_await (auto wait = WaitUntil(...); co_await wait;): GCC 12 destroys temporaries made
 // inside a co_await expression twice, which frees what such a lambda holds.
 WaitAwaiter WaitUntil(std::function<bool()> condition);
+
+// Waits until a tween ends, and goes on inside the tween's last step, just where a completion callback would
+// run, so a sequence that waits for a tween keeps the frames of one written with callbacks. The wait takes the
+// tween's completion for itself; a tween that is killed without completing leaves the sequence waiting until
+// its owner's object goes. Ready at once when there is no tween or it has ended.
+struct TweenAwaiter {
+    std::weak_ptr<Tween> tween;
+    bool await_ready() const noexcept;
+    void await_suspend(Coroutine::Handle handle) noexcept;
+    void await_resume() const noexcept {}
+};
+TweenAwaiter WaitForTween(Tween& tween);
 
 // Identifies a started sequence, to stop it.
 struct CoroutineHandle {

@@ -52,17 +52,43 @@ CoroutineHandle CoroutineRunner::Start(Component* owner, Coroutine coroutine) {
     Entry* raw = entry.get();
     mEntries.push_back(std::move(entry));
     // Like any call, a started sequence runs at once up to its first wait.
-    raw->running = true;
     ++mDepth;
-    const Component* outer = std::exchange(gRunningOwner, owner);
-    raw->coroutine.handle().resume();
-    gRunningOwner = outer;
+    Run(*raw, raw->coroutine.handle());
     --mDepth;
-    raw->running = false;
-    if (raw->coroutine.done()) raw->stopped = true;
     const CoroutineHandle handle{raw->id};
-    if (mDepth == 0) std::erase_if(mEntries, [](const auto& e) { return e->stopped && !e->running; });
+    Sweep();
     return handle;
+}
+
+void CoroutineRunner::Run(Entry& entry, Coroutine::Handle leaf) {
+    entry.running = true;
+    const Component* outer = std::exchange(gRunningOwner, entry.owner);
+    leaf.resume();
+    gRunningOwner = outer;
+    entry.running = false;
+    if (entry.coroutine.done()) entry.stopped = true;
+}
+
+void CoroutineRunner::Sweep() {
+    if (mDepth == 0) std::erase_if(mEntries, [](const auto& e) { return e->stopped && !e->running; });
+}
+
+void CoroutineRunner::Wake(Coroutine::Handle leaf, std::uint64_t token) {
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        Entry& entry = *mEntries[i];
+        if (entry.stopped || entry.running || entry.Leaf() != leaf) continue;
+        const CoroutineWait& wait = leaf.promise().wait;
+        if (wait.kind != CoroutineWait::Kind::Tween || wait.frame != token) return;
+        if (!entry.OwnerAlive()) {
+            entry.stopped = true;
+            return;
+        }
+        ++mDepth;
+        Run(entry, leaf);
+        --mDepth;
+        Sweep();
+        return;
+    }
 }
 
 void CoroutineRunner::Stop(CoroutineHandle handle) {
@@ -86,6 +112,7 @@ bool CoroutineRunner::Ready(const CoroutineWait& wait, bool endOfFrame) {
         case Kind::InputFrame: return Time::frameCount() >= wait.frame;
         case Kind::EndOfFrame: return false;
         case Kind::Until: return !wait.condition || wait.condition();
+        case Kind::Tween: return false;
     }
     return true;
 }
@@ -105,15 +132,10 @@ void CoroutineRunner::ResumePass(bool endOfFrame) {
         if (!endOfFrame && entry->startFrame == Time::frameCount()) continue;
         Coroutine::Handle leaf = entry->Leaf();
         if (!leaf || !Ready(leaf.promise().wait, endOfFrame)) continue;
-        entry->running = true;
-        const Component* outer = std::exchange(gRunningOwner, entry->owner);
-        leaf.resume();
-        gRunningOwner = outer;
-        entry->running = false;
-        if (entry->coroutine.done()) entry->stopped = true;
+        Run(*entry, leaf);
     }
     --mDepth;
-    if (mDepth == 0) std::erase_if(mEntries, [](const auto& e) { return e->stopped && !e->running; });
+    Sweep();
 }
 
 void CoroutineRunner::Resume() { ResumePass(false); }
@@ -134,7 +156,8 @@ void CoroutineRunner::AddUpcoming(Upcoming& upcoming) const {
         const CoroutineWait& wait = leaf.promise().wait;
         if (wait.kind == Kind::Seconds) upcoming.Due(wait.until);
         else if (wait.kind == Kind::RealSeconds) upcoming.DueReal(wait.until);
-        else if (wait.kind != Kind::InputFrame) upcoming.nextFrame = true;
+        // A tween wait asks for no frames of its own: the tween it waits for does.
+        else if (wait.kind != Kind::InputFrame && wait.kind != Kind::Tween) upcoming.nextFrame = true;
     }
 }
 

@@ -29,6 +29,9 @@ public:
     void Resume();
     // Resumes the sequences waiting for the end of the frame.
     void ResumeEndOfFrame();
+    // Resumes at once the sequence whose innermost part is leaf, when it still waits for the tween wait of
+    // that token and its owner is alive; nothing otherwise.
+    void Wake(Coroutine::Handle leaf, std::uint64_t token);
     // Drops every sequence (engine shutdown, tests).
     void Clear();
 
@@ -44,6 +47,10 @@ public:
 private:
     struct Entry;
     void ResumePass(bool endOfFrame);
+    // Resumes one sequence's innermost part, marking it while it runs and dropping it when it ends.
+    static void Run(Entry& entry, Coroutine::Handle leaf);
+    // Drops the ended sequences, unless one is running.
+    void Sweep();
     static bool Ready(const CoroutineWait& wait, bool endOfFrame);
 
     std::vector<std::unique_ptr<Entry>> mEntries;

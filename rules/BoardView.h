@@ -6,7 +6,6 @@
 #include "rules/GenerateData.h"
 
 class BlockInfo;
-class LevelTile;
 
 // The board view as the rules draw on it and read it. The board registers its view once for the process
 // (RegisterBoardComponents); each call reaches the board of the game in charge.
@@ -20,9 +19,9 @@ public:
 
     // Lays the cells out for the board's size and empties them.
     virtual void LayOut(int width, int height) = 0;
-    // The cells, in board order, and those without a block.
-    virtual const std::vector<LevelTile*>& Cells() = 0;
-    virtual std::vector<LevelTile*> EmptyCells() = 0;
+    // The indices of the cells, in board order, and of those without a block.
+    virtual std::vector<int> Cells() = 0;
+    virtual std::vector<int> EmptyCells() = 0;
     // No cell holds a block.
     virtual bool IsEmpty() = 0;
     // The record of a cell, or null for an empty cell or none.

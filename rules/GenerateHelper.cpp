@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "board/LevelTile.h"
 #include "config/ConfigManager.h"
 #include "core/CommonFunction.h"
 #include "core/GameRandom.h"
@@ -14,14 +13,6 @@
 #include "rules/Grid.h"
 
 namespace {
-
-std::vector<int> IndicesOf(const std::vector<LevelTile*>& levelTiles) {
-    std::vector<int> cells;
-    cells.reserve(levelTiles.size());
-    for (const LevelTile* tile : levelTiles)
-        if (tile != nullptr) cells.push_back(tile->mIndex());
-    return cells;
-}
 
 // The profile's count of games started; generation runs only in a scene that has the profile.
 int GamePlayCount() {
@@ -39,10 +30,6 @@ GenerateData Block(const BlockInfo& info, int index, std::int32_t dir) {
 }
 
 }  // namespace
-
-std::vector<GenerateData> GenerateHelper::GetGenerateDataByScore(int score, const std::vector<LevelTile*>& levelTiles) {
-    return GetGenerateDataByScore(score, IndicesOf(levelTiles));
-}
 
 std::vector<GenerateData> GenerateHelper::GetGenerateDataByScore(int score, const std::vector<int>& emptyCells) {
     return GetGenerateDataByScore(score, emptyCells, GamePlayCount());
@@ -88,10 +75,6 @@ std::vector<GenerateData> GenerateHelper::GetGenerateDataByScore(int score, cons
     }
     const int anchor = anchors[GameRandom::Range(0, static_cast<int>(anchors.size()))];
     return {Block((*levels)[0], anchor, Grid::Bit(dir)), Block((*levels)[1], FindDirIndex(anchor, dir), Grid::Bit(Grid::Opposite(dir)))};
-}
-
-std::vector<GenerateData> GenerateHelper::GeInitGenerateDataNew(int count, const std::vector<LevelTile*>& levelTiles) {
-    return GeInitGenerateDataNew(count, IndicesOf(levelTiles));
 }
 
 std::vector<GenerateData> GenerateHelper::GeInitGenerateDataNew(int count, const std::vector<int>& cells) {

@@ -10,24 +10,18 @@
 #include "rules/RandomObject.h"
 #include "rules/WeightedPick.h"
 
-class LevelTile;
-
 // The block generator: the opening board and the opponent's pieces, drawn by the tuned tables, and the
 // weighted pick those tables feed.
 class GenerateHelper {
 public:
-    // The opponent's piece for the score on the given empty cells, its anchor (or single block) first;
+    // The opponent's piece for the score on the given empty cells (by index), its anchor (or single block) first;
     // nothing when no cell is empty or the tables give nothing.
-    static std::vector<GenerateData> GetGenerateDataByScore(int score, const std::vector<LevelTile*>& levelTiles);
-    // The same on empty cells given by index.
-    static std::vector<GenerateData> GetGenerateDataByScore(int score, const std::vector<int>& emptyCells);
+    static std::vector<GenerateData> GetGenerateDataByScore(int score, const std::vector<int>& levelTiles);
     // The same for a given count of games played, without a profile to ask.
     static std::vector<GenerateData> GetGenerateDataByScore(int score, const std::vector<int>& emptyCells, int playCount);
-    // The opening board of `count` blocks on the given cells: a pair, a third block of the pair's level,
+    // The opening board of `count` blocks on the given cells (by index): a pair, a third block of the pair's level,
     // then the others, with no group of three equal blocks.
-    static std::vector<GenerateData> GeInitGenerateDataNew(int count, const std::vector<LevelTile*>& levelTiles);
-    // The same on cells given by index.
-    static std::vector<GenerateData> GeInitGenerateDataNew(int count, const std::vector<int>& cells);
+    static std::vector<GenerateData> GeInitGenerateDataNew(int count, const std::vector<int>& levelTiles);
     // The same for a given count of games played, without a profile to ask.
     static std::vector<GenerateData> GeInitGenerateDataNew(int count, const std::vector<int>& cells, int playCount);
     // A position in `maps` whose cell can take `info` without it joining a group of more than two equal

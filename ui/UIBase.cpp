@@ -1,7 +1,11 @@
 #include "ui/UIBase.h"
 
+#include "core/CommonFunction.h"
+#include "engine/Button.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Tween.h"
+#include "ui/GameLanguage.h"
 #include "ui/ScreenHost.h"
 
 void UIBase::InitializeUI(engine::GameObject* uiRoot) {
@@ -16,11 +20,30 @@ void UIBase::ShowUI(const MessageContent& paras) {
 }
 
 void UIBase::CloseUI(std::function<void()> callback) {
+    mShownSubscriptions.clear();
     OnClose();
     DoCloseAnimation(std::move(callback));
 }
 
-void UIBase::DestoryUI() { OnDestory(); }
+void UIBase::DoShowAnimation() {
+    if (mPopPanel) PopIn(mPopPanel);
+}
+
+void UIBase::DoCloseAnimation(std::function<void()> callback) {
+    // Without a host to run the pop-out on, there is nothing shown to animate either.
+    if (mPopPanel && Host()) StartCoroutine(PopOutThen(mPopPanel, std::move(callback)));
+    else if (callback) callback();
+}
+
+void UIBase::DestoryUI() {
+    OnDestory();
+    StopListening();
+}
+
+void UIBase::StopListening() {
+    mShownSubscriptions.clear();
+    mListening.reset();
+}
 
 ScreenHost* UIBase::Host() const {
     engine::GameObject* root = mRoot.get();
@@ -41,19 +64,39 @@ void UIBase::StopAllCoroutines() {
     if (ScreenHost* host = Host()) host->StopAllCoroutines();
 }
 
-void UIBase::PopIn(engine::GameObject* panel, float seconds) {
-    if (!panel) return;
+engine::TweenAwaiter UIBase::PopIn(engine::GameObject* panel, float seconds) {
+    if (!panel) return {};
     engine::Tween::Kill(panel);
-    engine::Tween::Scale(panel, 1.0f, seconds).From(0.0f).SetEase(engine::Ease::OutBack);
+    return engine::WaitForTween(engine::Tween::Scale(panel, 1.0f, seconds).From(0.0f).SetEase(engine::Ease::OutBack));
 }
 
-void UIBase::PopOut(engine::GameObject* panel, std::function<void()> callback) {
-    if (!panel) {
-        if (callback) callback();
-        return;
-    }
+engine::TweenAwaiter UIBase::PopOut(engine::GameObject* panel) {
+    if (!panel) return {};
     engine::Tween::Kill(panel);
-    engine::Tween::Scale(panel, 0.0f, kPopSeconds).SetEase(engine::Ease::InBack).OnComplete(std::move(callback));
+    return engine::WaitForTween(engine::Tween::Scale(panel, 0.0f, kPopSeconds).SetEase(engine::Ease::InBack));
+}
+
+engine::Coroutine UIBase::PopOutThen(engine::GameObject* panel, std::function<void()> done) {
+    co_await PopOut(panel);
+    if (done) done();
+}
+
+void UIBase::SetShown(engine::GameObject* child, bool shown) { child->SetActive(shown); }
+
+void UIBase::SetShown(const engine::Component* child, bool shown) { child->gameObject()->SetActive(shown); }
+
+void UIBase::SetText(engine::Text* label, const std::string& text) { label->text = text; }
+
+void UIBase::SetText(engine::Text* label, std::uint32_t textId) { SetText(label, GameLanguage::Text(textId)); }
+
+void UIBase::SetText(engine::Text* label, std::uint32_t textId, EAppLanguage language) {
+    SetText(label, CommonFunction::GetConstString(textId, language));
+}
+
+void UIBase::Listen(engine::Button* button, std::function<void()> handler) {
+    button->AddListener([listening = std::weak_ptr<char>(mListening), handler = std::move(handler)] {
+        if (!listening.expired()) handler();
+    });
 }
 
 engine::GameObject* UIBase::Child(const char* path) const {

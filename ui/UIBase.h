@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "core/EAppLanguage.h"
+#include "core/Event.h"
 #include "core/IObserver.h"
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "ui/EUICanvas.h"
 
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 class ScreenHost;
 
 // The screen object behind one screen's scene object: the manager calls the five entry points, a screen
@@ -34,11 +39,10 @@ public:
 
     // 1. The layer the screen is placed on.
     virtual EUICanvas GetUICanvas() { return EUICanvas::Middle; }
-    // 2-3. Opening and closing animations; a closing animation calls callback when it ends.
-    virtual void DoShowAnimation() {}
-    virtual void DoCloseAnimation(std::function<void()> callback) {
-        if (callback) callback();
-    }
+    // 2-3. Opening and closing animations; a closing animation calls callback when it ends. A dialog with a
+    // pop panel pops it in and out (PopIn, PopOut); any other screen shows and closes at once.
+    virtual void DoShowAnimation();
+    virtual void DoCloseAnimation(std::function<void()> callback);
     // 4-8. Life of the screen: children bound once, shown with arguments, closed, destroyed, relabelled.
     virtual void OnInitialize(engine::GameObject* uiRoot) {}
     virtual void OnShow(const MessageContent& paras) {}
@@ -58,9 +62,26 @@ protected:
 
     static constexpr float kPopSeconds = 0.3f;
     // The shared dialog pop: the panel grows from 0 to 1 in 0.3 s, or the seconds given (out-back), over a
-    // dimmed background, and shrinks back in 0.3 s (in-back) before callback runs.
-    static void PopIn(engine::GameObject* panel, float seconds = kPopSeconds);
-    static void PopOut(engine::GameObject* panel, std::function<void()> callback);
+    // dimmed background, and shrinks back in 0.3 s (in-back). A sequence may co_await either's end.
+    static engine::TweenAwaiter PopIn(engine::GameObject* panel, float seconds = kPopSeconds);
+    static engine::TweenAwaiter PopOut(engine::GameObject* panel);
+    // Makes the screen a dialog that opens and closes with the shared pop of the panel.
+    void SetPopPanel(engine::GameObject* panel) { mPopPanel = panel; }
+
+    // Shows or hides a bound child (or the object of a bound component).
+    static void SetShown(engine::GameObject* child, bool shown);
+    static void SetShown(const engine::Component* child, bool shown);
+    // Writes a label: a string as it stands, or a constant string's id in the language in force or the one given.
+    static void SetText(engine::Text* label, const std::string& text);
+    static void SetText(engine::Text* label, std::uint32_t textId);
+    static void SetText(engine::Text* label, std::uint32_t textId, EAppLanguage language);
+    // Runs handler on each click of the button for as long as the screen exists.
+    void Listen(engine::Button* button, std::function<void()> handler);
+    // Runs handler on each raise of the event for as long as the screen shows: closing it unsubscribes.
+    template <typename... Args, typename Handler>
+    void ListenWhileShown(Event<Args...>& event, Handler handler) {
+        mShownSubscriptions.push_back(event.Add(std::move(handler)));
+    }
 
     // One child of the root bound by path into a field: a GameObject* takes the child itself, a pointer to
     // a component type takes that component of the child.
@@ -76,13 +97,22 @@ protected:
         std::function<bool(engine::GameObject*)> assign;
     };
     // Binds the children from one table of paths, read side by side with the template; a missing child or
-    // component is logged with its path and leaves the field null.
+    // component is logged with its path and leaves the field null. Every screen is opened by a test that
+    // fails on such a log, so the screens use their bound children without checking them.
     void Bind(std::initializer_list<ChildBinding> bindings);
     // A child of the root by path; logged and null when missing.
     engine::GameObject* Child(const char* path) const;
 
 private:
     ScreenHost* Host() const;
+    // The closing animation of a popped dialog: the panel pops out, then done runs.
+    static engine::Coroutine PopOutThen(engine::GameObject* panel, std::function<void()> done);
+    // Drops what the screen listens to, when it is destroyed.
+    void StopListening();
 
     engine::Handle<engine::GameObject> mRoot;
+    engine::GameObject* mPopPanel = nullptr;
+    std::vector<Subscription> mShownSubscriptions;
+    // Held until the screen is destroyed; a button's click handler runs only while it is.
+    std::shared_ptr<char> mListening = std::make_shared<char>();
 };

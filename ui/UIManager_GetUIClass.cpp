@@ -9,6 +9,12 @@ void UIManager_GetUIClass::Register(const std::string& name, Maker maker) { Tabl
 
 bool UIManager_GetUIClass::Has(const std::string& name) { return Table().count(name) > 0; }
 
+std::vector<std::string> UIManager_GetUIClass::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, maker] : Table()) names.push_back(name);
+    return names;
+}
+
 std::unique_ptr<UIBase> UIManager_GetUIClass::GetUIClass(const std::string& name) const {
     auto it = Table().find(name);
     return it == Table().end() ? nullptr : it->second();

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/UIBase.h"
 
@@ -21,6 +22,8 @@ public:
     }
     // Whether a screen class is registered under the name.
     static bool Has(const std::string& name);
+    // The names of every registered screen class, in name order.
+    static std::vector<std::string> Names();
 
     // A new screen object of the named class, or null for a name outside the table.
     std::unique_ptr<UIBase> GetUIClass(const std::string& name) const;

@@ -3,6 +3,7 @@
 
 #include "core/MessageCenter.h"
 #include "core/MessageID.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ComponentRegistry.h"
@@ -49,6 +50,21 @@ std::unique_ptr<UIBase> MakeProbe() {
     return probe;
 }
 
+// Counts the clicks of a button on its root and the raises of an event it hears while it shows.
+class ListeningUI : public UIBase {
+public:
+    static constexpr const char* NAME = "ListeningUI";
+    static inline Event<> whileShown;
+    static inline int clicks = 0, heardShown = 0;
+    static inline engine::Button* button = nullptr;
+
+    void OnInitialize(engine::GameObject* uiRoot) override {
+        button = uiRoot->AddComponent<engine::Button>();
+        Listen(button, [] { ++clicks; });
+    }
+    void OnShow(const MessageContent&) override { ListenWhileShown(whileShown, [] { ++heardShown; }); }
+};
+
 // A screen that fades as the shared fade screen does.
 class FadingUI : public UICommonAnimation {
 public:
@@ -66,9 +82,10 @@ protected:
         UIManager_GetUIClass::Register("ProbeOtherUI", MakeProbe<EUICanvas::Middle>);
         UIManager_GetUIClass::Register("NoTemplateUI", MakeProbe<EUICanvas::Middle>);
         UIManager_GetUIClass::Register<FadingUI>();
+        UIManager_GetUIClass::Register<ListeningUI>();
         const std::filesystem::path ui = folder / "screens/Prefabs/UI";
         std::filesystem::create_directories(ui);
-        for (const char* name : {"ProbeUI", "ProbeTopUI", "ProbeBottomUI", "ProbeOtherUI", "FadingUI"})
+        for (const char* name : {"ProbeUI", "ProbeTopUI", "ProbeBottomUI", "ProbeOtherUI", "FadingUI", "ListeningUI"})
             std::ofstream(ui / (std::string(name) + ".json"))
                 << R"({"name": "Template", "position": [40, 40], "scale": 0.5, "rotation": 30,
                       "components": [{"type": "Image"}]})";
@@ -347,4 +364,22 @@ TEST_F(ScreenManagerTest, WithoutTheRootOrItsLayersOneErrorIsLoggedAndNothingIsS
         screens->CloseAllGameUI();
         screens->DestroyAllGameUI();
     }
+}
+
+TEST_F(ScreenManagerTest, AScreenHearsItsButtonsForItsLifeAndAnEventWhileItShows) {
+    ListeningUI::clicks = ListeningUI::heardShown = 0;
+    const auto both = [] {
+        ListeningUI::button->Click();
+        ListeningUI::whileShown.Invoke();
+        return std::vector<int>{ListeningUI::clicks, ListeningUI::heardShown};
+    };
+    screens->ShowGameUI(ListeningUI::NAME);
+    EXPECT_EQ(both(), (std::vector<int>{1, 1}));
+    screens->CloseGameUI(ListeningUI::NAME);
+    EXPECT_EQ(both(), (std::vector<int>{2, 1})) << "closed, it no longer hears the event";
+    screens->ShowGameUI(ListeningUI::NAME);
+    EXPECT_EQ(both(), (std::vector<int>{3, 2})) << "shown again, once each";
+    // The button outlives the screen object until the end of the frame; a click then reaches nothing.
+    screens->DestoryGameUI(ListeningUI::NAME);
+    EXPECT_EQ(both(), (std::vector<int>{3, 2}));
 }

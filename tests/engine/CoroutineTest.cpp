@@ -199,3 +199,66 @@ TEST_F(CoroutineTest, AFailingSequenceIsLoggedWithTheComponentAndObjectItBelongs
     EXPECT_EQ(failures.lines.front(), "coroutine of (anonymous namespace)::FailingScreen on /UIRoot/GameOverUI: no such child");
     EXPECT_EQ(engine::CoroutineRunner::Instance().count(), 0u) << "the failed sequence is over";
 }
+
+namespace {
+
+// The frame and the scale of the object at which a scale tween's end is seen.
+struct TweenEnd {
+    std::uint64_t frame = 0;
+    float scale = -1;
+    bool operator==(const TweenEnd&) const = default;
+};
+
+}  // namespace
+
+TEST_F(CoroutineTest, ASequenceWaitingForATweenGoesOnWhereTheTweensCompletionRuns) {
+    engine::GameObject* byCallback = engine::GameObject::Create("by callback");
+    TweenEnd called;
+    engine::Tween::Scale(byCallback, 2.0f, 0.6f).OnComplete([&] { called = {Frame(), byCallback->localScale().x}; });
+    TweenEnd awaited;
+    std::vector<std::string> order;
+    MakeRunner([&](Runner& self) -> Coroutine {
+        co_await engine::WaitForTween(engine::Tween::Scale(self.gameObject(), 2.0f, 0.6f));
+        awaited = {Frame(), self.gameObject()->localScale().x};
+        // Started inside the tween's step, a sequence still runs up to its first wait at once.
+        order.push_back("resumed");
+        co_await engine::WaitForTween(engine::Tween::Scale(self.gameObject(), 1.0f, 0.3f));
+        order.push_back("second tween ended");
+    });
+    Frames(8);
+    EXPECT_EQ(awaited, called);
+    EXPECT_EQ(awaited.scale, 2.0f);
+    EXPECT_EQ(order, (std::vector<std::string>{"resumed", "second tween ended"}));
+    EXPECT_EQ(engine::CoroutineRunner::Instance().count(), 0u);
+}
+
+TEST_F(CoroutineTest, ATweenWaitEndsWithItsSequenceWhateverBecomesOfTheTween) {
+    struct Case {
+        const char* name;
+        std::function<void(Runner&, engine::Tween&)> meanwhile;
+        bool resumed;
+    };
+    const std::vector<Case> cases = {
+        {"the tween is completed at once", [](Runner&, engine::Tween& tween) { tween.Kill(true); }, true},
+        {"the tween is killed: the sequence waits", [](Runner&, engine::Tween& tween) { tween.Kill(); }, false},
+        // The tween ends after its sequence has gone: nothing is resumed.
+        {"the sequence is stopped", [](Runner& runner, engine::Tween&) { runner.StopAllCoroutines(); }, false},
+        {"its object is deactivated", [](Runner& runner, engine::Tween&) { runner.gameObject()->SetActive(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        engine::GameObject* target = engine::GameObject::Create("target");
+        std::weak_ptr<engine::Tween> tween = engine::Tween::Scale(target, 2.0f, 1.0f).weak();
+        bool resumed = false;
+        Runner* runner = MakeRunner([&](Runner&) -> Coroutine {
+            co_await engine::WaitForTween(*tween.lock());
+            resumed = true;
+        });
+        Frames(1);
+        c.meanwhile(*runner, *tween.lock());
+        Frames(8);
+        EXPECT_EQ(resumed, c.resumed);
+    }
+}

@@ -30,7 +30,7 @@ rules_exceptions=(
   "rules/ViewReports.cpp core/GameContext.h"
   "rules/GameLogicMerge.cpp core/MessageCenter.h core/MessageID.h"
   "rules/GameLogicSave.cpp engine/KeyValueStore.h"
-  "rules/GenerateHelper.cpp board/LevelTile.h core/CommonFunction.h core/PlayerData.h"
+  "rules/GenerateHelper.cpp core/CommonFunction.h core/PlayerData.h"
   "rules/GameData.h core/MonoSingleton.h engine/Assets.h engine/Handle.h"
   "rules/GameData.cpp engine/Graphic.h"
 )

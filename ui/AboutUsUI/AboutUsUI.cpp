@@ -12,25 +12,22 @@ namespace {
 constexpr std::uint32_t kTextQQCopied = 12;
 constexpr std::uint32_t kTextEmailCopied = 13;
 
-void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 }  // namespace
 
 void AboutUsUI::OnInitialize(engine::GameObject* uiRoot) {
     AboutUsUIBase::OnInitialize(uiRoot);
+    SetPopPanel(Gobj_Root);
     mContacts = CustomerService::Load();
     SetText(Utxt_btn_qq_text_qq, mContacts.qq);
     SetText(Utxt_btn_email_text_email, mContacts.email);
     SetText(Utxt_btn_phone_text_phone, mContacts.phone);
     LayOutRows();
     auto close = [] { UIManager::Instance()->CloseGameUI(NAME); };
-    if (Btn_btn_close) Btn_btn_close->AddListener(close);
-    if (Btn_btn_BGClose) Btn_btn_BGClose->AddListener(close);
-    if (Btn_btn_qq) Btn_btn_qq->AddListener([this] { OnBtnQQ(); });
-    if (Btn_btn_email) Btn_btn_email->AddListener([this] { OnBtnEmail(); });
-    if (Btn_btn_phone) Btn_btn_phone->AddListener([this] { InlandSdkTools::instance()->CallPhone(mContacts.phone); });
+    Listen(Btn_btn_close, close);
+    Listen(Btn_btn_BGClose, close);
+    Listen(Btn_btn_qq, [this] { OnBtnQQ(); });
+    Listen(Btn_btn_email, [this] { OnBtnEmail(); });
+    Listen(Btn_btn_phone, [this] { InlandSdkTools::instance()->CallPhone(mContacts.phone); });
 }
 
 void AboutUsUI::LayOutRows() {

@@ -8,8 +8,6 @@ public:
     static constexpr const char* NAME = "AboutUsUI";
 
     void OnInitialize(engine::GameObject* uiRoot) override;
-    void DoShowAnimation() override { PopIn(Gobj_Root); }
-    void DoCloseAnimation(std::function<void()> callback) override { PopOut(Gobj_Root, std::move(callback)); }
 
 private:
     void OnBtnQQ();

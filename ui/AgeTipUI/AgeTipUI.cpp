@@ -4,5 +4,5 @@
 
 void AgeTipUI::OnInitialize(engine::GameObject* uiRoot) {
     AgeTipUIBase::OnInitialize(uiRoot);
-    if (Btn_BtnClose) Btn_BtnClose->AddListener([] { UIManager::Instance()->CloseGameUI(NAME); });
+    Listen(Btn_BtnClose, [] { UIManager::Instance()->CloseGameUI(NAME); });
 }

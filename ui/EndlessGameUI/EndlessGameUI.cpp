@@ -102,51 +102,38 @@ std::string EndlessGameUI::ScoreBucket(int score) {
 void EndlessGameUI::OnInitialize(engine::GameObject* uiRoot) {
     EndlessGameUIBase::OnInitialize(uiRoot);
     GameUIAnim = uiRoot ? uiRoot->GetComponent<engine::Animator>() : nullptr;
-    AnimPropNumber = Btn_PropNumber ? Btn_PropNumber->gameObject()->GetComponent<engine::Animator>() : nullptr;
-    AnimPropDirection = Btn_PropDirection ? Btn_PropDirection->gameObject()->GetComponent<engine::Animator>() : nullptr;
+    AnimPropNumber = Btn_PropNumber->gameObject()->GetComponent<engine::Animator>();
+    AnimPropDirection = Btn_PropDirection->gameObject()->GetComponent<engine::Animator>();
     if (GameTreeManager* trees = GameTreeManager::Instance()) trees->UpdateTreeNum = [this](int tree) { UpdateTreeNum(tree); };
-    if (GameADManager* ads = GameADManager::instance()) {
-        mVideoDone = ads->eventAwardVideoCallBack.Add([this](const std::string& eventtype) { OnAwardVideoCallBack(eventtype); });
-        mVideoFailed = ads->eventAwardVideoFailed.Add([this](const std::string& eventtype) { OnAwardVideoFailed(eventtype); });
-    }
     BindingBtnEvent();
 }
 
 void EndlessGameUI::BindingBtnEvent() {
-    const auto on = [](UIButton* button, std::function<void()> action) {
-        if (button) button->AddListener(std::move(action));
-    };
-    on(Btn_Setting, [] { UIManager::Instance()->ShowGameUI("GameSettingUI"); });
-    on(Btn_Share, [this] { Share(); });
-    on(Btn_Rate, [] { UIManager::Instance()->ShowGameUI("RateUI"); });
-    on(Btn_PropNumber, [this] { ChooseProp(GamePropType::Number, AnimPropNumber); });
-    on(Btn_PropDirection, [this] { ChooseProp(GamePropType::Direction, AnimPropDirection); });
-    on(Btn_CloseUseProp, [this] { SetUsePropUIState(false, GamePropType::Count); });
-    on(Btn_PropDoubleScore, [this] { BtnEvntWatchAD(); });
+    Listen(Btn_Setting, [] { UIManager::Instance()->ShowGameUI("GameSettingUI"); });
+    Listen(Btn_Share, [this] { Share(); });
+    Listen(Btn_Rate, [] { UIManager::Instance()->ShowGameUI("RateUI"); });
+    Listen(Btn_PropNumber, [this] { ChooseProp(GamePropType::Number, AnimPropNumber); });
+    Listen(Btn_PropDirection, [this] { ChooseProp(GamePropType::Direction, AnimPropDirection); });
+    Listen(Btn_CloseUseProp, [this] { SetUsePropUIState(false, GamePropType::Count); });
+    Listen(Btn_PropDoubleScore, [this] { BtnEvntWatchAD(); });
 }
 
 void EndlessGameUI::OnShow(const MessageContent&) {
     if (PlayerData* profile = PlayerData::Instance())
-        mScoreChanged = profile->eventUpdateScore.Add([this](int score) { OnUpdateCurScore(score); });
-    mTutorialsDone = TutorialsData::eventUpdateTutorials().Add([this] { OnUpdateTutorials(); });
+        ListenWhileShown(profile->eventUpdateScore, [this](int score) { OnUpdateCurScore(score); });
+    ListenWhileShown(TutorialsData::eventUpdateTutorials(), [this] { OnUpdateTutorials(); });
     if (InlandSdkTools* sdk = InlandSdkTools::instance()) {
-        hud::SetShown(Btn_Share, sdk->ShowState("share"));
-        hud::SetShown(Btn_Rate, sdk->ShowMarket());
+        SetShown(Btn_Share, sdk->ShowState("share"));
+        SetShown(Btn_Rate, sdk->ShowMarket());
     }
     OnGameStart();
     // A resumed board without a move ended the game before this HUD listened for it.
     if (GameLogic::HasInstance() && GameLogic::Instance()->mGameState() == GamePlayState::GameOver) OnGameOver();
 }
 
-void EndlessGameUI::OnClose() {
-    mScoreChanged.Reset();
-    mTutorialsDone.Reset();
-}
-
 void EndlessGameUI::OnDestory() {
     if (GameTreeManager::HasInstance()) GameTreeManager::Instance()->UpdateTreeNum = nullptr;
-    mVideoDone.Reset();
-    mVideoFailed.Reset();
+    mVideos.Forget();
     IsUsingProp() = false;
 }
 
@@ -207,7 +194,7 @@ void EndlessGameUI::OnGameStart() {
 
 void EndlessGameUI::ResetUI() {
     OnUpdateTutorials();
-    hud::SetShown(Gobj_NewRecord, false);
+    SetShown(Gobj_NewRecord, false);
     SetUsePropUIState(false, GamePropType::Count);
     UpdateProp();
     ForgetVideoRequests();
@@ -221,8 +208,8 @@ void EndlessGameUI::ResetUI() {
 
 void EndlessGameUI::OnUpdateTutorials() {
     const bool tutorial = PlayerData::Instance() && PlayerData::Instance()->mIsNewTutorials();
-    hud::SetShown(Btn_PropNumber, !tutorial);
-    hud::SetShown(Btn_PropDirection, !tutorial);
+    SetShown(Btn_PropNumber, !tutorial);
+    SetShown(Btn_PropDirection, !tutorial);
 }
 
 void EndlessGameUI::OnGameOver() {
@@ -235,13 +222,13 @@ void EndlessGameUI::OnGameOver() {
         trees->SetNewRecordState(_newRecord);
     }
     if (_newRecord) {
-        hud::SetShown(Gobj_NewRecord, true);
+        SetShown(Gobj_NewRecord, true);
         hud::PlaySound("newrecord");
     }
     SetUsePropUIState(false, GamePropType::Count);
 }
 
-void EndlessGameUI::UpdateTreeNum(int tree) { hud::SetText(Txt_TreeNum, std::to_string(tree)); }
+void EndlessGameUI::UpdateTreeNum(int tree) { SetText(Txt_TreeNum, std::to_string(tree)); }
 
 // ---- score ----
 
@@ -259,25 +246,24 @@ void EndlessGameUI::OnUpdateCurScore(int curscore) {
 }
 
 void EndlessGameUI::ShowScoreNumAnim(float delay) {
-    if (!Txt_CurScore) return;
     engine::GameObject* text = Txt_CurScore->gameObject();
     TweenNumber* counter = text->GetComponent<TweenNumber>();
     if (!counter) counter = text->AddComponent<TweenNumber>();
     counter->TweenTo(_curScore - LastChangeScore, _curScore, kScoreSeconds, delay, [this] { UpdateScore(); });
-    hud::SetText(Txt_TempCurScore, std::to_string(_curScore));
+    SetText(Txt_TempCurScore, std::to_string(_curScore));
 }
 
 void EndlessGameUI::UpdateScore() {
     if (_recordScore < 0) {
         _recordScore = PlayerData::Instance() ? PlayerData::Instance()->GetEndlessGameRecord() : 0;
-        hud::SetText(Txt_RecordScore, std::to_string(_recordScore));
+        SetText(Txt_RecordScore, std::to_string(_recordScore));
     }
     if (_recordScore < _curScore) {
         _recordScore = _curScore;
         _newRecord = true;
-        hud::SetText(Txt_RecordScore, std::to_string(_recordScore));
+        SetText(Txt_RecordScore, std::to_string(_recordScore));
     }
-    hud::SetText(Txt_CurScore, std::to_string(_curScore));
+    SetText(Txt_CurScore, std::to_string(_curScore));
     CheckWatchAd();
 }
 
@@ -343,20 +329,14 @@ std::optional<GamePropType> EndlessGameUI::PropOfVideo(const std::string& eventt
     return std::nullopt;
 }
 
-void EndlessGameUI::OnAwardVideoCallBack(const std::string& eventtype) {
-    if (const std::optional<GamePropType> type = PropOfVideo(eventtype)) PropVideoWatched(*type);
-    else if (eventtype == kBoxVideo) BoxVideoWatched();
-}
-
-void EndlessGameUI::OnAwardVideoFailed(const std::string& eventtype) {
-    if (const std::optional<GamePropType> type = PropOfVideo(eventtype)) PropVideoFailed(*type);
-    else if (eventtype == kBoxVideo) BoxVideoFailed();
+void EndlessGameUI::OnVideoAnswer(const std::string& eventtype, bool watched) {
+    if (const std::optional<GamePropType> type = PropOfVideo(eventtype)) watched ? PropVideoWatched(*type) : PropVideoFailed(*type);
+    else if (eventtype == kBoxVideo) watched ? BoxVideoWatched() : BoxVideoFailed();
 }
 
 void EndlessGameUI::ForgetVideoRequests() {
-    mPropVideo.reset();
+    mVideos.Forget();
     mAdLock = false;
-    mBoxVideo = false;
 }
 
 // ---- share ----

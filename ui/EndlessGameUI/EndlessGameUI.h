@@ -9,6 +9,7 @@
 #include "engine/Handle.h"
 #include "rules/BlockTypes.h"
 #include "ui/EndlessGameUI/EndlessGameUIBase.h"
+#include "ui/VideoRequests.h"
 
 namespace engine {
 class Animator;
@@ -43,7 +44,6 @@ public:
 
     void OnInitialize(engine::GameObject* uiRoot) override;
     void OnShow(const MessageContent& paras) override;
-    void OnClose() override;
     void OnDestory() override;
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
     void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;
@@ -108,9 +108,8 @@ private:
     engine::Coroutine BoxAddCountDown();
     void SendScoreEvent();
     void Share();
-    // The video results, told apart by their placement.
-    void OnAwardVideoCallBack(const std::string& eventtype);
-    void OnAwardVideoFailed(const std::string& eventtype);
+    // The answer of a video this HUD waits for, told apart by its placement.
+    void OnVideoAnswer(const std::string& eventtype, bool watched);
     void PropVideoWatched(GamePropType type);
     // Uses the prop a watched video paid for once the board comes to rest; a game that ends first keeps it unspent.
     engine::Coroutine UsePropVideoAtRest(GamePropType type);
@@ -145,10 +144,8 @@ private:
     engine::GameObject* mCenterSize = nullptr;
     int mPropTargetIndex = 0;
     bool mAdLock = false;
-    // The prop whose video this HUD asked for and still waits for.
-    std::optional<GamePropType> mPropVideo;
-    // The box video this HUD asked for and still waits for.
-    bool mBoxVideo = false;
+    // The prop and box videos this HUD asked for and still waits for.
+    VideoRequests mVideos{[this](const std::string& placement, bool watched) { OnVideoAnswer(placement, watched); }};
     bool isCanWatchAd = false;
     int _watchedAdCount = 0;
     float openBoxTime = 0;
@@ -156,8 +153,4 @@ private:
     int _curBoxAddTime = 0;
     engine::CoroutineHandle _corBoxCountDown;
     engine::CoroutineHandle mBoxWait;
-    Subscription mScoreChanged;
-    Subscription mTutorialsDone;
-    Subscription mVideoDone;
-    Subscription mVideoFailed;
 };

@@ -31,7 +31,7 @@ void EndlessGameUI::CheckWatchAd() {
     GameLogic* rules = GameLogic::Instance();
     PlayerData* profile = PlayerData::Instance();
     if (!rules || !profile || rules->mGameState() != GamePlayState::Playing || profile->mIsNewTutorials()) return;
-    if (!Btn_PropDoubleScore || Btn_PropDoubleScore->gameObject()->activeSelf()) return;
+    if (Btn_PropDoubleScore->gameObject()->activeSelf()) return;
     if (!profile->isBoxWatchAd() && !BoxVideoReady()) return;
     if (openBoxNeedTime <= 0) UpdateWatchAdNeedTime();
     if (_corBoxCountDown) return;
@@ -60,20 +60,20 @@ engine::Coroutine EndlessGameUI::BoxWait(float seconds) {
 void EndlessGameUI::EnterTreasureBox() {
     const bool free = PlayerData::Instance() && PlayerData::Instance()->isBoxWatchAd();
     if (!free) hud::Analytics(hud::Formatted("Game_Video_{0}_Show", kBoxVideo));
-    hud::SetShown(Btn_PropDoubleScore, true);
-    hud::SetShown(Gobj_PropDoubleScore_DoubleScoreAD, !free);
-    hud::SetShown(Gobj_PropDoubleScore_EffDoubleScore, false);
+    SetShown(Btn_PropDoubleScore, true);
+    SetShown(Gobj_PropDoubleScore_DoubleScoreAD, !free);
+    SetShown(Gobj_PropDoubleScore_EffDoubleScore, false);
     isCanWatchAd = true;
     WriteBoxCaption(hud::Language());
 }
 
 void EndlessGameUI::WriteBoxCaption(EAppLanguage language) {
     // While the double score runs, the box shows its count-down instead.
-    if (isCanWatchAd && !_corBoxCountDown) hud::SetText(Txt_PropDoubleScore_CountDown, CommonFunction::GetConstString(kBoxCaption, language));
+    if (isCanWatchAd && !_corBoxCountDown) SetText(Txt_PropDoubleScore_CountDown, kBoxCaption, language);
 }
 
 void EndlessGameUI::BtnEvntWatchAD() {
-    if (_corBoxCountDown || !isCanWatchAd || mBoxVideo) return;
+    if (_corBoxCountDown || !isCanWatchAd || mVideos.Waiting(kBoxVideo)) return;
     if (PlayerData::Instance() && PlayerData::Instance()->isBoxWatchAd()) {
         SetWatchedAdCount(_watchedAdCount + 1);
         WatchAdBack();
@@ -87,8 +87,7 @@ void EndlessGameUI::BtnEvntWatchAD() {
     }
     SetWatchedAdCount(_watchedAdCount + 1);
     hud::Analytics(hud::Formatted("Game_Video_{0}_Clicked", kBoxVideo));
-    mBoxVideo = true;
-    GameADManager::instance()->PlayAwardVideo(kBoxVideo);
+    mVideos.Ask(kBoxVideo);
 }
 
 void EndlessGameUI::WatchAdBack() {
@@ -104,8 +103,8 @@ void EndlessGameUI::WatchAdBack() {
 
 engine::Coroutine EndlessGameUI::BoxAddCountDown() {
     _curBoxAddTime = BoxAddTime;
-    hud::SetShown(Gobj_PropDoubleScore_DoubleScoreAD, false);
-    hud::SetShown(Gobj_PropDoubleScore_EffDoubleScore, true);
+    SetShown(Gobj_PropDoubleScore_DoubleScoreAD, false);
+    SetShown(Gobj_PropDoubleScore_EffDoubleScore, true);
     for (;;) {
         if (_curBoxAddTime <= 0) {
             // This sequence is ending on its own: it is no longer the running count-down to stop.
@@ -116,7 +115,7 @@ engine::Coroutine EndlessGameUI::BoxAddCountDown() {
         --_curBoxAddTime;
         char label[16];
         std::snprintf(label, sizeof label, "%02d:%02d", _curBoxAddTime / 60, _curBoxAddTime % 60);
-        hud::SetText(Txt_PropDoubleScore_CountDown, label);
+        SetText(Txt_PropDoubleScore_CountDown, label);
         co_await engine::WaitForSeconds(1);
     }
 }
@@ -126,21 +125,17 @@ void EndlessGameUI::ExitTreasureBox() {
     // An old count-down must not cut a later double-score period short or run on into the next game.
     if (_corBoxCountDown) StopCoroutine(_corBoxCountDown);
     _corBoxCountDown = {};
-    hud::SetShown(Btn_PropDoubleScore, false);
-    hud::SetShown(Gobj_PropDoubleScore_EffDoubleScore, false);
+    SetShown(Btn_PropDoubleScore, false);
+    SetShown(Gobj_PropDoubleScore_EffDoubleScore, false);
     isCanWatchAd = false;
 }
 
 void EndlessGameUI::BoxVideoWatched() {
-    if (!mBoxVideo) return;
-    mBoxVideo = false;
     hud::Analytics(hud::Formatted("Game_Video_{0}_Success", kBoxVideo));
     WatchAdBack();
 }
 
 void EndlessGameUI::BoxVideoFailed() {
-    if (!mBoxVideo) return;
-    mBoxVideo = false;
     hud::Analytics(hud::Formatted("Game_Video_{0}_Cancel", kBoxVideo));
     ExitTreasureBox();
 }

@@ -89,11 +89,11 @@ void EndlessGameUI::UpdateProp(GamePropType type, int num) {
     const bool disabled = num <= 0 && (adNum <= 0 || !RewardedVideosOn());
     engine::Text* value = number ? Txt_NumberValue : Txt_DirectionValue;
     engine::GameObject* videoMark = number ? Gobj_NumberAD : Gobj_DirectionAD;
-    hud::SetText(value, Times(num));
-    hud::SetShown(number ? Gobj_PropNumber_bg : Gobj_PropDirection_bg, !disabled);
-    hud::SetShown(number ? Gobj_PropNumber_NumberDisable : Gobj_PropDirection_DirectionDisable, disabled);
-    hud::SetShown(value, num > 0);
-    hud::SetShown(videoMark, num <= 0);
+    SetText(value, Times(num));
+    SetShown(number ? Gobj_PropNumber_bg : Gobj_PropDirection_bg, !disabled);
+    SetShown(number ? Gobj_PropNumber_NumberDisable : Gobj_PropDirection_DirectionDisable, disabled);
+    SetShown(value, num > 0);
+    SetShown(videoMark, num <= 0);
     if (!disabled && num <= 0) hud::Analytics(hud::Formatted("Game_Video_{0}_Show", VideoEventType(type)));
 }
 
@@ -108,27 +108,27 @@ void EndlessGameUI::ChooseProp(GamePropType type, engine::Animator* shake) {
 
 void EndlessGameUI::SetUsePropUIState(bool state, GamePropType type) {
     GameDrawManager* board = GameDrawManager::Instance();
-    if (!mCenterSize && Gobj_CenterSize && board) {
+    if (!mCenterSize && board) {
         if (LevelTile* centre = board->GetCenterPos()) {
             mCenterSize = Gobj_CenterSize;
             const engine::Vec2 cell = centre->gameObject()->size();
             const float cells = static_cast<float>(GameData::Instance()->MaskSize);
             mCenterSize->SetPosition(centre->gameObject()->position());
             mCenterSize->SetSize({cell.x * cells, cell.y * cells});
-            if (Gobj_hollow) Gobj_hollow->SetLocalScale({cell.x * cells, cell.y * cells, 0});
+            Gobj_hollow->SetLocalScale({cell.x * cells, cell.y * cells, 0});
         }
     }
     ChoosePropType() = type;
-    hud::SetShown(Gobj_UsePropHollow, state);
+    SetShown(Gobj_UsePropHollow, state);
     WriteUseTip(type, hud::Language());
     IsUsingProp() = state;
     if (state && board) board->CloseHint();
 }
 
 void EndlessGameUI::WriteUseTip(GamePropType type, EAppLanguage language) {
-    if (type == GamePropType::Number) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipNumber, language));
-    else if (type == GamePropType::Direction) hud::SetText(Txt_UseTip, CommonFunction::GetConstString(kTipDirection, language));
-    else hud::SetText(Txt_UseTip, "");
+    if (type == GamePropType::Number) SetText(Txt_UseTip, kTipNumber, language);
+    else if (type == GamePropType::Direction) SetText(Txt_UseTip, kTipDirection, language);
+    else SetText(Txt_UseTip, "");
 }
 
 bool EndlessGameUI::LeaveProp() {
@@ -162,8 +162,7 @@ void EndlessGameUI::ConfirmUseProp(int index) {
     }
     const int watched = GameData::Instance()->PropAdNum - props->GetADPropNum(type);
     mAdLock = true;
-    mPropVideo = type;
-    ads->PlayAwardVideo(VideoEventType(type));
+    mVideos.Ask(VideoEventType(type));
     hud::AnalyticsMap("GameVideo", std::string(PropName(type)) + "_Clicked_" + std::to_string(watched));
 }
 
@@ -179,9 +178,7 @@ void EndlessGameUI::UseAdProp(GamePropType type) {
 // ---- prop videos ----
 
 void EndlessGameUI::PropVideoWatched(GamePropType type) {
-    // Only the video this HUD waits for counts; a board still moving takes its prop when it comes to rest.
-    if (mPropVideo != type) return;
-    mPropVideo.reset();
+    // A board still moving takes the prop when it comes to rest.
     if (BoardBusy()) {
         engine::Debug::Log(std::string("prop video ") + VideoEventType(type) + " came back while the board was busy; the prop is used when it comes to rest");
         StartCoroutine(UsePropVideoAtRest(type));
@@ -208,8 +205,6 @@ void EndlessGameUI::UsePropVideo(GamePropType type) {
 }
 
 void EndlessGameUI::PropVideoFailed(GamePropType type) {
-    if (mPropVideo != type) return;
-    mPropVideo.reset();
     GameProp* props = Props();
     const int watched = GameData::Instance()->PropAdNum - (props ? props->GetADPropNum(type) : 0);
     hud::AnalyticsMap("GameVideo", std::string(PropName(type)) + "_Close_" + std::to_string(watched));

@@ -2,12 +2,10 @@
 #include <string>
 
 #include "core/PlayerData.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/SoundManager.h"
 
-// Small calls the HUD's parts share: analytics, sounds, texts and showing or hiding children.
+// Small calls the HUD's parts share: analytics, sounds and the language of the texts.
 namespace hud {
 
 // A plain analytics event.
@@ -33,21 +31,5 @@ inline void PlaySound(const std::string& name) {
 
 // The language the texts are shown in.
 inline EAppLanguage Language() { return PlayerData::Instance() ? PlayerData::Instance()->CurrentLanguage() : EAppLanguage::Chinese; }
-
-// Shows or hides an object that may be missing from the template.
-inline void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-// Shows or hides the object of a component that may be missing from the template.
-template <typename T>
-void SetShown(T* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
-
-// Sets a text that may be missing from the template.
-inline void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 }  // namespace hud

@@ -18,6 +18,7 @@
 #include "rules/GameLogic.h"
 #include "ui/GameLanguage.h"
 #include "ui/HintManager.h"
+#include "ui/NewGame.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -31,14 +32,6 @@ constexpr std::uint32_t kTextVideoNotReady = 17;
 constexpr std::uint32_t kTextRecordNeed = 20;
 constexpr std::uint32_t kTextReplayScore = 21;
 constexpr std::uint32_t kTextShare = 206;
-
-void SetShown(engine::Component* element, bool shown) {
-    if (element) element->gameObject()->SetActive(shown);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 InlandSdkTools* Sdk() { return InlandSdkTools::instance(); }
 
@@ -65,35 +58,23 @@ int GameOverUI::ReplayTrees() { return ShareOf(PlayerData::Instance()->GetEndles
 
 void GameOverUI::OnInitialize(engine::GameObject* uiRoot) {
     GameOverUIBase::OnInitialize(uiRoot);
+    SetPopPanel(Gobj_Root);
     BindingBtnEvent();
-    if (GameADManager* ads = GameADManager::instance()) {
-        mVideoDone = ads->eventAwardVideoCallBack.Add([this](const std::string& type) { OnAwardVideo(type); });
-        mVideoFailed = ads->eventAwardVideoFailed.Add([this](const std::string& type) { OnAwardVideoFailed(type); });
-    }
 }
 
 void GameOverUI::BindingBtnEvent() {
-    if (Btn_play) Btn_play->AddListener([this] { OnBtnPlay(); });
-    if (Btn_continue) Btn_continue->AddListener([this] { OnBtnContinue(); });
-    if (Btn_Share) Btn_Share->AddListener([this] { OnBtnShare(); });
-    if (Btn_playAd) Btn_playAd->AddListener([this] { OnBtnPlayAd(); });
-    if (Btn_Skip) Btn_Skip->AddListener([this] { OnBtnSkip(); });
+    Listen(Btn_play, [this] { OnBtnPlay(); });
+    Listen(Btn_continue, [this] { OnBtnContinue(); });
+    Listen(Btn_Share, [this] { OnBtnShare(); });
+    Listen(Btn_playAd, [this] { OnBtnPlayAd(); });
+    Listen(Btn_Skip, [this] { OnBtnSkip(); });
 }
 
-void GameOverUI::DoShowAnimation() { PopIn(Gobj_Root); }
-
-void GameOverUI::DoCloseAnimation(std::function<void()> callback) { PopOut(Gobj_Root, std::move(callback)); }
-
 void GameOverUI::OnShow(const MessageContent&) {
-    isAding = false;
-    mSettled = false;
-    mRevived = false;
-    mReplayAsked = false;
-    mSkipShown = false;
     const GameDrawManager* draw = GameDrawManager::Instance();
-    mOffering = VideoReady(kRevive) && draw && draw->CanRevive();
+    mPhase = VideoReady(kRevive) && draw && draw->CanRevive() ? Phase::Offering : Phase::Ended;
     RefreshButtons();
-    if (!mOffering) {
+    if (mPhase == Phase::Ended) {
         engine::Debug::Log("不能复活发送结算");
         GameOverData();
     } else {
@@ -107,10 +88,9 @@ void GameOverUI::OnShow(const MessageContent&) {
 void GameOverUI::OnClose() {
     StopCountDown();
     // Leaving the screen settles a game that was not settled yet, unless a revive continues it.
-    if (!mRevived) GameOverData();
-    mOffering = false;
-    isAding = false;
-    mReplayAsked = false;
+    if (mPhase != Phase::Revived) GameOverData();
+    if (mPhase == Phase::Replaying) mPhase = Phase::Settled;
+    mVideos.Forget();
 }
 
 void GameOverUI::OnChangeLanguage(EAppLanguage) { UpdateData(); }
@@ -122,15 +102,13 @@ engine::Coroutine GameOverUI::UpdateCountDown() {
             SetCountDown(0);
             _countDown = {};
             CloseCountDown();
-            if (!isAding) {
-                engine::Debug::Log("倒计时结束发送结算");
-                GameOverData();
-            }
+            engine::Debug::Log("倒计时结束发送结算");
+            GameOverData();
             Sdk()->CustomEvent("Game_Video_Revive_Close");
             co_return;
         }
-        if (remaining <= kSkipFrom && !mSkipShown) {
-            mSkipShown = true;
+        if (remaining <= kSkipFrom && mPhase == Phase::Offering) {
+            mPhase = Phase::OfferingSkip;
             RefreshButtons();
         }
         SetCountDown(remaining);
@@ -139,7 +117,7 @@ engine::Coroutine GameOverUI::UpdateCountDown() {
 }
 
 void GameOverUI::SetCountDown(float remaining) {
-    if (Img_CountDownImg) Img_CountDownImg->fillAmount = CountDownTime > 0 ? std::max(0.0f, remaining / CountDownTime) : 0;
+    Img_CountDownImg->fillAmount = CountDownTime > 0 ? std::max(0.0f, remaining / CountDownTime) : 0;
     // 5 for the first second, 1 for the last, 0 at the end.
     const int shown = remaining <= 0 ? 0 : std::min(static_cast<int>(std::ceil(CountDownTime)),
                                                     static_cast<int>(std::floor(remaining + 1)));
@@ -152,30 +130,29 @@ void GameOverUI::StopCountDown() {
 }
 
 void GameOverUI::CloseCountDown() {
-    mOffering = false;
-    mSkipShown = false;
+    mPhase = Phase::Ended;
     RefreshButtons();
 }
 
 void GameOverUI::RefreshButtons() {
-    SetShown(Btn_continue, mOffering);
-    SetShown(Btn_Skip, mOffering && mSkipShown && !isAding);
-    SetShown(Btn_play, !mOffering && !mSharing);
-    SetShown(Btn_playAd, !mOffering && !mSharing && VideoReady(kReplay));
+    SetShown(Btn_continue, Offering());
+    SetShown(Btn_Skip, mPhase == Phase::OfferingSkip);
+    SetShown(Btn_play, !Offering() && !mSharing);
+    SetShown(Btn_playAd, !Offering() && !mSharing && VideoReady(kReplay));
     SetShown(Btn_Share, !mSharing);
 }
 
 bool GameOverUI::Showing() const { return UIManager::Instance()->IsTheUIShowing(NAME); }
 
 void GameOverUI::OnBtnSkip() {
-    if (!Showing() || !mOffering || isAding) return;
+    if (!Showing() || !CountingDown()) return;
     StopCountDown();
     CloseCountDown();
     GameOverData();
 }
 
 void GameOverUI::OnBtnContinue() {
-    if (!Showing() || !mOffering || isAding) return;
+    if (!Showing() || !CountingDown()) return;
     StopCountDown();
     // The video may have gone since the offer was made: say so and settle instead of leaving a dead button.
     if (!VideoReady(kRevive)) {
@@ -184,32 +161,28 @@ void GameOverUI::OnBtnContinue() {
         GameOverData();
         return;
     }
-    isAding = true;
+    mPhase = Phase::Reviving;
     RefreshButtons();
-    GameADManager::instance()->PlayAwardVideo(kRevive);
+    mVideos.Ask(kRevive);
     Sdk()->CustomEvent("Game_Video_Revive_Click");
 }
 
 void GameOverUI::OnBtnPlay() {
-    if (!Showing() || mOffering) return;
-    // Settled (if not yet) before the reset, while the HUD still holds this game's score.
-    GameOverData();
-    GameLogic::Instance()->ResetGame(0, 0);
-    UIManager::Instance()->CloseGameUI(NAME);
-    MessageCenter::Instance()->NotifyObserver(MessageID::UI_GAME_PLAYGAMESTART);
+    if (!Showing() || !Settled()) return;
+    NewGame::Start(NAME);
     GameADManager::instance()->ShowInterstitialVideoAd("failed");
     Sdk()->CustomEventMap("Game", "Replay_GameOver", "1");
 }
 
 void GameOverUI::OnBtnPlayAd() {
-    if (!Showing() || mOffering || mReplayAsked) return;
+    if (!Showing() || mPhase != Phase::Settled) return;
     if (!VideoReady(kReplay)) {
         HintManager::Instance()->ShowHint(GameLanguage::Text(kTextVideoNotReady));
         RefreshButtons();
         return;
     }
-    mReplayAsked = true;
-    GameADManager::instance()->PlayAwardVideo(kReplay);
+    mPhase = Phase::Replaying;
+    mVideos.Ask(kReplay);
     Sdk()->CustomEvent("Game_Video_replay_Clicked");
     Sdk()->CustomEventMap("GameVideo", "replay_Clicked", "1");
 }
@@ -237,47 +210,42 @@ void GameOverUI::OnShareShot(const std::shared_ptr<const ScreenPicture>& picture
     NativeShare::Share(picture, GameLanguage::Text(kTextShare, std::to_string(PlayerData::Instance()->mScore())));
 }
 
-void GameOverUI::OnAwardVideo(const std::string& eventtype) {
-    if (eventtype == kRevive) {
-        if (!Showing() || !isAding) return;
-        isAding = false;
-        mOffering = false;
-        mRevived = true;
+void GameOverUI::OnVideoAnswer(const std::string& eventtype, bool watched) {
+    if (!Showing()) return;
+    if (eventtype == kRevive && mPhase == Phase::Reviving) OnReviveAnswer(watched);
+    else if (eventtype == kReplay && mPhase == Phase::Replaying) OnReplayAnswer(watched);
+}
+
+void GameOverUI::OnReviveAnswer(bool watched) {
+    if (watched) {
+        mPhase = Phase::Revived;
         GameLogic::Instance()->ReviveGame();
         MessageCenter::Instance()->NotifyObserver(MessageID::UI_GAME_PLAYGAMESTART);
         UIManager::Instance()->CloseGameUI(NAME);
         Sdk()->CustomEvent("Game_Video_Revive_Success");
-    } else if (eventtype == kReplay) {
-        if (!Showing() || !mReplayAsked) return;
-        mReplayAsked = false;
-        GameOverData();
-        GameLogic::Instance()->ResetGame(ReplayScore(), ReplayTrees());
-        UIManager::Instance()->CloseGameUI(NAME);
-        MessageCenter::Instance()->NotifyObserver(MessageID::UI_GAME_PLAYGAMESTART);
-        Sdk()->CustomEventMap("Game", "Replay_GameOver", "1");
-        Sdk()->CustomEvent("Game_Video_replay_Success");
-        Sdk()->CustomEventMap("GameVideo", "replay_Finished", "1");
+        return;
     }
+    engine::Debug::Log("广告失败后发送结算");
+    GameOverData();
+    RefreshButtons();
+    Sdk()->CustomEvent("Game_Video_Revive_Cancel");
 }
 
-void GameOverUI::OnAwardVideoFailed(const std::string& eventtype) {
-    if (eventtype == kRevive) {
-        if (!Showing() || !isAding) return;
-        isAding = false;
-        engine::Debug::Log("广告失败后发送结算");
-        GameOverData();
-        CloseCountDown();
-        Sdk()->CustomEvent("Game_Video_Revive_Cancel");
-    } else if (eventtype == kReplay) {
-        if (!Showing() || !mReplayAsked) return;
-        mReplayAsked = false;
+void GameOverUI::OnReplayAnswer(bool watched) {
+    mPhase = Phase::Settled;
+    if (!watched) {
         Sdk()->CustomEvent("Game_Video_replay_Cancel");
+        return;
     }
+    NewGame::Start(NAME, ReplayScore(), ReplayTrees());
+    Sdk()->CustomEventMap("Game", "Replay_GameOver", "1");
+    Sdk()->CustomEvent("Game_Video_replay_Success");
+    Sdk()->CustomEventMap("GameVideo", "replay_Finished", "1");
 }
 
 void GameOverUI::GameOverData() {
-    if (mSettled) return;
-    mSettled = true;
+    if (Settled()) return;
+    mPhase = Phase::Settled;
     Sdk()->LevelFinish("level_0");
     MessageCenter::Instance()->NotifyObserver(MessageID::UI_GAME_SENDSCORE);
 }

@@ -14,6 +14,7 @@
 #include "rules/GameLogic.h"
 #include "ui/GameLanguage.h"
 #include "ui/HintManager.h"
+#include "ui/NewGame.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -21,20 +22,15 @@ namespace {
 // Constant strings: restart refused during the tutorial, and while the board is busy.
 constexpr std::uint32_t kTextRestartInTutorial = 14;
 constexpr std::uint32_t kTextRestartBusy = 129;
-// How long the dialog's pop-in takes, after which the native advertisement may show.
-constexpr float kPopSeconds = 0.3f;
 // Ink of the chosen language on its marker, and of the other one on the track.
 const engine::Color kChosenInk = engine::Color::White();
 const engine::Color kOtherInk = engine::Color::FromHex(0x5A6478);
-
-void Listen(engine::Button* button, std::function<void()> action) {
-    if (button) button->AddListener(std::move(action));
-}
 
 }  // namespace
 
 void GameSettingUI::OnInitialize(engine::GameObject* uiRoot) {
     GameSettingUIBase::OnInitialize(uiRoot);
+    SetPopPanel(Gobj_Root);
     BindingBtnEvent();
     UpdateSoundState();
 }
@@ -50,16 +46,13 @@ void GameSettingUI::BindingBtnEvent() {
     Listen(mBtnLanguageEn, [] { GameLanguage::Choose(EAppLanguage::English); });
 }
 
-void GameSettingUI::DoShowAnimation() { PopIn(Gobj_Root); }
-
-void GameSettingUI::DoCloseAnimation(std::function<void()> callback) { PopOut(Gobj_Root, std::move(callback)); }
+void GameSettingUI::DoShowAnimation() { _nativeWait = StartCoroutine(PopInThenNative()); }
 
 void GameSettingUI::OnShow(const MessageContent&) {
     nativeState = false;
-    if (Gobj_adsize) Gobj_adsize->SetActive(false);
+    SetShown(Gobj_adsize, false);
     UpdateSoundState();
     UpdateLanguageRow();
-    _nativeWait = StartCoroutine(ShowNativeAfterPop());
 }
 
 void GameSettingUI::OnClose() {
@@ -67,7 +60,7 @@ void GameSettingUI::OnClose() {
     _nativeWait = {};
     if (nativeState) InlandSdkTools::instance()->HideNativeAd();
     nativeState = false;
-    if (Gobj_adsize) Gobj_adsize->SetActive(false);
+    SetShown(Gobj_adsize, false);
 }
 
 void GameSettingUI::OnChangeLanguage(EAppLanguage) { UpdateLanguageRow(); }
@@ -86,15 +79,15 @@ void GameSettingUI::OnBtnVoice() {
 void GameSettingUI::UpdateSoundState() {
     const SoundManager* sound = SoundManager::Instance();
     const engine::Image* source = sound && sound->IsMute() ? Img_voice_voice_close : Img_voice_voice_open;
-    if (Img_voice && source) Img_voice->sprite = source->sprite;
+    Img_voice->sprite = source->sprite;
 }
 
 void GameSettingUI::UpdateLanguageRow() {
     const bool english = PlayerData::Instance() && PlayerData::Instance()->CurrentLanguage() == EAppLanguage::English;
     const engine::Button* chosen = english ? mBtnLanguageEn : mBtnLanguageZh;
-    if (Gobj_Language_Pill && chosen) Gobj_Language_Pill->SetLocalPosition(chosen->gameObject()->localPosition());
-    if (Txt_Language_zh_Text) Txt_Language_zh_Text->color = english ? kOtherInk : kChosenInk;
-    if (Txt_Language_en_Text) Txt_Language_en_Text->color = english ? kChosenInk : kOtherInk;
+    Gobj_Language_Pill->SetLocalPosition(chosen->gameObject()->localPosition());
+    Txt_Language_zh_Text->color = english ? kOtherInk : kChosenInk;
+    Txt_Language_en_Text->color = english ? kChosenInk : kOtherInk;
 }
 
 bool GameSettingUI::CanRestart() {
@@ -121,23 +114,18 @@ void GameSettingUI::OnBtnRestart() {
     }
     InlandSdkTools* sdk = InlandSdkTools::instance();
     sdk->LevelFinish("level_0");
-    GameLogic::Instance()->ResetGame(0, 0);
-    Close();
+    NewGame::Start(NAME);
     if (GameADManager* ads = GameADManager::instance()) ads->ShowInterstitialVideoAd("restart");
     sdk->CustomEventMap("Game", "Replay_Setting", "1");
-    MessageCenter::Instance()->NotifyObserver(MessageID::UI_GAME_PLAYGAMESTART);
 }
 
-engine::Coroutine GameSettingUI::ShowNativeAfterPop() {
-    co_await engine::WaitForSeconds(kPopSeconds);
-    // Sequences run before tweens in a frame: one more frame lets the pop-in reach its rest size.
-    co_await engine::NextFrame();
+engine::Coroutine GameSettingUI::PopInThenNative() {
+    co_await PopIn(Gobj_Root);
     _nativeWait = {};
     if (UIManager::Instance()->IsTheUIShowing(NAME)) ShowNative();
 }
 
 void GameSettingUI::ShowNative() {
-    if (!Gobj_topleft || !Gobj_bottomright || !Gobj_adsize) return;
     const engine::Vec3 topleft = Gobj_topleft->position(), bottomright = Gobj_bottomright->position();
     // Window pixels, origin at the top left, as the SDK places its view.
     const engine::Vec2 a = engine::Camera::WorldToScreenPoint({topleft.x, topleft.y});

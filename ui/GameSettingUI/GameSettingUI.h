@@ -13,7 +13,6 @@ public:
 
     void OnInitialize(engine::GameObject* uiRoot) override;
     void DoShowAnimation() override;
-    void DoCloseAnimation(std::function<void()> callback) override;
     void OnShow(const MessageContent& paras) override;
     void OnClose() override;
     void OnChangeLanguage(EAppLanguage language) override;
@@ -30,8 +29,8 @@ private:
     void UpdateSoundState();
     // Marks the language in force in the language row.
     void UpdateLanguageRow();
-    // After the show animation, fills the frame with a native advertisement if one is ready.
-    engine::Coroutine ShowNativeAfterPop();
+    // Pops the dialog in; at its rest size, fills the frame with a native advertisement if one is ready.
+    engine::Coroutine PopInThenNative();
     void ShowNative();
 
     engine::CoroutineHandle _nativeWait;

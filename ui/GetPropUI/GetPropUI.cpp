@@ -30,7 +30,8 @@ const PropScoreData* RewardOf(const MessageContent& paras) {
 
 void GetPropUI::OnInitialize(engine::GameObject* uiRoot) {
     GetPropUIBase::OnInitialize(uiRoot);
-    if (Btn_Close) Btn_Close->AddListener([] { UIManager::Instance()->CloseGameUI(NAME); });
+    SetPopPanel(Gobj_Root);
+    Listen(Btn_Close, [] { UIManager::Instance()->CloseGameUI(NAME); });
 }
 
 void GetPropUI::OnShow(const MessageContent& paras) {
@@ -42,10 +43,10 @@ void GetPropUI::OnShow(const MessageContent& paras) {
         UIManager::Instance()->CloseGameUI(NAME);
         return;
     }
-    if (Txt_TreeNum) Txt_TreeNum->text = "×" + std::to_string(reward->TreeNum);
-    if (Txt_NumberValue) Txt_NumberValue->text = "×" + std::to_string(reward->Num);
-    if (Gobj_PropIcon_Number) Gobj_PropIcon_Number->SetActive(reward->PropType == GamePropType::Number);
-    if (Gobj_PropIcon_Direction) Gobj_PropIcon_Direction->SetActive(reward->PropType == GamePropType::Direction);
+    SetText(Txt_TreeNum, "×" + std::to_string(reward->TreeNum));
+    SetText(Txt_NumberValue, "×" + std::to_string(reward->Num));
+    SetShown(Gobj_PropIcon_Number, reward->PropType == GamePropType::Number);
+    SetShown(Gobj_PropIcon_Direction, reward->PropType == GamePropType::Direction);
 }
 
 void GetPropUI::FadeDim(float alpha, float seconds, bool fromClear) {
@@ -64,5 +65,5 @@ void GetPropUI::DoShowAnimation() {
 
 void GetPropUI::DoCloseAnimation(std::function<void()> callback) {
     FadeDim(0, kDimOutSeconds, false);
-    PopOut(Gobj_Root, std::move(callback));
+    GetPropUIBase::DoCloseAnimation(std::move(callback));
 }

@@ -15,37 +15,34 @@ EAppLanguage Language() {
     return profile ? profile->CurrentLanguage() : EAppLanguage::Chinese;
 }
 
-void Show(UIButton* button, bool show) {
-    if (button) button->gameObject()->SetActive(show);
-}
-
 }  // namespace
 
 void HintMessageBoxUI::OnInitialize(engine::GameObject* uiRoot) {
     HintMessageBoxUIBase::OnInitialize(uiRoot);
+    SetPopPanel(Gobj_Root);
     for (const engine::Text* text : {Txt_Info, Txt_Title, Txt_Sure_SureTxt, Txt_Cancel_CancelTxt, Txt_Yes_YesTxt})
-        if (text) mTemplateSizes[text] = text->fontSize;
+        mTemplateSizes[text] = text->fontSize;
     BindingBtnEvent();
 }
 
 void HintMessageBoxUI::OnChangeLanguage(EAppLanguage language) { ShowTexts(language); }
 
-void HintMessageBoxUI::SetText(engine::Text* text, std::uint32_t id, EAppLanguage language, bool wrap) {
-    if (text) TextFit::Fill(*text, CommonFunction::GetConstString(id, language), mTemplateSizes[text], wrap);
+void HintMessageBoxUI::FillText(engine::Text* text, std::uint32_t id, EAppLanguage language, bool wrap) {
+    TextFit::Fill(*text, CommonFunction::GetConstString(id, language), mTemplateSizes[text], wrap);
 }
 
 void HintMessageBoxUI::ShowTexts(EAppLanguage language) {
-    SetText(Txt_Yes_YesTxt, mTexts.SureTxt, language);
-    SetText(Txt_Sure_SureTxt, mTexts.SureTxt, language);
-    SetText(Txt_Cancel_CancelTxt, mTexts.CancelTxt, language);
-    SetText(Txt_Info, mTexts.Info, language, true);
-    SetText(Txt_Title, mTexts.Title, language);
+    FillText(Txt_Yes_YesTxt, mTexts.SureTxt, language);
+    FillText(Txt_Sure_SureTxt, mTexts.SureTxt, language);
+    FillText(Txt_Cancel_CancelTxt, mTexts.CancelTxt, language);
+    FillText(Txt_Info, mTexts.Info, language, true);
+    FillText(Txt_Title, mTexts.Title, language);
 }
 
 void HintMessageBoxUI::BindingBtnEvent() {
-    if (Btn_Sure) Btn_Sure->AddListener([this] { Press(SureAction); });
-    if (Btn_Cancel) Btn_Cancel->AddListener([this] { Press(CancelAction); });
-    if (Btn_Yes) Btn_Yes->AddListener([this] { Press(YesAction); });
+    Listen(Btn_Sure, [this] { Press(SureAction); });
+    Listen(Btn_Cancel, [this] { Press(CancelAction); });
+    Listen(Btn_Yes, [this] { Press(YesAction); });
 }
 
 void HintMessageBoxUI::Press(const std::function<void()>& action) {
@@ -57,10 +54,6 @@ void HintMessageBoxUI::Press(const std::function<void()>& action) {
     screens->CloseGameUI(NAME);
     if (run) run();
 }
-
-void HintMessageBoxUI::DoShowAnimation() { PopIn(Gobj_Root); }
-
-void HintMessageBoxUI::DoCloseAnimation(std::function<void()> callback) { PopOut(Gobj_Root, std::move(callback)); }
 
 std::optional<std::vector<std::uint32_t>> HintMessageBoxUI::NotificationRegister() {
     return std::vector<std::uint32_t>{MessageID::UI_GAME_SHOW_MESSAGEBOX};
@@ -75,14 +68,14 @@ void HintMessageBoxUI::SetMessageBoxInfo(const MessageInfo& info) {
     switch (info.Type) {
         case MessageBoxType::None:
         case MessageBoxType::YesAndNo:
-            Show(Btn_Sure, true);
-            Show(Btn_Cancel, true);
-            Show(Btn_Yes, false);
+            SetShown(Btn_Sure, true);
+            SetShown(Btn_Cancel, true);
+            SetShown(Btn_Yes, false);
             break;
         case MessageBoxType::Yes:
-            Show(Btn_Sure, false);
-            Show(Btn_Cancel, false);
-            Show(Btn_Yes, true);
+            SetShown(Btn_Sure, false);
+            SetShown(Btn_Cancel, false);
+            SetShown(Btn_Yes, true);
             break;
     }
     mTexts = {info.Title, info.Info, info.SureTxt, info.CancelTxt, info.Type, nullptr, nullptr};

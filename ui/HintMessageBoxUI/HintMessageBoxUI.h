@@ -18,8 +18,6 @@ public:
     void OnInitialize(engine::GameObject* uiRoot) override;
     // Writes the texts of the box on show again in the new language.
     void OnChangeLanguage(EAppLanguage language) override;
-    void DoShowAnimation() override;
-    void DoCloseAnimation(std::function<void()> callback) override;
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
     // Fills the box from the MessageInfo of a show-message-box notification.
     void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;
@@ -31,7 +29,7 @@ private:
     void BindingBtnEvent();
     void Press(const std::function<void()>& action);
     void ShowTexts(EAppLanguage language);
-    void SetText(engine::Text* text, std::uint32_t id, EAppLanguage language, bool wrap = false);
+    void FillText(engine::Text* text, std::uint32_t id, EAppLanguage language, bool wrap = false);
 
     // The ids of the texts on show.
     MessageInfo mTexts;

@@ -67,7 +67,6 @@ HintItem* HintUI::GetItem() {
         reused->gameObject()->SetAsLastSibling();
         return reused;
     }
-    if (!Gobj_Content) return nullptr;
     return CommonFunction::InstantiateObject<HintItem>(_itemTemplate, Gobj_Content);
 }
 

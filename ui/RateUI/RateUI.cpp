@@ -5,8 +5,9 @@
 
 void RateUI::OnInitialize(engine::GameObject* uiRoot) {
     RateUIBase::OnInitialize(uiRoot);
+    SetPopPanel(Gobj_Root);
     auto close = [] { UIManager::Instance()->CloseGameUI(NAME); };
-    if (Btn_btn_BGClose) Btn_btn_BGClose->AddListener(close);
-    if (Btn_btn_nexttip) Btn_btn_nexttip->AddListener(close);
-    if (Btn_btn_agree) Btn_btn_agree->AddListener([] { InlandSdkTools::instance()->GotoMarket(); });
+    Listen(Btn_btn_BGClose, close);
+    Listen(Btn_btn_nexttip, close);
+    Listen(Btn_btn_agree, [] { InlandSdkTools::instance()->GotoMarket(); });
 }

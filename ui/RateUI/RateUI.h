@@ -7,6 +7,4 @@ public:
     static constexpr const char* NAME = "RateUI";
 
     void OnInitialize(engine::GameObject* uiRoot) override;
-    void DoShowAnimation() override { PopIn(Gobj_Root); }
-    void DoCloseAnimation(std::function<void()> callback) override { PopOut(Gobj_Root, std::move(callback)); }
 };

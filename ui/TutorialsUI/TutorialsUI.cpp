@@ -45,21 +45,17 @@ void TutorialsUI::OnInitialize(engine::GameObject* uiRoot) {
 
 void TutorialsUI::OnShow(const MessageContent&) {
     // Heard only while the screen shows, so moves after the tutorial write nothing.
-    mBlocksPlaced = GameDrawManager::eventTutorialsGenerateBlockFinish().Add([this] { OnTutorialsGenerateBlockFinish(); });
-    mMoveEnd = GameBlockOperation::eventOperationMoveEnd().Add([this](int) { OnMoveEnd(); });
-    mLineBombEnd = GameDrawManager::eventGameMapBombDirFinish().Add([this] { OnBombFinish(); });
+    ListenWhileShown(GameDrawManager::eventTutorialsGenerateBlockFinish(), [this] { OnTutorialsGenerateBlockFinish(); });
+    ListenWhileShown(GameBlockOperation::eventOperationMoveEnd(), [this](int) { OnMoveEnd(); });
+    ListenWhileShown(GameDrawManager::eventGameMapBombDirFinish(), [this] { OnBombFinish(); });
     // A tapped circle bomb ends its step too: the tutorial would wait for ever otherwise.
-    mCircleBombEnd = GameDrawManager::eventGameMapBombCirFinish().Add([this] { OnBombFinish(); });
+    ListenWhileShown(GameDrawManager::eventGameMapBombCirFinish(), [this] { OnBombFinish(); });
     InitTutorials();
     StartCoroutine(CloseOnFirstTouch());
     TutorialsNext();
 }
 
 void TutorialsUI::OnClose() {
-    mBlocksPlaced.Reset();
-    mMoveEnd.Reset();
-    mLineBombEnd.Reset();
-    mCircleBombEnd.Reset();
     HideHands();
     SetCells(-1, -1, -1);
 }

@@ -59,5 +59,4 @@ private:
     static int& _curPutDownPoint();
     static int& _curPutUpPoint();
     static int& _curPutClickedPoint();
-    Subscription mBlocksPlaced, mMoveEnd, mCircleBombEnd, mLineBombEnd;
 };
