@@ -11,16 +11,15 @@
 namespace sdltest {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::DecodedPictures;
 
 class DecodedPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mFolder = fs::temp_directory_path() / ("orvane-decoded-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+        mFolder = std::filesystem::temp_directory_path() / ("orvane-decoded-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(mFolder);
-        fs::create_directories(mFolder);
+        std::filesystem::remove_all(mFolder);
+        std::filesystem::create_directories(mFolder);
         mFile = mFolder / "picture.png";
         std::ofstream(mFile) << "not really a PNG";
         mPixels = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -28,9 +27,9 @@ protected:
     }
     void TearDown() override {
         SDL_FreeSurface(mPixels);
-        fs::remove_all(mFolder);
+        std::filesystem::remove_all(mFolder);
     }
-    fs::path mFolder, mFile;
+    std::filesystem::path mFolder, mFile;
     SDL_Surface* mPixels = nullptr;
     const DecodedPictures::Notes mNotes{0.1f, 0.2f, 0.9f, 0.8f, 0, 0, 1, 1};
 };
@@ -57,10 +56,10 @@ TEST_F(DecodedPicturesTest, NothingIsReadForAChangedFileABrokenKeptFileOrNoFolde
         const char* name;
         std::function<void()> change;
     } cases[] = {
-        {"the file was written again", [&] { fs::last_write_time(mFile, fs::last_write_time(mFile) + std::chrono::seconds(5)); }},
+        {"the file was written again", [&] { std::filesystem::last_write_time(mFile, std::filesystem::last_write_time(mFile) + std::chrono::seconds(5)); }},
         {"the file grew", [&] { std::ofstream(mFile, std::ios::app) << "!"; }},
         {"the kept file lost its end", [&] {
-             for (const auto& entry : fs::directory_iterator(mFolder / "kept")) fs::resize_file(entry.path(), fs::file_size(entry.path()) - 4);
+             for (const auto& entry : std::filesystem::directory_iterator(mFolder / "kept")) std::filesystem::resize_file(entry.path(), std::filesystem::file_size(entry.path()) - 4);
          }},
     };
     for (const auto& test : cases) {
@@ -71,7 +70,7 @@ TEST_F(DecodedPicturesTest, NothingIsReadForAChangedFileABrokenKeptFileOrNoFolde
         EXPECT_EQ(kept.Load(mFile, notes), nullptr) << test.name;
     }
     DecodedPictures::Notes notes{};
-    const DecodedPictures none{fs::path()};
+    const DecodedPictures none{std::filesystem::path()};
     EXPECT_FALSE(none.Keep(mFile, *mPixels, mNotes));
     EXPECT_EQ(none.Load(mFile, notes), nullptr);
 }
