@@ -175,6 +175,7 @@ void SceneDrawer::Draw() {
     for (const PixelRect& region : mDrawnRects)
         DrawRegion(mItems, region, layered ? mLayer.count() : 0, mItems.size(), layered, &mBounds, &mCovers);
     SDL_RenderSetClipRect(mRenderer, nullptr);
+    mTextures.StopKeeping();
 }
 
 void SceneDrawer::DrawWhole(Vec2 windowSize, int outputWidth, int outputHeight) {

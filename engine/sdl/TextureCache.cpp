@@ -124,7 +124,7 @@ void TextureCache::AddLevel(Entry& entry, SDL_Surface* surface) {
     entry.levels.push_back({texture, nullptr, width, height, false, mUses});
 }
 
-SDL_Surface* TextureCache::Read(const Texture2D& picture, const DecodedPictures& kept, Decoded& decoded) {
+SDL_Surface* TextureCache::Read(const Texture2D& picture, const DecodedPictures& kept, bool keep, Decoded& decoded) {
     DecodedPictures::Notes notes{};
     if (SDL_Surface* surface = kept.Load(picture.file, notes)) {
         decoded.core = {notes[0], notes[1], notes[2], notes[3]};
@@ -137,13 +137,14 @@ SDL_Surface* TextureCache::Read(const Texture2D& picture, const DecodedPictures&
     decoded.shown = ShownPart(surface);
     // Not kept (a full disk, a folder not to be written) only costs the next start its decoding.
     const Entry::Part &core = decoded.core, &shown = decoded.shown;
-    kept.Keep(picture.file, *surface, {core.left, core.top, core.right, core.bottom, shown.left, shown.top, shown.right, shown.bottom});
+    if (keep) kept.Keep(picture.file, *surface, {core.left, core.top, core.right, core.bottom, shown.left, shown.top, shown.right, shown.bottom});
     return surface;
 }
 
-TextureCache::Decoded TextureCache::Decode(const Texture2D& picture, const DecodedPictures& kept, float width, float height) {
+TextureCache::Decoded TextureCache::Decode(const Texture2D& picture, const DecodedPictures& kept, bool keep, float width,
+                                           float height) {
     Decoded decoded;
-    SDL_Surface* surface = Read(picture, kept, decoded);
+    SDL_Surface* surface = Read(picture, kept, keep, decoded);
     if (!surface) return decoded;
     decoded.surfaces.push_back(surface);
     // Halves only as far as this draw shrinks the picture: most are never drawn much smaller.
@@ -185,7 +186,7 @@ void TextureCache::Prefetch(const std::vector<Wanted>& pictures) {
     for (std::size_t t = 0; t < workers; ++t)
         threads.emplace_back([&] {
             for (std::size_t i; (i = next++) < missing.size();)
-                decoded[i] = Decode(*missing[i]->picture, mKept, missing[i]->width, missing[i]->height);
+                decoded[i] = Decode(*missing[i]->picture, mKept, mKeeping, missing[i]->width, missing[i]->height);
         });
     for (std::thread& thread : threads) thread.join();
     Prune();
@@ -197,7 +198,7 @@ const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<Texture2D>& p
     if (picture->backendTexture) return static_cast<const Entry*>(picture->backendTexture);
     Prune();
     Entry& entry = Add(picture);
-    Decoded decoded = Decode(*picture, mKept, width, height);
+    Decoded decoded = Decode(*picture, mKept, mKeeping, width, height);
     Upload(entry, *picture, decoded);
     return &entry;
 }

@@ -70,6 +70,9 @@ public:
     // With exact sizes: the decoded pixels to scale the picture from when it is drawn at width x height (the
     // smallest level at least that large), loading its file the first time; null for no picture.
     const SDL_Surface* Source(const std::shared_ptr<Texture2D>& picture, float width, float height);
+    // Pictures decoded from now on are not kept for later starts (the first frame's are: they are what a start
+    // waits for; all of them would take tens of MiB).
+    void StopKeeping() { mKeeping = false; }
     // Frees every texture (the renderer lost them, or it is going away).
     void Clear();
     std::size_t size() const { return mEntries.size(); }
@@ -89,8 +92,8 @@ private:
         std::string error;
     };
     // The picture's own pixels, read from those kept or decoded from its file (and kept then).
-    static SDL_Surface* Read(const Texture2D& picture, const DecodedPictures& kept, Decoded& decoded);
-    static Decoded Decode(const Texture2D& picture, const DecodedPictures& kept, float width, float height);
+    static SDL_Surface* Read(const Texture2D& picture, const DecodedPictures& kept, bool keep, Decoded& decoded);
+    static Decoded Decode(const Texture2D& picture, const DecodedPictures& kept, bool keep, float width, float height);
     void Upload(Entry& entry, const Texture2D& picture, Decoded& decoded);
     Entry& Add(const std::shared_ptr<Texture2D>& picture);
     void AddLevel(Entry& entry, SDL_Surface* surface);
@@ -99,6 +102,7 @@ private:
     SDL_Renderer* mRenderer;
     bool mExactSizes;
     DecodedPictures mKept;
+    bool mKeeping = true;
     std::uint64_t mUses = 0;
     std::list<Entry> mEntries;  // a list, so the entries' addresses stay put
 };

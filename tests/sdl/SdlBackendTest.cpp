@@ -156,6 +156,35 @@ TEST_F(SdlBackendTest, ALargePictureKnowsWhereItIsOpaqueAndWhereItIsClear) {
     }
 }
 
+TEST_F(SdlBackendTest, TheFirstFramesPicturesAreKeptDecodedAndReadBackByTheNextStart) {
+    engine::SdlBackend& backend = Open(270, 480);
+    const std::filesystem::path kept = mFolder / "kept";
+    auto picture = [](const char* name) {
+        auto texture = std::make_shared<engine::Texture2D>();
+        texture->file = std::filesystem::path(ORVANE_RESOURCES_DIR) / "Image" / (std::string(name) + ".png");
+        return texture;
+    };
+    auto keptFiles = [&] {
+        std::error_code ec;
+        return std::distance(std::filesystem::directory_iterator(kept, ec), std::filesystem::directory_iterator());
+    };
+    engine::TextureCache::Entry::Part core;
+    {
+        engine::TextureCache cache(SDL_GetRenderer(backend.window()), true, kept);
+        core = cache.Get(picture("planet_veil"), 100, 100)->core;
+        EXPECT_EQ(keptFiles(), 1);
+        cache.StopKeeping();
+        cache.Get(picture("bg"), 100, 100);
+        EXPECT_EQ(keptFiles(), 1) << "only the first frame's pictures are kept";
+    }
+    engine::TextureCache next(SDL_GetRenderer(backend.window()), true, kept);
+    const engine::TextureCache::Entry* read = next.Get(picture("planet_veil"), 100, 100);
+    ASSERT_TRUE(read && !read->levels.empty());
+    EXPECT_EQ(read->levels[0].width, 270);
+    EXPECT_EQ(read->core.top, core.top);
+    EXPECT_EQ(read->core.bottom, core.bottom);
+}
+
 TEST_F(SdlBackendTest, TheTextCacheKeepsTheMostRecentlyDrawnTexts) {
     engine::SdlBackend& backend = Open(270, 480);
     engine::ResourceFiles::SetRoot(ORVANE_RESOURCES_DIR);
