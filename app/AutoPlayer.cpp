@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "app/BoardViewCheck.h"
 #include "app/BotFinger.h"
 #include "app/BotReport.h"
+#include "app/BotRun.h"
 #include "app/BotScreens.h"
 #include "app/BotSeeds.h"
 #include "board/FingerItem.h"
@@ -26,7 +25,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "progression/GameTreeManager.h"
@@ -63,39 +61,18 @@ bool InTutorial() { return PlayerData::Instance()->mIsNewTutorials(); }
 class AutoPlayer : public IObserver {
 public:
     AutoPlayer(engine::Engine& engine, engine::HeadlessBackend& backend, const AutoplayOptions& options)
-        : mEngine(engine), mBackend(backend), mFinger(engine, backend), mOptions(options) {}
+        : mEngine(engine), mBackend(backend), mFinger(engine, backend), mOptions(options), mRun(mOptions), mRecord(mRun.record()) {}
 
     int Run() {
-        std::ofstream report;
-        if (mOptions.report) {
-            report.open(*mOptions.report, std::ios::app);
-            if (!report) Error("cannot write the report " + mOptions.report->string());
-        }
-        // Start-up empties the message center, so the bot listens only once the game is up; what start-up
-        // itself logs is the application's business, what the games log is the bot's.
+        // Start-up empties the message center, so the bot listens only once the game is up.
         if (const std::string missing = Boot(); !missing.empty()) {
             std::fprintf(mOptions.out, "error: no board to play on: %s\n", missing.c_str());
             return 1;
         }
         MessageCenter::Instance()->RegisterObserver(this);
-        engine::LogSubscription logged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
-        });
-        GameRandom::Seed(GameSeed(mOptions.seed, 1));
-        std::vector<BotGameRecord> records;
-        for (int game = 1; game <= mOptions.games && !mStopped; ++game) {
-            records.push_back(Play(game, game == mOptions.games));
-            std::fprintf(mOptions.out, "%s\n", GameLine(records.back()).c_str());
-            if (report) report << ReportLine(records.back()) << '\n' << std::flush;
-        }
-        for (const auto& [message, count] : mLogErrors) {
-            ++mErrors;
-            std::fprintf(mOptions.out, "error: logged %d time(s): %s\n", count, message.c_str());
-        }
-        std::fprintf(mOptions.out, "%s\n", SummaryLine(mOptions.seed, mOptions.strength, records, mErrors).c_str());
-        logged.Reset();
+        const int status = mRun.Play([this](int game, bool last) { Play(game, last); }, [this] { return mStopped; });
         MessageCenter::Instance()->RemoveObserver(this);
-        return mErrors == 0 ? 0 : 1;
+        return status;
     }
 
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override {
@@ -114,7 +91,9 @@ public:
         if (InTutorial()) return;
         switch (msgID) {
             case MessageID::GAME_COMPOSE_BLOCKWIN:
-            case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN: Merged(content); break;
+            case MessageID::GAME_AUTO_COMPOSE_BLOCKWIN:
+                mRun.CountMerge(content.empty() ? nullptr : std::any_cast<ComposeData>(&content[0]), GameData::Instance()->BombCirLevel);
+                break;
             case MessageID::GAME_USE_PROP: ++mRecord.propsUsed; break;
             case MessageID::GAME_RESUMEINIT_REVIVE:
                 // The revive puts an ultimate bomb on the board and sets it off: the only way one is made.
@@ -136,10 +115,7 @@ private:
         Reward,        // the dialog of props earned
     };
 
-    void Error(const std::string& what) {
-        ++mErrors;
-        std::fprintf(mOptions.out, "error: game %d move %d: %s\n", mRecord.game, mRecord.moves, what.c_str());
-    }
+    void Error(const std::string& what) { mRun.Error(what); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) mEngine.Frame();
@@ -147,12 +123,8 @@ private:
 
     // ---- one game ----
 
-    BotGameRecord Play(int game, bool last) {
-        mRecord = {};
-        mRecord.seed = mOptions.seed;
-        mRecord.game = game;
-        mRecord.strength = mOptions.strength;
-        mRecord.tutorial = InTutorial();
+    void Play(int game, bool last) {
+        mRun.Start(game, InTutorial());
         mRandom.seed(ChoiceSeed(mOptions.seed, game));
         mSecondOffer = false;
         for (;;) {
@@ -177,13 +149,13 @@ private:
                         Error("the game-over screen shows the score " + shown + ", the game ended with " +
                               std::to_string(mRecord.score));
                     if (!last) StartNext(game, botscreens::PlayButton(), "Play");
-                    return mRecord;
+                    return;
                 case Turn::Board:
                     if (mRecord.moves >= kMaxMoves) {
                         mRecord.unfinished = true;
                         Settle();
                         if (!last) Restart(game);
-                        return mRecord;
+                        return;
                     }
                     TakeTurn();
                     break;
@@ -191,11 +163,10 @@ private:
         }
     }
 
-    BotGameRecord Stop() {
+    void Stop() {
         mRecord.unfinished = true;
         mStopped = true;
         Settle();
-        return mRecord;
     }
 
     // Closes the record of a game that is over or given up: the profile's score, trees and play count.
@@ -432,10 +403,7 @@ private:
         const bool counted = !InTutorial();
         mFinger.Tap(cell);
         if (mBlasts == before) Error("tap on the bomb of cell " + std::to_string(cell) + " set nothing off");
-        if (!counted) return;
-        if (kind == BlcokType::BombCir) ++mRecord.circleTapped;
-        else if (kind == BlcokType::BombHor || kind == BlcokType::BombVer) ++mRecord.lineTapped;
-        else if (kind == BlcokType::UltimateBomb) ++mRecord.ultimateTapped;
+        if (counted) mRun.CountTap(kind);
     }
 
     // The HUD's way: the prop's button opens the choice of a cell, a tap on the cell spends it (or plays its video).
@@ -453,22 +421,6 @@ private:
         if (mRecord.propsUsed == before) Error("prop aimed at cell " + std::to_string(cell) + " was not used");
     }
 
-    void Merged(const MessageContent& content) {
-        ++mRecord.merges;
-        const ComposeData* merge = content.empty() ? nullptr : std::any_cast<ComposeData>(&content[0]);
-        if (!merge) return;
-        switch (merge->mBlcokType) {
-            case BlcokType::Common: mRecord.highest = std::max(mRecord.highest, merge->mBlockLv); break;
-            case BlcokType::BombCir:
-                ++mRecord.circleMade;
-                mRecord.highest = std::max(mRecord.highest, GameData::Instance()->BombCirLevel);
-                break;
-            case BlcokType::BombHor:
-            case BlcokType::BombVer: ++mRecord.lineMade; break;
-            case BlcokType::UltimateBomb: ++mRecord.ultimateMade; break;
-        }
-    }
-
     // Before every turn: no sequence runs, nothing floats under the finger, links pair up, and the drawn
     // board is the rules' board.
     void Check() {
@@ -478,7 +430,7 @@ private:
         const MapsInfo cells = BoardDriver::Read();
         for (int i = 0; i < BoardRules::kCellCount; ++i) {
             if (!cells[i]) continue;
-            if (cells[i]->mType == BlcokType::Common) mRecord.highest = std::max<int>(mRecord.highest, cells[i]->mLevel);
+            if (cells[i]->mType == BlcokType::Common) mRun.CountHighest(cells[i]->mLevel);
             if (cells[i]->mDir != 0 && !Grid::LinkStands(cells, i))
                 Error("link bits " + std::to_string(cells[i]->mDir) + " of cell " + std::to_string(i) + " have no partner");
         }
@@ -488,13 +440,12 @@ private:
     engine::HeadlessBackend& mBackend;
     BotFinger mFinger;
     AutoplayOptions mOptions;
+    BotRun mRun;
+    BotGameRecord& mRecord;
     BotSearch::Random mRandom;
-    BotGameRecord mRecord;
-    int mErrors = 0;
     int mBlasts = 0;
     bool mStopped = false;
     bool mSecondOffer = false;
-    std::map<std::string, int> mLogErrors;
 };
 
 int RunAutoplay(engine::Engine& engine, engine::HeadlessBackend& backend, const AutoplayOptions& options) {

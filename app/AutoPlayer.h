@@ -22,13 +22,15 @@ struct AutoplayOptions {
     std::optional<std::filesystem::path> report;
     // Where the game lines, the summary and the "error:" lines go.
     std::FILE* out = stdout;
-    // Whether the expert takes the HUD's double-score box when it is offered. The games on the rules alone
-    // have no box: a comparison with them plays without it.
+    // Whether the expert takes the HUD's double-score box when it is offered.
     bool doubleScoreBox = true;
     // Told a trace line (TraceLine) after each of the bot's actions has played out; none for no trace.
     std::function<void(const std::string&)> trace{};
     // Real seconds the bot lets the game run before each answer, for a person to follow (0: none).
     double pace = 0;
+    // Seconds a rewarded video runs (the revive's, a prop's, the double-score box's): the games on the rules
+    // alone spend them on their clock; the screens play the videos the SDK stand-in's settings give.
+    double videoSeconds = 0;
 };
 
 // Plays whole games headless through the real screens and the real input path, on a fast clock of 1/16 s a

@@ -144,6 +144,13 @@ const Option kOptions[] = {
      "with --autoplay, play on the rules alone (no screens, no store) from a new profile: the same games, their "
      "play time added up from the sequences' durations",
      [](OptionReader& r, CommandLine& l) { return r.Flag(l.sim); }},
+    {"--video-seconds", "SECONDS",
+     "with --autoplay, how long each rewarded video runs (default 0), in the bot's own data folder or on the rules "
+     "alone; the play time counts the prop videos",
+     [](OptionReader& r, CommandLine& l) {
+         if (!r.Number(l.videoSeconds.emplace(), "a number of seconds")) return false;
+         return (*l.videoSeconds >= 0 && *l.videoSeconds <= 600) || r.Fail("--video-seconds wants seconds from 0 to 600");
+     }},
     {"--watch", "", "with --autoplay, play in a window at a pace a person can follow",
      [](OptionReader& r, CommandLine& l) { return r.Flag(l.watch); }},
     {"--pace", "SECONDS", "with --watch, the wait before each of the bot's actions (default 0.8)",
@@ -184,6 +191,10 @@ bool Combine(CommandLine& line, const std::set<std::string_view>& given, std::st
     }
     if ((line.sim || line.watch) && line.autoplay == 0) {
         error = "--sim and --watch go with --autoplay";
+        return false;
+    }
+    if (line.videoSeconds && (line.autoplay == 0 || line.dataDir)) {
+        error = "--video-seconds sets the videos of the bot's own data folder: it goes with --autoplay, without --data-dir";
         return false;
     }
     if (given.count("--pace") && !line.watch) {

@@ -37,6 +37,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> report;
     // With autoplay: the games on the rules alone, without the screens or the store.
     bool sim = false;
+    // With autoplay: seconds each rewarded video runs (the bot's own data folder plays them at once).
+    std::optional<double> videoSeconds;
     // With autoplay: the games in a window, at a pace a person can follow.
     bool watch = false;
     // Seconds the watched bot waits before each action.

@@ -33,27 +33,33 @@ constexpr int kDragSteps = 4;
 constexpr int kTapSteps = 2;
 // Steps from the press of a prop's button (a step for the bot to see it still, the press) to the tap on its cell.
 constexpr int kPropButtonSteps = 3;
-constexpr int kPropVideoSteps = 1;
 
 // The HUD's box: its first two waits and the later ones (seconds, upper bound excluded), how long a double
 // score lasts, and the steps a press of the box takes.
 constexpr int kFirstBoxWaitMin = 120, kFirstBoxWaitMax = 180, kLaterBoxWaitMin = 30, kLaterBoxWaitMax = 60, kFirstBoxes = 2;
 constexpr double kDoubleSeconds = 120;
 constexpr int kBoxPressSteps = 3;
-// The score counter's delay and tween after each change. The tween takes its first step, as long as the
-// frame's (a frame after a jump of the clock gives it the whole jump), in the frame it starts in; one that
-// starts within the frame's tween step (as a drop's landing does) waits for the next frame, five steps.
+// The score counter's delay and tween after each change. The tween takes its first step, one clock step (the
+// frame in which anything happens is one step long, jumps of the clock included), in the frame it starts in;
+// one that starts within the frame's tween step (as a drop's landing does) waits for the next frame, five steps.
 constexpr double kScoreShown = 0.3;
 constexpr int kScoreShownInTweenSteps = 5;
-// A box that needs a video takes a second press, in whose first step the (instant) video comes back, and
-// the steps that press and the next look at the board take after it.
-constexpr int kBoxVideoSteps = 1, kBoxAfterVideoSteps = 3;
-// Steps from the start of a new game to its first move.
+// A box that needs a video: the steps from the press to the bot's next look at the board, which waits for the
+// video to come back when it takes longer.
+constexpr int kBoxVideoPressSteps = 4;
+// Steps from the start of a new game to its first move, and the seconds the HUD's game-start clip moves the
+// prop buttons for.
 constexpr int kNewGameSteps = 4;
+constexpr double kPropButtonsClip = 0.55;
 // Steps the bot takes to close the dialog of props earned before its next turn.
 constexpr int kRewardCloseSteps = 7;
 
+// A wait's end on the clock's steps; a rewarded video, which plays a frame a step until its seconds have run,
+// ends the same way.
 double OnStep(double seconds) { return std::max(1.0, std::ceil(seconds / kStep - 1e-6)) * kStep; }
+
+// The whole steps a wait of the given seconds takes, none for none.
+double Steps(double seconds) { return std::max(0.0, std::ceil(seconds / kStep - 1e-6)) * kStep; }
 
 bool IsLineBomb(BlcokType type) { return type == BlcokType::BombHor || type == BlcokType::BombVer; }
 
@@ -79,8 +85,8 @@ std::vector<int> AllCells() {
 
 }  // namespace
 
-SimGame::SimGame(const Tuning& tuning, std::vector<TutorialStep> tutorial, Hooks hooks)
-    : mTuning(tuning), mTutorial(std::move(tutorial)), mHooks(std::move(hooks)) {}
+SimGame::SimGame(const Tuning& tuning, std::vector<TutorialStep> tutorial, Hooks hooks, double videoSeconds)
+    : mTuning(tuning), mTutorial(std::move(tutorial)), mHooks(std::move(hooks)), mVideoSeconds(videoSeconds) {}
 
 MapsInfo SimGame::View() const {
     MapsInfo view{};
@@ -98,10 +104,12 @@ void SimGame::Settle() {
         next.run();
     }
     AdvanceTo(mNow);
-    if (mRewardShown) {
-        mRewardShown = false;
-        AdvanceTo(mNow + kRewardCloseSteps * kStep);
-    }
+}
+
+void SimGame::CloseReward() {
+    if (!mRewardShown) return;
+    mRewardShown = false;
+    AdvanceTo(mNow + kRewardCloseSteps * kStep);
 }
 
 // ---- a new profile ----
@@ -112,6 +120,7 @@ void SimGame::Boot() {
     mPropAdNum.fill(std::clamp(mTuning.propBaseNum, 0, GameProp::kMaxCount));
     mNextTree = ConfigManager::Instance()->PropScoreData.GetNextTree(mTreeNum);
     mTutorialPending = true;
+    mTutorialScreen = !mTutorial.empty();
     if (mTutorial.empty()) {
         mTutorialPending = false;
         NewGame();
@@ -124,7 +133,13 @@ void SimGame::Boot() {
 
 // ---- the player's actions ----
 
+void SimGame::Touch() {
+    // Once its last step has started, the tutorial's screen closes at the first touch.
+    if (!mTutorialPending) mTutorialScreen = false;
+}
+
 bool SimGame::Move(int from, int to) {
+    Touch();
     if (!BoardRules::IsCell(from) || !mBoard[from] || mBoard[from]->mType != BlcokType::Common) return false;
     const MapsInfo view = View();
     if (!BoardRules::IsCanPutOn(view, &*mBoard[from], from, to)) return false;
@@ -150,9 +165,10 @@ bool SimGame::Move(int from, int to) {
 }
 
 bool SimGame::Tap(int cell) {
+    Touch();
     if (!BoardRules::IsCell(cell) || !mBoard[cell]) return false;
     const BlcokType kind = mBoard[cell]->mType;
-    AdvanceTo(mNow + kTapSteps * kStep);
+    InputAt(mNow + kTapSteps * kStep);
     if (IsCircleBomb(kind)) OnUseUltimateBomb(cell, false);
     else if (IsLineBomb(kind)) OnUseDirBomb(cell, kind);
     else return false;
@@ -166,13 +182,15 @@ bool SimGame::UseProp(GamePropType type, int cell, bool withVideo) {
     int& video = mPropAdNum[Slot(type)];
     const bool spendOwned = owned > 0;
     if (!spendOwned && !(withVideo && video > 0)) return false;
-    AdvanceTo(mNow + (kPropButtonSteps + kTapSteps) * kStep);
+    Touch();
+    // The bot presses the button once it stands still: a step after the last frame it moved in.
+    const double seen = std::max(mNow, mPropButtonsMove) + kStep;
+    InputAt(seen + (kPropButtonSteps - 1 + kTapSteps) * kStep);
     if (spendOwned) {
         --owned;
     } else {
         --video;
-        // The (instant) video comes back a step later.
-        AdvanceTo(mNow + kPropVideoSteps * kStep);
+        AdvanceTo(mNow + OnStep(mVideoSeconds));
     }
     OnUseProp(type, cell);
     Settle();
@@ -182,6 +200,7 @@ bool SimGame::UseProp(GamePropType type, int cell, bool withVideo) {
 void SimGame::Revive() {
     // Only a game that is over can be revived; it is in play again, and input waits for the blast.
     if (mState != GamePlayState::GameOver) return;
+    AdvanceTo(mNow + Steps(mVideoSeconds));
     mState = GamePlayState::Playing;
     const int x = GameRandom::Range(1, 4);
     const int y = GameRandom::Range(1, 4);
@@ -193,6 +212,8 @@ void SimGame::Revive() {
 }
 
 void SimGame::PlayAgain() {
+    // The HUD's game-start clip moves the prop buttons; it takes its first step in the frame it starts in.
+    mPropButtonsMove = mNow + Steps(kPropButtonsClip) - kStep;
     ClearData();
     NewGame();
     ResetBox();
@@ -206,31 +227,21 @@ void SimGame::TakeBox() {
     // A new profile's first box is free; every later one plays its video first.
     const bool video = mBox->watched > 0;
     AdvanceTo(mNow + kBoxPressSteps * kStep);
+    const double pressed = mNow;
     ++mBox->watched;
     DrawBoxWait();
-    if (video) AdvanceTo(mNow + kBoxVideoSteps * kStep);
+    if (video) AdvanceTo(mNow + OnStep(mVideoSeconds));
     mBox->openTime = mNow;
     mBox->doubleUntil = mNow + kDoubleSeconds;
     mScoreDouble = 2;
-    if (video) AdvanceTo(mNow + kBoxAfterVideoSteps * kStep);
+    if (video) AdvanceTo(std::max(mNow, pressed + kBoxVideoPressSteps * kStep));
 }
 
 // ---- the HUD's double-score box ----
 
 double SimGame::ScoreShownAfter() const {
     if (mInTweenStep) return kScoreShownInTweenSteps * kStep;
-    return std::max(0.0, std::ceil((kScoreShown - mFrameGap) / kStep - 1e-6)) * kStep;
-}
-
-double SimGame::LastFrameBefore(double since) const {
-    double last = since;
-    if (mBox && mBox->lastShown < mNow) last = std::max(last, mBox->lastShown);
-    // A running double score wakes its count-down every second.
-    if (mBox && mBox->doubleUntil) {
-        const double ticks = std::ceil((mNow - mBox->openTime) - 1e-9) - 1;
-        last = std::max(last, mBox->openTime + ticks);
-    }
-    return last;
+    return std::ceil((kScoreShown - kStep) / kStep - 1e-6) * kStep;
 }
 
 void SimGame::AdvanceTo(double until) {
@@ -247,16 +258,23 @@ void SimGame::AdvanceTo(double until) {
     mNow = std::max(mNow, until);
 }
 
+void SimGame::InputAt(double at) {
+    // Times are whole steps: half a step short of the frame leaves what is due in it for after the input.
+    AdvanceTo(at - kStep / 2);
+    mNow = at;
+}
+
 void SimGame::BoxTick() {
     if (!mBox) return;
-    if (mBox->doubleUntil && mNow >= *mBox->doubleUntil) ExitBox();
+    // At one time the screens run the box's wait first (it started before the count-down it outlasts or ends
+    // with), then the count-down, then the counter's tween.
     if (mBox->waitEnds && mNow >= *mBox->waitEnds) {
         mBox->waitEnds.reset();
         CheckWatchAd();
     }
+    if (mBox->doubleUntil && mNow >= *mBox->doubleUntil) ExitBox();
     if (mBox->scoreShown && mNow >= *mBox->scoreShown) {
         mBox->scoreShown.reset();
-        mBox->lastShown = mNow;
         CheckWatchAd();
     }
 }
@@ -617,11 +635,8 @@ void SimGame::LeaveBlastChain() {
 }
 
 void SimGame::MapUseBomb(const ComposeData& data) {
-    After(kCircleFuse, [this, data, lit = mNow] {
-        // Nothing may have moved during the fuse: the frame of the blast then comes after a jump of the clock.
-        mFrameGap = mNow - LastFrameBefore(lit);
+    After(kCircleFuse, [this, data] {
         ClearAndChain(data);
-        mFrameGap = kStep;
         After(kCircleAftermath, [this] {
             LeaveBlastChain();
             CreatePlant();
@@ -718,6 +733,7 @@ void SimGame::CreatePlant() {
 void SimGame::TutorialsNext() {
     if (mTutorialIndex >= mTutorial.size()) {
         FinishTutorials();
+        mTutorialScreen = false;
         mStep = nullptr;
         return;
     }

@@ -54,7 +54,8 @@ public:
         std::function<void()> propEarned;
     };
 
-    SimGame(const Tuning& tuning, std::vector<TutorialStep> tutorial, Hooks hooks);
+    // videoSeconds: how long a rewarded video runs (the revive's, a prop's, the double-score box's).
+    SimGame(const Tuning& tuning, std::vector<TutorialStep> tutorial, Hooks hooks, double videoSeconds = 0);
 
     // A new profile's first launch: the tutorial's first step is on the board.
     void Boot();
@@ -67,15 +68,15 @@ public:
     bool Tap(int cell);
     // Aims a prop at a cell, spending an owned one, else a video use (withVideo); false when neither is there.
     bool UseProp(GamePropType type, int cell, bool withVideo);
-    // The revive video was watched: the game goes on with an ultimate bomb.
+    // The revive: its video plays to the end, and the game goes on with an ultimate bomb.
     void Revive();
     // Play again (the game-over screen) or restart (the settings): a new game from score 0.
     void PlayAgain();
     // Turns on the HUD's double-score box: offered after a wait in play, it doubles every score for two
     // minutes once taken. Its waits run on the clock the bot's screens would show, step by step: the
-    // sequences, the finger's steps, the dialogs and videos the bot goes through (videos taken as instant).
+    // sequences, the finger's steps, the dialogs and videos the bot goes through.
     void OfferDoubleScoreBox() { mBox.emplace(); }
-    // Whether the box is offered now, and taking it (its video watched at once).
+    // Whether the box is offered now, and taking it (its video watched to the end).
     bool BoxOffered() const { return mBox && mBox->shown && !mBox->doubleUntil; }
     void TakeBox();
 
@@ -84,10 +85,16 @@ public:
     const Board& board() const { return mBoard; }
     // Whether the tutorial is still to be played.
     bool InTutorial() const { return mTutorialPending; }
+    // Whether the HUD shows the prop buttons: not while the tutorial's screen is open, which it stays until
+    // the player's first touch once its last step (the first game's start) has begun.
+    bool PropButtonsShown() const { return !mTutorialPending && !mTutorialScreen; }
     // The step whose hand shows, while the tutorial is pending.
     const TutorialStep* HandStep() const;
+    // Whether the dialog of props earned shows, and closing it (the board waits for that).
+    bool RewardShown() const { return mRewardShown; }
+    void CloseReward();
     // Whether the board takes a move, a tap or a prop now.
-    bool TakesInput() const { return mCanInput && mLater.empty(); }
+    bool TakesInput() const { return mCanInput && mLater.empty() && !mRewardShown; }
     GamePlayState state() const { return mState; }
     // Whether the game-over screen offers the revive.
     bool OffersRevive() const { return mState == GamePlayState::GameOver && mCanRevive; }
@@ -153,11 +160,12 @@ private:
     // ---- the HUD's double-score box ----
     // Moves the clock on to a time, doing on the way what the box times.
     void AdvanceTo(double until);
+    // Moves the clock on to the frame of a tap: the frame handles its input before its sequences, so what the
+    // box times in it comes after the tap's action.
+    void InputAt(double at);
     void BoxTick();
     // How long after a change the HUD's counter shows the score and looks at the box.
     double ScoreShownAfter() const;
-    // The last frame the screens would run after a time, before now.
-    double LastFrameBefore(double since) const;
     void CheckWatchAd();
     void DrawBoxWait();
     void ResetBox();
@@ -168,6 +176,8 @@ private:
     void CreatePlant();
 
     // ---- the tutorial script ----
+    // A press of the player's finger.
+    void Touch();
     void TutorialsNext();
     void FinishTutorials();
 
@@ -186,6 +196,7 @@ private:
     Tuning mTuning;
     std::vector<TutorialStep> mTutorial;
     Hooks mHooks;
+    double mVideoSeconds;
 
     Board mBoard;
     std::vector<int> mWaitForCheck;
@@ -204,6 +215,7 @@ private:
     bool mRewardShown = false;
     const PropScoreData* mNextTree = nullptr;
     bool mTutorialPending = false;
+    bool mTutorialScreen = false;
     std::size_t mTutorialIndex = 0;
     const TutorialStep* mStep = nullptr;
 
@@ -222,16 +234,14 @@ private:
         double need = -1;
         std::optional<double> waitEnds;
         std::optional<double> scoreShown;
-        // When the counter last showed a score: its tween ran every step until then.
-        double lastShown = -1;
         bool shown = false;
         std::optional<double> doubleUntil;
     };
     std::optional<Box> mBox;
+    // The last frame in which the HUD's prop buttons move.
+    double mPropButtonsMove = 0;
     // The rules run inside the view's tween step (a drop's landing).
     bool mInTweenStep = false;
-    // Seconds since the frame before the one the rules run in.
-    double mFrameGap = 1.0 / 16;
     int mScoreDouble = 1;
 
     std::priority_queue<Later, std::vector<Later>, std::greater<>> mLater;

@@ -1,11 +1,9 @@
 #include "app/SimPlayer.h"
 
-#include <algorithm>
-#include <fstream>
-#include <map>
 #include <string>
 
 #include "app/BotReport.h"
+#include "app/BotRun.h"
 #include "app/BotSeeds.h"
 #include "core/GameRandom.h"
 #include "engine/Log.h"
@@ -91,58 +89,38 @@ class SimPlayer {
 public:
     SimPlayer(const SimSetup& setup, const AutoplayOptions& options)
         : mOptions(options),
+          mRun(mOptions),
+          mRecord(mRun.record()),
           mGame(setup.tuning, setup.tutorial,
-                {[this](const ComposeData& merge) { Merged(merge); }, [this] { ++mRecord.propsUsed; },
+                {[this](const ComposeData& merge) { mRun.CountMerge(&merge, mCirLevel); }, [this] { ++mRecord.propsUsed; },
                  [this] {
                      mRecord.revived = true;
                      ++mRecord.ultimateMade;
                  },
-                 [this] { ++mRecord.propsEarned; }}),
+                 [this] { ++mRecord.propsEarned; }},
+                options.videoSeconds),
           mSearch(setup.tuning.bombCirLevel, setup.tuning.bombVerHorCount),
           mCirLevel(setup.tuning.bombCirLevel) {}
 
     int Run() {
-        std::ofstream report;
-        if (mOptions.report) {
-            report.open(*mOptions.report, std::ios::app);
-            if (!report) Error("cannot write the report " + mOptions.report->string());
-        }
-        engine::LogSubscription logged = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception) ++mLogErrors[message];
-        });
         if (mOptions.doubleScoreBox && mOptions.strength == BotStrength::Expert) mGame.OfferDoubleScoreBox();
         mGame.Boot();
-        GameRandom::Seed(botseeds::GameSeed(mOptions.seed, 1));
-        std::vector<BotGameRecord> records;
-        for (int game = 1; game <= mOptions.games && !mStopped; ++game) {
-            records.push_back(Play(game, game == mOptions.games));
-            std::fprintf(mOptions.out, "%s\n", GameLine(records.back()).c_str());
-            if (report) report << ReportLine(records.back()) << '\n' << std::flush;
-        }
-        for (const auto& [message, count] : mLogErrors) {
-            ++mErrors;
-            std::fprintf(mOptions.out, "error: logged %d time(s): %s\n", count, message.c_str());
-        }
-        std::fprintf(mOptions.out, "%s\n", SummaryLine(mOptions.seed, mOptions.strength, records, mErrors).c_str());
-        logged.Reset();
-        return mErrors == 0 ? 0 : 1;
+        return mRun.Play([this](int game, bool last) { Play(game, last); }, [this] { return mStopped; });
     }
 
 private:
-    void Error(const std::string& what) {
-        ++mErrors;
-        std::fprintf(mOptions.out, "error: game %d move %d: %s\n", mRecord.game, mRecord.moves, what.c_str());
-    }
+    void Error(const std::string& what) { mRun.Error(what); }
 
-    BotGameRecord Play(int game, bool last) {
-        mRecord = {};
-        mRecord.seed = mOptions.seed;
-        mRecord.game = game;
-        mRecord.strength = mOptions.strength;
-        mRecord.tutorial = mGame.InTutorial();
+    void Play(int game, bool last) {
+        mRun.Start(game, mGame.InTutorial());
         mRandom.seed(botseeds::ChoiceSeed(mOptions.seed, game));
         for (;;) {
             if (mStopped) return Stop();
+            // The dialog of props earned is closed first, over the board or the game-over screen.
+            if (mGame.RewardShown()) {
+                mGame.CloseReward();
+                continue;
+            }
             if (mGame.state() == GamePlayState::GameOver) {
                 // The game-over screen: revive once when it is offered, then the next game.
                 if (mGame.OffersRevive() && !mRecord.revived) {
@@ -151,7 +129,7 @@ private:
                 }
                 Settle();
                 if (!last) StartNext(game);
-                return mRecord;
+                return;
             }
             if (!mGame.TakesInput()) {
                 Error("the game asked nothing of the player: input is off");
@@ -165,17 +143,16 @@ private:
                 mRecord.unfinished = true;
                 Settle();
                 if (!last) StartNext(game);
-                return mRecord;
+                return;
             }
             TakeTurn();
         }
     }
 
-    BotGameRecord Stop() {
+    void Stop() {
         mRecord.unfinished = true;
         mStopped = true;
         Settle();
-        return mRecord;
     }
 
     void Settle() {
@@ -238,15 +215,13 @@ private:
             Error("tap on the bomb of cell " + std::to_string(cell) + " set nothing off");
             return;
         }
-        if (kind == BlcokType::BombCir) ++mRecord.circleTapped;
-        else if (kind == BlcokType::BombHor || kind == BlcokType::BombVer) ++mRecord.lineTapped;
-        else if (kind == BlcokType::UltimateBomb) ++mRecord.ultimateTapped;
+        mRun.CountTap(kind);
     }
 
     // The props the strength plays with, as the screen bot counts them (rewarded videos are on).
     std::array<int, 2> PropsAtHand() const {
         std::array<int, 2> props{};
-        if (mOptions.strength == BotStrength::Novice) return props;
+        if (mOptions.strength == BotStrength::Novice || !mGame.PropButtonsShown()) return props;
         for (GamePropType type : {GamePropType::Number, GamePropType::Direction}) {
             int& count = props[static_cast<int>(type)];
             count = mGame.props(type);
@@ -255,35 +230,20 @@ private:
         return props;
     }
 
-    void Merged(const ComposeData& merge) {
-        ++mRecord.merges;
-        switch (merge.mBlcokType) {
-            case BlcokType::Common: mRecord.highest = std::max(mRecord.highest, merge.mBlockLv); break;
-            case BlcokType::BombCir:
-                ++mRecord.circleMade;
-                mRecord.highest = std::max(mRecord.highest, mCirLevel);
-                break;
-            case BlcokType::BombHor:
-            case BlcokType::BombVer: ++mRecord.lineMade; break;
-            case BlcokType::UltimateBomb: ++mRecord.ultimateMade; break;
-        }
-    }
-
     // Before every turn: the highest level on the board.
     void Check() {
         for (const auto& cell : mGame.board())
-            if (cell && cell->mType == BlcokType::Common) mRecord.highest = std::max<int>(mRecord.highest, cell->mLevel);
+            if (cell && cell->mType == BlcokType::Common) mRun.CountHighest(cell->mLevel);
     }
 
     AutoplayOptions mOptions;
+    BotRun mRun;
+    BotGameRecord& mRecord;
     SimGame mGame;
     BotSearch mSearch;
     int mCirLevel;
     BotSearch::Random mRandom;
-    BotGameRecord mRecord;
-    int mErrors = 0;
     bool mStopped = false;
-    std::map<std::string, int> mLogErrors;
 };
 
 }  // namespace

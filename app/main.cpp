@@ -34,6 +34,7 @@
 #include "engine/Resources.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "game/GameScene.h"
+#include "nlohmann/json.hpp"
 #include "platform/DesktopJavaBridge.h"
 #include "ui/GameLanguage.h"
 #ifdef ORVANE_HAVE_SDL
@@ -107,7 +108,9 @@ int RunSimulation(const CommandLine& line) {
     }
     const std::uint64_t seed = line.seed ? *line.seed : std::random_device{}();
     ConfigManager::Instance()->LoadConfig();
-    return RunSimAutoplay(SimSetup::Load(), {line.autoplay, seed, line.bot.value_or(BotStrength::Expert), line.report});
+    AutoplayOptions options{line.autoplay, seed, line.bot.value_or(BotStrength::Expert), line.report};
+    options.videoSeconds = line.videoSeconds.value_or(0);
+    return RunSimAutoplay(SimSetup::Load(), options);
 }
 
 // What a run was set up with.
@@ -159,8 +162,10 @@ std::optional<Run> PrepareRun(const CommandLine& line) {
         }
         run.data = *temporary;
         run.temporaryData = true;
-        // The bot's own folder: its videos and interstitials end at once.
-        std::ofstream(run.data / "sdk-settings.json") << R"({"rewardVideo": {"seconds": 0}, "interstitialVideo": {"seconds": 0}})";
+        // The bot's own folder: its rewarded videos run the seconds asked for (none by default), its
+        // interstitials can be closed at once.
+        nlohmann::json settings = {{"rewardVideo", {{"seconds", line.videoSeconds.value_or(0)}}}, {"interstitialVideo", {{"seconds", 0}}}};
+        std::ofstream(run.data / "sdk-settings.json") << settings.dump();
     } else {
         run.data = engine::Application::DefaultDataPath();
     }

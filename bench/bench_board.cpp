@@ -74,7 +74,7 @@ void Count(benchmark::State& state, long long games, long long moves) {
     state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
 }
 
-// Arg 0: the strength (novice, expert); arg 1: 1 when the clock jumps to what is due, 0 when it steps.
+// Arg 0: the strength (novice, casual, expert); arg 1: 1 when the clock jumps to what is due, 0 when it steps.
 void BM_WholeGames(benchmark::State& state) {
     HeadlessGame& game = HeadlessGame::Get();
     const auto strength = static_cast<BotStrength>(state.range(0));
@@ -88,7 +88,8 @@ void BM_WholeGames(benchmark::State& state) {
     state.SetLabel(std::string(BotSearch::StrengthName(strength)) + " games, " + (state.range(1) ? "jumping" : "stepping"));
 }
 BENCHMARK(BM_WholeGames)
-    ->ArgsProduct({{static_cast<int>(BotStrength::Novice), static_cast<int>(BotStrength::Expert)}, {0, 1}})
+    ->ArgsProduct({{static_cast<int>(BotStrength::Novice), static_cast<int>(BotStrength::Casual), static_cast<int>(BotStrength::Expert)},
+                   {0, 1}})
     ->ArgNames({"strength", "jumping"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(5.0);

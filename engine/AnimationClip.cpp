@@ -1,6 +1,7 @@
 #include "engine/Assets.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace engine {
@@ -19,6 +20,29 @@ float AnimationClip::Curve::Sample(float time) const {
     return keys.back().value;
 }
 
+float AnimationClip::Curve::HeldUntil(float time) const {
+    const float value = Sample(time);
+    std::size_t next = 0;
+    while (next < keys.size() && keys[next].time <= time) ++next;
+    float until = time;
+    for (; next < keys.size(); ++next) {
+        // Up to keys[next]: flat before the first key; a step curve shows the earlier key's value, a linear
+        // one moves unless both ends have it.
+        const bool held = next == 0 || (keys[next - 1].value == value &&
+                                        (property == Property::Active || keys[next].value == value));
+        if (!held) return until;
+        until = keys[next].time;
+    }
+    // Past its last key a curve shows that key's value, which a step curve takes only there.
+    return keys.empty() || keys.back().value == value ? std::numeric_limits<float>::infinity() : until;
+}
+
+float AnimationClip::StillUntil(float time) const {
+    float until = length;
+    for (const Curve& curve : curves) until = std::min(until, curve.HeldUntil(time));
+    return std::max(until, time);
+}
+
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& data, std::string& error) {
     static const std::map<std::string, Property> properties = {
         {"position.x", Property::PositionX}, {"position.y", Property::PositionY}, {"scale.x", Property::ScaleX},
@@ -30,6 +54,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& dat
     }
     auto clip = std::make_shared<AnimationClip>();
     clip->loop = data.value("loop", false);
+    clip->frameRate = std::max(0.0f, data.value("frameRate", 0.0f));
     float lastKey = 0;
     for (const auto& curveData : data.value("curves", nlohmann::json::array())) {
         Curve curve;

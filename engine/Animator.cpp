@@ -26,8 +26,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     while (mNextEvent < clip->events.size() && clip->events[mNextEvent].time < mTime) ++mNextEvent;
     mPlaying = true;
     mResting = false;
-    Sample(mTime);
-    mSampledAt = Time::unscaledTime();
+    Show(mTime);
     AskForFrames();
 }
 
@@ -67,26 +66,33 @@ void Animator::Update() {
         mNextEvent = 0;
     }
     // A clip of its own rate changes its look only at that rate, also while other things draw every frame.
-    const bool due = frameRate <= 0 || Time::unscaledTime() - mSampledAt >= 1.0 / frameRate - kRateSlack;
-    if (due) {
-        Sample(mClip->loop ? mTime : std::min(mTime, length));
-        mSampledAt = Time::unscaledTime();
-    }
+    const float rate = sampleRate();
+    const bool due = rate <= 0 || Time::unscaledTime() - mSampledAt >= 1.0 / rate - kRateSlack;
+    if (due) Show(mClip->loop ? mTime : std::min(mTime, length));
     if (!mClip->loop && mTime >= length) mPlaying = false;
     AskForFrames();
 }
 
 void Animator::AskForFrames() const {
     if (!mPlaying || !mClip || speed == 0 || mResting) return;
-    // A clip that plays needs the frames that carry it on, at its own rate when it has one; its next event or
-    // its end is due by the clock.
-    if (frameRate > 0) Time::WakeToShow(mSampledAt + 1.0 / frameRate);
+    // A clip that plays needs the frames that carry it on, at its own rate when it has one, except where it
+    // holds still: then the frame that ends the hold is due by the clock. Its next event or its end is too.
+    if (speed > 0 && mStillUntil > mTime) Time::WakeAt(Time::time() + (mStillUntil - mTime) / speed);
+    else if (const float rate = sampleRate(); rate > 0) Time::WakeToShow(mSampledAt + 1.0 / rate);
     else gameObject()->world().scene.RequestFrames(1);
     std::optional<float> next;
     if (mNextEvent < mClip->events.size()) next = mClip->events[mNextEvent].time;
     else if (mClip->loop && !mClip->events.empty()) next = mClip->length;
     if (!mClip->loop) next = std::min(next.value_or(mClip->length), mClip->length);
     if (next && speed > 0 && *next > mTime) Time::WakeAt(Time::time() + (*next - mTime) / speed);
+}
+
+float Animator::sampleRate() const { return frameRate > 0 ? frameRate : mClip ? mClip->frameRate : 0; }
+
+void Animator::Show(float time) {
+    Sample(time);
+    mSampledAt = Time::unscaledTime();
+    mStillUntil = mClip->StillUntil(time);
 }
 
 void Animator::Sample(float time) {

@@ -18,7 +18,7 @@ public:
     float speed = 1;
     // False: a loop that goes on when the window is left alone (an endless slow turn).
     bool restsWhenIdle = true;
-    // Frames a second the clip needs while nothing else moves; 0: every frame.
+    // Frames a second the clip needs while nothing else moves; 0: the clip's own rate, else every frame.
     float frameRate = 0;
     // Seconds without input after which a decorative loop rests.
     static constexpr double kRestAfterSeconds = 5;
@@ -42,6 +42,10 @@ private:
     void AskForFrames() const;
     // True for a loop without events while the window is left alone.
     bool Resting() const;
+    // Frames a second the look changes at: the animator's own rate, else its clip's; 0 for every frame.
+    float sampleRate() const;
+    // Samples the clip at a time of the playing state and notes how long its look holds from there.
+    void Show(float time);
 
     std::string mState;
     std::shared_ptr<AnimationClip> mClip;
@@ -50,6 +54,7 @@ private:
     bool mPlaying = false;
     bool mResting = false;  // held at the end of a pass
     double mSampledAt = -1e9;  // unscaled time of the last sample
+    float mStillUntil = 0;  // clip time up to which the last sample's look holds
     // A frame a little early still counts as due at the clip's rate.
     static constexpr double kRateSlack = 0.002;
 };

@@ -78,6 +78,9 @@ public:
         Property property;
         std::vector<Key> keys;
         float Sample(float time) const;
+        // The time up to which the curve keeps its value at `time` (time itself when it changes at once,
+        // infinity when it never changes again).
+        float HeldUntil(float time) const;
     };
     struct Event {
         float time;
@@ -86,8 +89,13 @@ public:
     };
     float length = 0;
     bool loop = false;
+    // Frames a second the clip's look needs (0: every frame), unless its animator says otherwise.
+    float frameRate = 0;
     std::vector<Curve> curves;
     std::vector<Event> events;
+
+    // The time, at most the clip's length, up to which no curve changes from where it stands at `time`.
+    float StillUntil(float time) const;
 
     static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& data, std::string& error);
 };

@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -313,7 +314,9 @@ float GameTreeManager::TurnFrameRate() const {
     const float radiansPerSecond = 360 * engine::kDegToRad / clip->length * std::abs(planet->speed);
     const float reach = (transPlanet->size().x * 0.5f + kTreeReach) * std::abs(transPlanet->lossyScale().x);
     const float pixelsPerSecond = radiansPerSecond * reach * engine::Camera::scale();
-    return std::clamp(pixelsPerSecond / kPixelsPerFrame, 1.0f, static_cast<float>(engine::Application::targetFrameRate));
+    const float rate = std::clamp(pixelsPerSecond / kPixelsPerFrame, 1.0f, static_cast<float>(engine::Application::targetFrameRate));
+    const bool away = engine::Input::secondsSinceInput() >= engine::Animator::kRestAfterSeconds;
+    return away ? std::min(rate, kAwayStepsPerSecond) : rate;
 }
 
 void GameTreeManager::Update() {

@@ -42,6 +42,9 @@ public:
     // How far the tree tops reach beyond the planet's surface, in screen-layer units, and how far (in window
     // pixels) they may move from one frame to the next: the turn is drawn at the rate that keeps to it.
     static constexpr float kTreeReach = 110, kPixelsPerFrame = 2;
+    // Once the player has been away as long as the decorative loops wait before they rest, the turn goes on
+    // in steps this many a second (a few degrees each): still visibly turning, and the window sleeps between.
+    static constexpr float kAwayStepsPerSecond = 0.5f;
 
     // Planted trees, oldest first.
     std::vector<engine::Handle<TreeItem>> AllTreeList;

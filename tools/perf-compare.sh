@@ -6,15 +6,16 @@
 # the longest frame interval while dragging, and CPU and wake-ups while the window is left alone, for a
 # returning profile and a new one (the tutorial's hand).
 #
-#   tools/perf-compare.sh [--runs N] [--idle SECONDS] [--drag-seconds SECONDS] [--software-gl] [--build DIR] [--keep DIR]
+#   tools/perf-compare.sh [--runs N] [--idle SECONDS] [--idle-only] [--drag-seconds SECONDS] [--software-gl] [--build DIR] [--keep DIR]
 #
-# --software-gl runs both with LIBGL_ALWAYS_SOFTWARE=1. --idle 600 checks a window left alone for ten minutes.
+# --software-gl runs both with LIBGL_ALWAYS_SOFTWARE=1. --idle 600 checks a window left alone for ten minutes;
+# --idle-only measures only the windows left alone (both profiles), for a quick look.
 # The raw figures of every run are kept in DIR with --keep. Pin it to cores no other job uses (taskset).
 # Needs Xvfb and xdotool (apt-get install xvfb xdotool).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-runs=5 idle=30 drag=5 build="$root/build" keep="" softwaregl=0
+runs=5 idle=30 drag=5 build="$root/build" keep="" softwaregl=0 idleonly=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
@@ -23,7 +24,8 @@ while [ $# -gt 0 ]; do
     --build) build="$2"; shift 2 ;;
     --keep) keep="$2"; shift 2 ;;
     --software-gl) softwaregl=1; shift ;;
-    *) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    --idle-only) idleonly=1; shift ;;
+    *) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
 for tool in Xvfb xdotool; do
@@ -73,8 +75,12 @@ measure() {  # name profile window probe-options... (the floor runs the same way
 for run in $(seq "$runs"); do
   echo "perf-compare: run $run of $runs" >&2
   for name in game floor; do
-    measure "$name" returning 540x960 --settle 1 --idle "$idle" --drag 270,508 --radius 40 --drag-seconds "$drag"
-    measure "$name" returning 1080x1920 --settle 2 --drag 540,1016 --radius 80 --drag-seconds "$drag"
+    if [ "$idleonly" = 1 ]; then
+      measure "$name" returning 540x960 --settle 1 --idle "$idle"
+    else
+      measure "$name" returning 540x960 --settle 1 --idle "$idle" --drag 270,508 --radius 40 --drag-seconds "$drag"
+      measure "$name" returning 1080x1920 --settle 2 --drag 540,1016 --radius 80 --drag-seconds "$drag"
+    fi
     measure "$name" new 540x960 --settle 1 --idle "$idle"
   done
 done
@@ -93,7 +99,7 @@ row() {  # label profile window figure goal
 }
 echo
 printf '%-56s %10s %10s %8s   %s\n' "median of $runs runs$([ "$softwaregl" = 1 ] && echo ', LIBGL_ALWAYS_SOFTWARE=1')" floor game ratio goal
-for window in 540x960 1080x1920; do
+for window in $([ "$idleonly" = 1 ] || echo 540x960 1080x1920); do
   row "exec -> end of first present, $window (ms)" returning "$window" first_present_ms "<= 1.0x"
   row "peak RSS, $window (MiB)" returning "$window" peak_rss_mib "<= 0.7x"
   row "CPU per frame, block dragged, $window (ms)" returning "$window" drag_cpu_ms_per_frame "<= 0.3x"
@@ -107,7 +113,7 @@ for profile in returning new; do
 done
 echo "load average (1, 5, 15 min) before: $load_before, after: $load_after, on $(nproc) cores"
 # Too few frames while dragging means the press missed the block and nothing moved.
-for window in 540x960 1080x1920; do
+for window in $([ "$idleonly" = 1 ] || echo 540x960 1080x1920); do
   frames="$(median game returning "$window" drag_frames)"
   awk -v f="$frames" -v d="$drag" 'BEGIN { exit !(f == "-" || f < d * 20) }' &&
     echo "perf-compare: warning: the game drew only $frames frames during the drag at $window; did the press miss the block?" >&2

@@ -1,5 +1,6 @@
 #include "engine/headless/HeadlessBackend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -38,8 +39,11 @@ double HeadlessBackend::FrameSeconds(const Upcoming& next) {
     if (next.due && Time::timeScale() > 0) wait = (*next.due - Time::time()) / Time::timeScale();
     if (next.dueReal) wait = std::min(wait.value_or(*next.dueReal), *next.dueReal - Time::unscaledTime());
     if (!wait || *wait <= mStep) return mStep;
-    // Whole steps, the last one reaching the due time; a hair of slack for the clock's rounding.
-    return std::ceil(*wait / mStep - 1e-6) * mStep;
+    // Whole steps to the one before the due step (a hair of slack for the clock's rounding): the frame in
+    // which the due thing happens then runs one step long, as with plain stepping, so what starts in it
+    // (a tween takes its first step as long as its frame) starts alike.
+    const double steps = std::ceil(*wait / mStep - 1e-6);
+    return std::max(1.0, steps - 1) * mStep;
 }
 
 void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {

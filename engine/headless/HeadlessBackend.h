@@ -22,8 +22,9 @@ public:
     void SetStep(double seconds) { mStep = seconds; }
     double step() const { return mStep; }
     // With jumping on, a frame that no sequence needs at once and that no queued input waits for
-    // advances the clock in whole steps straight to the first step at which something is due, so
-    // the same frames happen at the same clock times as with plain stepping, without those between.
+    // advances the clock in whole steps straight to the step before the first one at which something
+    // is due, so the frames in which something happens come at the same clock times, each one step
+    // long, as with plain stepping, without the idle ones between.
     void SetJumping(bool jumping) { mJumping = jumping; }
     bool jumping() const { return mJumping; }
     // The next frame advances by one step even when jumping: for a caller that acts on what the very

@@ -86,7 +86,11 @@ bool SdlBackend::FitFrame(PendingFit& pending) {
     SDL_GetWindowSize(mWindow, &nowWidth, &nowHeight);
     SDL_GetWindowPosition(mWindow, &nowX, &nowY);
     if (nowWidth != fit.width || nowHeight != fit.height) SDL_SetWindowSize(mWindow, fit.width, fit.height);
-    SDL_SetWindowMinimumSize(mWindow, fit.minWidth, fit.minHeight);
+    if (fit.minWidth != pending.minWidth || fit.minHeight != pending.minHeight) {
+        SDL_SetWindowMinimumSize(mWindow, fit.minWidth, fit.minHeight);
+        pending.minWidth = fit.minWidth;
+        pending.minHeight = fit.minHeight;
+    }
     // Some window managers put the window elsewhere than asked (the frame where the window was meant to be):
     // what it is off by is taken off the next request.
     const int offX = pending.asked ? nowX - pending.askedX : 0, offY = pending.asked ? nowY - pending.askedY : 0;
@@ -149,6 +153,7 @@ SdlBackend::SdlBackend(Options options) {
     // After the renderer, which may make the window anew for OpenGL where it was placed first.
     if (fit) {
         mPendingFit = PendingFit{usable, options.width, options.height};
+        mPendingFit->until = SDL_GetTicks64() + PendingFit::kMilliseconds;
         FitFrame(*mPendingFit);
     }
     mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware, options.keptPictures);
@@ -201,7 +206,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
             }
     if (mEvents.TakeFullscreenRequest()) ToggleFullscreen();
     // The window manager tells its frame, and where it put the window, over the first frames.
-    if (mPendingFit && (FitFrame(*mPendingFit) || ++mPendingFit->tries >= PendingFit::kTries)) mPendingFit.reset();
+    if (mPendingFit && (FitFrame(*mPendingFit) || SDL_GetTicks64() >= mPendingFit->until)) mPendingFit.reset();
 }
 
 void SdlBackend::ToggleFullscreen() {

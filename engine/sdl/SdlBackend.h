@@ -96,8 +96,11 @@ private:
         int width = 0, height = 0;  // as asked
         int askedX = 0, askedY = 0;
         bool asked = false;
-        int tries = 0;
-        static constexpr int kTries = 60;
+        int minWidth = 0, minHeight = 0;  // as last set
+        std::uint64_t until = 0;  // SDL ticks after which the window manager is not waited for any more
+        // Long enough for a window manager to tell its frame; counted in time, not frames, since a window
+        // left alone draws few frames, and each try asks the display server.
+        static constexpr std::uint64_t kMilliseconds = 1500;
     };
     std::optional<PendingFit> mPendingFit;
     // Sizes and places the window, frame included, inside the usable area, and sets its minimum size; true once

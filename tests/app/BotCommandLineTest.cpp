@@ -41,6 +41,9 @@ TEST(BotCommandLineTest, SimAndWatchChooseHowTheBotPlays) {
     EXPECT_TRUE(watched->watch);
     EXPECT_FALSE(watched->headless) << "a watched bot plays in the window";
     EXPECT_DOUBLE_EQ(watched->pace, 1.5);
+    const auto videos = Parse({"--autoplay", "2", "--sim", "--video-seconds", "4.5"}, error);
+    ASSERT_TRUE(videos) << error;
+    EXPECT_EQ(videos->videoSeconds, 4.5);
 
     struct Bad {
         std::vector<std::string> args;
@@ -57,7 +60,11 @@ TEST(BotCommandLineTest, SimAndWatchChooseHowTheBotPlays) {
           Bad{{"--autoplay", "2", "--watch", "--pace", "+1"}, "--pace wants a number of seconds, not '+1'"},
           Bad{{"--autoplay", "2", "--sim", "--watch"}, "--sim plays from a new profile without screens: it takes no --watch or --data-dir"},
           Bad{{"--autoplay", "2", "--sim", "--data-dir", "d"}, "--sim plays from a new profile without screens: it takes no --watch or --data-dir"},
-          Bad{{"--autoplay", "2", "--watch", "--headless"}, "--watch needs the window; it cannot be used with --headless"}}) {
+          Bad{{"--autoplay", "2", "--watch", "--headless"}, "--watch needs the window; it cannot be used with --headless"},
+          Bad{{"--video-seconds", "5"}, "--video-seconds sets the videos of the bot's own data folder: it goes with --autoplay, without --data-dir"},
+          Bad{{"--autoplay", "2", "--video-seconds", "5", "--data-dir", "d"},
+              "--video-seconds sets the videos of the bot's own data folder: it goes with --autoplay, without --data-dir"},
+          Bad{{"--autoplay", "2", "--video-seconds", "-1"}, "--video-seconds wants seconds from 0 to 600"}}) {
         error.clear();
         EXPECT_FALSE(Parse(bad.args, error)) << bad.args.back();
         EXPECT_EQ(error, bad.says);

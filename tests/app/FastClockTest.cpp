@@ -1,5 +1,6 @@
 // The bot's fast clock jumps over the frames in which nothing is due: the same games by seed as plain
-// stepping, line for line, in far fewer frames.
+// stepping, line for line, in fewer frames (a jump lands a step before what is due, so that the frame in
+// which it happens is one step long).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -61,7 +62,7 @@ TEST_F(FastClockTest, JumpingToWhatIsDuePlaysTheSameGamesAsSteppingInFewerFrames
         const Played jumped = Play(true, 2, c.strength, c.seed);
         ASSERT_NE(stepped.lines.find("summary: 2 games"), std::string::npos) << stepped.lines;
         EXPECT_EQ(jumped.lines, stepped.lines);
-        EXPECT_LT(jumped.frames, stepped.frames * 3 / 4) << "stepped " << stepped.frames << " frames, jumped " << jumped.frames;
+        EXPECT_LT(jumped.frames, stepped.frames * 7 / 8) << "stepped " << stepped.frames << " frames, jumped " << jumped.frames;
     }
 }
 

@@ -96,3 +96,20 @@ TEST_F(AnimatorTest, AnUnknownStateIsLoggedAndChangesNothing) {
     EXPECT_EQ(animator->currentState(), "MergeDown");
     EXPECT_TRUE(warnings.Contains("NoSuchState"));
 }
+
+// How long a clip's look holds from a time: the frame loop sleeps through that stretch.
+TEST(AnimationClipTest, StillUntilIsWhereTheFirstCurveLeavesItsValue) {
+    const auto clip = Clip(R"({"length": 4, "curves": [
+        {"property": "scale", "keys": [[0.5, 1, 1], [1, 1.2, 1.2], [1.5, 1.2, 1.2], [2, 1.2, 1.2], [2.5, 1, 1]]},
+        {"path": "Face", "property": "active", "keys": [[0, 1], [3, 1], [3.5, 0]]}]})");
+    struct Case {
+        float time, still;
+    };
+    // The scale holds before its first key, from 1 to 2 across two flat stretches, and after its last key;
+    // the step curve shows 1 up to its key at 3.5 and 0 from there.
+    for (const Case c : {Case{0, 0.5f}, Case{0.25f, 0.5f}, Case{0.5f, 0.5f}, Case{0.75f, 0.75f}, Case{1, 2},
+                         Case{1.75f, 2}, Case{2.25f, 2.25f}, Case{2.5f, 3.5f}, Case{3.5f, 4}, Case{3.75f, 4}}) {
+        SCOPED_TRACE(c.time);
+        EXPECT_FLOAT_EQ(clip->StillUntil(c.time), c.still);
+    }
+}

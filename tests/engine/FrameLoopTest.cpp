@@ -1,5 +1,7 @@
 // The frame loop's clock: game time follows real time across idle waits, which last until input
 // comes or the next timed thing is due; input of a frame sees that frame's clock.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/Animator.h"
@@ -229,6 +231,50 @@ TEST_F(FrameLoopTest, ASlowEndlessTurnWakesTheLoopAtItsOwnRateAndNeverRests) {
     const float before = turner->localRotation();
     loop->Run(2);
     EXPECT_NE(turner->localRotation(), before) << "still turning";
+}
+
+// A clip asks for frames only while its look changes, at its own rate when it has one; where it holds still
+// the loop sleeps until the hold ends, and the clip shows its keys' values on either side.
+TEST_F(FrameLoopTest, AClipSleepsThroughItsHoldsAndShowsItsOwnRate) {
+    struct Case {
+        const char* name;
+        float rate;
+    };
+    for (const Case c : {Case{"every frame", 0}, Case{"a rate of its own", 20}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->length = 3;
+        clip->frameRate = c.rate;
+        clip->curves.push_back({"", engine::AnimationClip::Property::ScaleX, {{0, 1}, {0.5, 2}, {2, 2}, {2.5, 1}, {3, 1}}});
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->states.emplace_back("Pulse", clip);
+        GameObject* pulser = GameObject::Create("pulser");
+        auto* animator = pulser->AddComponent<engine::Animator>();
+        animator->controller = controller;
+        animator->Play("Pulse");
+        std::vector<double> changes;
+        float before = pulser->localScale().x;
+        double heldFrom = -1;
+        while (Time::time() < 3.2) {
+            loop->Run(1);
+            const float now = pulser->localScale().x;
+            if (now != before) changes.push_back(Time::time());
+            if (now == 2 && heldFrom < 0) heldFrom = Time::time();
+            before = now;
+        }
+        EXPECT_FLOAT_EQ(pulser->localScale().x, 1) << "ends on its last key";
+        ASSERT_GT(heldFrom, 0) << "reaches the held value";
+        const bool slept = std::any_of(clock->idleWaits.begin(), clock->idleWaits.end(), [&](const auto& wait) {
+            return wait && std::abs(*wait - (2 - heldFrom)) < 1e-3;
+        });
+        EXPECT_TRUE(slept) << "one wait from the start of the hold to its end";
+        for (double t : changes) EXPECT_TRUE(t < 0.5 + 0.1 || (t > 2 && t < 2.5 + 0.1)) << "a change at " << t;
+        const std::size_t most = c.rate > 0 ? static_cast<std::size_t>(c.rate * 1.0) + 4 : 64;
+        EXPECT_LE(changes.size(), most) << "the two moves of half a second";
+        EXPECT_GE(changes.size(), c.rate > 0 ? 10u : 50u);
+    }
 }
 
 // Tweens of one rate started apart share its beats: the loop wakes on each beat, not once per tween; each

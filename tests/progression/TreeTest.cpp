@@ -248,7 +248,7 @@ TEST_F(GameTest, APlanetTurnsOnFromItsSavedPhaseAlsoDuringTheTutorial) {
     EXPECT_GE(planet()->curPlanetAnim->normalizedTime(), phase);
 }
 
-TEST_F(TreeTest, LeftAloneThePlanetTurnsWithoutEndAtTheFewFramesItsSlowTurnNeeds) {
+TEST_F(TreeTest, LeftAloneThePlanetTurnsWithoutEndInStepsAndSmoothlyAgainOnceTouched) {
     RunFor(2);  // past the start's glide
     const float before = PlanetRotation();
     const double seconds = engine::Animator::kRestAfterSeconds + 10;
@@ -260,7 +260,13 @@ TEST_F(TreeTest, LeftAloneThePlanetTurnsWithoutEndAtTheFewFramesItsSlowTurnNeeds
         << "turning on while nothing happens";
     const float rate = planet()->curPlanetAnim->frameRate;
     EXPECT_GT(rate, 0) << "a rate of its own, not every frame";
-    EXPECT_LT(rate, engine::Application::targetFrameRate / 2.0f);
+    EXPECT_LE(rate, GameTreeManager::kAwayStepsPerSecond) << "in steps, the player away";
+    // A tap brings back the rate that keeps the tree tops to a couple of pixels a frame.
+    Tap(12);
+    Frames(1);
+    const float near = planet()->curPlanetAnim->frameRate;
+    EXPECT_GT(near, GameTreeManager::kAwayStepsPerSecond);
+    EXPECT_LT(near, engine::Application::targetFrameRate / 2.0f);
 }
 
 TEST_F(TreeTest, AScoreThatLeavesTheGrowthUnchangedStartsNoTween) {

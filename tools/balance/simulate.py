@@ -12,6 +12,7 @@ move; `--screens` plays them through the real screens instead, the reference, ma
     tools/balance/simulate.py                 # 1000 games per strength, the picture and the table
     tools/balance/simulate.py --games 120     # a quicker look
     tools/balance/simulate.py --screens       # the same through the screens
+    tools/balance/simulate.py --video-seconds 30   # rewarded videos of half a minute
 """
 import argparse
 import concurrent.futures
@@ -41,12 +42,14 @@ def band_of(play_count):
     return BANDS[1] if play_count <= 5 else BANDS[2]
 
 
-def play(game, resources, strength, seed, career, report, screens):
+def play(game, resources, strength, seed, career, report, screens, video_seconds):
     """One career of one strength from a new profile; returns its report lines and its error lines."""
     report.unlink(missing_ok=True)
     command = [str(game), "--autoplay", str(career), "--seed", str(seed), "--bot", strength, "--report", str(report)]
     if not screens:
         command.append("--sim")
+    if video_seconds > 0:
+        command += ["--video-seconds", str(video_seconds)]
     if resources:
         command += ["--resources", str(resources)]
     done = subprocess.run(command, capture_output=True, text=True)
@@ -64,7 +67,7 @@ def simulate(args, work):
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         futures = [pool.submit(play, args.game, args.resources, s, seed, args.career, work / f"{s}-{seed}.jsonl",
-                               args.screens)
+                               args.screens, args.video_seconds)
                    for s, seed in jobs]
         for n, future in enumerate(concurrent.futures.as_completed(futures), 1):
             lines, faults = future.result()
@@ -225,6 +228,8 @@ def main():
     parser.add_argument("--keep", type=Path, help="keep the games' JSON lines in this folder")
     parser.add_argument("--screens", action="store_true",
                         help="play through the real screens (the reference) instead of on the rules alone")
+    parser.add_argument("--video-seconds", type=float, default=0,
+                        help="how long each rewarded video runs (default 0: at once); the play time counts the props' videos")
     args = parser.parse_args()
     args.jobs = max(1, min(args.jobs, MAX_JOBS))
     if not args.game.exists():

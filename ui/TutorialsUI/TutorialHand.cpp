@@ -51,13 +51,13 @@ engine::Coroutine TutorialHand::Drag(engine::Vec3 offset) {
         finger->SetLocalScale(1.15f);
         FadeFinger(0, 0);
         FadeFinger(1, 0.2f);
-        engine::Tween::Scale(finger, kPressScale, 0.25f).SetFrameRate(frameRate);
+        engine::Tween::Scale(finger, kPressScale, 0.25f).SetFrameRate(slowFrameRate);
         co_await engine::WaitForSeconds(0.25f);
         Pulse();
         co_await engine::WaitForSeconds(0.15f);
         engine::Tween::MoveLocal(finger, offset, moveTime).SetEase(engine::Ease::InOutQuad).SetFrameRate(frameRate);
         co_await engine::WaitForSeconds(moveTime + 0.2f);
-        engine::Tween::Scale(finger, 1.0f, 0.2f).SetFrameRate(frameRate);
+        engine::Tween::Scale(finger, 1.0f, 0.2f).SetFrameRate(slowFrameRate);
         FadeFinger(0, 0.35f);
         co_await engine::WaitForSeconds(0.6f);
     }
@@ -68,10 +68,10 @@ engine::Coroutine TutorialHand::Tap() {
     if (!finger) co_return;
     FadeFinger(1, 0.2f);
     for (;;) {
-        engine::Tween::Scale(finger, kPressScale, 0.15f).SetFrameRate(frameRate);
+        engine::Tween::Scale(finger, kPressScale, 0.15f).SetFrameRate(slowFrameRate);
         co_await engine::WaitForSeconds(0.15f);
         Pulse();
-        engine::Tween::Scale(finger, 1.0f, 0.15f).SetFrameRate(frameRate);
+        engine::Tween::Scale(finger, 1.0f, 0.15f).SetFrameRate(slowFrameRate);
         co_await engine::WaitForSeconds(0.75f);
     }
 }
@@ -81,15 +81,15 @@ void TutorialHand::Pulse() {
     auto* image = ring ? ring->GetComponent<engine::Image>() : nullptr;
     if (!image) return;
     engine::Tween::Kill(ring);
-    engine::Tween::Scale(ring, 1.25f, 0.6f).From(0.45f).SetFrameRate(frameRate);
-    engine::Tween::Fade(image, 0, 0.6f).From(1.0f).SetFrameRate(frameRate);
+    engine::Tween::Scale(ring, 1.25f, 0.6f).From(0.45f).SetFrameRate(slowFrameRate);
+    engine::Tween::Fade(image, 0, 0.6f).From(1.0f).SetFrameRate(slowFrameRate);
 }
 
 void TutorialHand::FadeFinger(float alpha, float time) {
     engine::GameObject* finger = mFinger.get();
     for (int i = 0; finger && i < finger->childCount(); ++i)
         if (auto* image = finger->GetChild(i)->GetComponent<engine::Image>()) {
-            if (time > 0) engine::Tween::Fade(image, alpha, time).SetFrameRate(frameRate);
+            if (time > 0) engine::Tween::Fade(image, alpha, time).SetFrameRate(slowFrameRate);
             else image->SetAlpha(alpha);
         }
 }

@@ -11,8 +11,10 @@ public:
     // Seconds of the drag from the pressed cell to the drop cell.
     float moveTime = 0.9f;
     // Frames a second its tweens show: a pointer acting out a move reads the same at half the game's rate,
-    // and a window left alone on it sleeps between them.
+    // and a window left alone on it sleeps between them. The press, the ring and the fades change slowly
+    // on screen and show at a quarter, on beats the drag's share.
     float frameRate = 30;
+    float slowFrameRate = 15;
 
     // Shows the hand pressing the world point from and dragging to the world point to.
     void ShowDrag(engine::Vec3 from, engine::Vec3 to);
