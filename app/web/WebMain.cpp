@@ -15,6 +15,8 @@
 #include "app/CommandLine.h"
 #include "app/web/WebBridge.h"
 #include "app/web/PageProbe.h"
+#include "config/ConfigManager.h"
+#include "core/CommonFunction.h"
 #include "core/GameRandom.h"
 #include "game/GameScene.h"
 #include "core/MDebug.h"
@@ -30,6 +32,8 @@
 #include "engine/web/PageStorage.h"
 #include "engine/web/StbTextMeasure.h"
 #include "engine/web/WebBackend.h"
+#include "platform/NativeShare.h"
+#include "platform/ScreenShotTool.h"
 #include "ui/GameLanguage.h"
 
 namespace {
@@ -39,6 +43,10 @@ constexpr const char* kResources = "/resources";
 // Where the store is opened when the browser keeps nothing for the page: a path under a file, which no
 // store can be made in, so the game plays without saving and says so, as on a read-only disk.
 constexpr const char* kNoStorage = "/no-storage";
+// The notice of a game open in another tab.
+constexpr std::uint32_t kOpenElsewhereText = 213;
+// The game over's share line ({0} the score).
+constexpr std::uint32_t kShareText = 206;
 
 EM_JS(int, orvane_page_query, (char* out, int size), {
     const query = location.search.substring(1);
@@ -54,6 +62,46 @@ EM_JS(void, orvane_page_closed, (), {
 
 EM_JS(void, orvane_page_started, (int status), {
     if (Module['onGameStarted']) Module['onGameStarted'](status);
+});
+
+// One game a browser profile: the page holds a lock named for the game as long as it lives (the browser
+// lets it go when the tab closes or dies). held(1) when this page has it, or when the browser has no locks
+// (an insecure address); held(0) when another tab of the profile holds it. A reloaded page waits a moment
+// for the lock, which the page it replaces lets go of only as it goes.
+EM_JS(void, orvane_page_lock, (), {
+    const held = (yes) => Module['ccall']('orvane_page_locked', null, ['number'], [yes]);
+    if (!navigator.locks) {
+        console.warn('the browser gives this page no locks: another tab of the game would not be noticed');
+        held(1);
+        return;
+    }
+    const waited = AbortSignal.timeout ? {signal: AbortSignal.timeout(1500)} : {ifAvailable: true};
+    let answered = false;
+    navigator.locks.request('orvane-match-game', waited, (lock) => {
+        answered = true;
+        held(lock ? 1 : 0);
+        return lock ? new Promise(() => {}) : undefined;
+    }).catch((error) => {
+        if (!answered) held(0);
+        else console.warn('the game stopped: ' + error);
+    });
+});
+
+// The game plays in another tab: this one says so and stays as it is.
+EM_JS(void, orvane_page_elsewhere, (const char* text), {
+    if (Module['setStatus']) Module['setStatus'](UTF8ToString(text));
+    document.documentElement.dataset.started = 'elsewhere';
+});
+
+// The first of the browser's preferred languages that the game has: 1 Chinese (any zh), 2 English (any
+// en); 0 when none is either.
+EM_JS(int, orvane_browser_language, (), {
+    for (const tag of navigator.languages || [navigator.language]) {
+        const primary = String(tag || "").toLowerCase().split('-')[0];
+        if (primary === 'zh') return 1;
+        if (primary === 'en') return 2;
+    }
+    return 0;
 });
 
 // The address parameters as the command line's flags: ?seed=3&lang=en&autoplay=1&bot=casual.
@@ -81,8 +129,11 @@ std::vector<std::string> QueryArguments() {
 
 struct Page {
     CommandLine line;
+    bool elsewhere = false;  // another tab of the profile plays the game
     std::unique_ptr<engine::WebBackend> backend;
     std::unique_ptr<engine::Engine> engine;
+    // The store's commits sent to the browser's storage; the first frame sends those of the start itself
+    // (a language chosen in the address).
     int persistedCommits = 0;
 };
 
@@ -138,8 +189,36 @@ int RunBot(Page& page, std::uint64_t seed) {
     return status;
 }
 
+// A first start (no language in the profile) takes the browser's; the player's choice in the settings
+// replaces it from then on.
+void TakeBrowserLanguage() {
+    if (engine::PlayerPrefs::HasKey(PlayerData::kKeyLanguage)) return;
+    const bool chinese = orvane_browser_language() == 1;
+    engine::PlayerPrefs::SetInt(PlayerData::kKeyLanguage,
+                                static_cast<int>(chinese ? EAppLanguage::Chinese : EAppLanguage::English));
+}
+
+// The tab that finds the game open elsewhere reads the profile for its language only (unless the address
+// gives one), and writes nothing to the browser's storage: its store stays in the page's memory.
+void SayOpenElsewhere(bool stored) {
+    if (stored) engine::PlayerPrefs::Store().Open(std::filesystem::path(kDataFolder) / "prefs.sqlite");
+    TakeBrowserLanguage();
+    ConfigManager::Instance()->LoadConfig();
+    const bool english = ThePage().line.language
+                             ? *ThePage().line.language == EAppLanguage::English
+                             : engine::PlayerPrefs::GetInt(PlayerData::kKeyLanguage) == static_cast<int>(EAppLanguage::English);
+    const std::string text = CommonFunction::GetConstString(kOpenElsewhereText, english ? EAppLanguage::English : EAppLanguage::Chinese);
+    engine::Debug::LogWarning("the game is open in another tab of this browser; this one does not play or save");
+    orvane_page_elsewhere(text.c_str());
+}
+
 void Start(bool stored, const std::string& why) {
     Page& page = ThePage();
+    if (page.elsewhere) {
+        engine::ResourceFiles::SetRoot(kResources);
+        SayOpenElsewhere(stored);
+        return;
+    }
     const bool bot = page.line.autoplay > 0;
     std::filesystem::path data = kDataFolder;
     std::error_code ec;
@@ -162,6 +241,7 @@ void Start(bool stored, const std::string& why) {
     }
     engine::PlayerPrefs::Store().Open(storeFile);
     if (page.line.language) GameLanguage::Choose(*page.line.language);
+    else TakeBrowserLanguage();
     const std::uint64_t seed = page.line.seed ? *page.line.seed : std::random_device{}();
     GameRandom::Seed(seed);
     engine::Debug::Log("seed " + std::to_string(seed));
@@ -186,7 +266,6 @@ void Start(bool stored, const std::string& why) {
         PlayerData::Instance()->eventSaveFailed.Invoke("the browser did not keep it");
         ThePage().engine->Wake();
     });
-    page.persistedCommits = engine::PlayerPrefs::Store().commits();
     orvane_listen_leaving();
     emscripten_request_animation_frame_loop(AnimationFrame, nullptr);
     orvane_page_started(0);
@@ -200,6 +279,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void orvane_page_leaving() {
     if (auto* events = engine::PageEvents::current()) events->Visible(false);
     page.engine->Step();
     PersistNewSaves();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void orvane_page_locked(int held) {
+    ThePage().elsewhere = held == 0;
+    engine::PageStorage::Mount(kDataFolder, Start);
+}
+
+// The page's tests share the frame shown as the game over's share button does, without playing a game to
+// its end.
+extern "C" EMSCRIPTEN_KEEPALIVE void orvane_page_share() {
+    ScreenShotTool* tool = ScreenShotTool::Instance();
+    if (!tool || !ThePage().engine) return;
+    tool->TakeScreenShot([](std::shared_ptr<const ScreenPicture> picture) {
+        const int score = PlayerData::Instance() ? PlayerData::Instance()->mScore() : 0;
+        NativeShare::Share(picture, GameLanguage::Text(kShareText, std::to_string(score)));
+    });
+    ThePage().engine->Wake();
 }
 
 // The page's tests read what it shows through this.
@@ -221,6 +317,8 @@ int main() {
     // Errors reach the console, through the log's limits on floods.
     engine::Debug::SetEchoToStderr(false, false);
     MDebug::SetTerminalEcho(stderr);
-    engine::PageStorage::Mount(kDataFolder, Start);
+    // The bot plays on a profile of its own and needs no lock.
+    if (ThePage().line.autoplay > 0) engine::PageStorage::Mount(kDataFolder, Start);
+    else orvane_page_lock();
     return 0;
 }

@@ -59,7 +59,8 @@ EM_JS(void, orvane_listen_page, (), {
         Module['_orvane_page_key'](0, 1);
         history.pushState({orvane: 'back'}, "");
     });
-    window.addEventListener('resize', () => Module['_orvane_page_resize'](canvas.clientWidth, canvas.clientHeight));
+    // The canvas's own size, whatever changed it: a rotation, the window, the browser's bars, the safe areas.
+    new ResizeObserver(() => Module['_orvane_page_resize'](canvas.clientWidth, canvas.clientHeight)).observe(canvas);
     document.addEventListener('visibilitychange', () => Module['_orvane_page_visible'](document.hidden ? 0 : 1));
 });
 

@@ -28,11 +28,12 @@ set_source_files_properties(${ORVANE_WEB_SQLITE}/sqlite3.c PROPERTIES LANGUAGE C
   "-DSQLITE_THREADSAFE=0;-DSQLITE_OMIT_LOAD_EXTENSION;-DSQLITE_OMIT_DEPRECATED;-DSQLITE_DEFAULT_MEMSTATUS=0;-Wno-everything")
 enable_language(C)
 
-# Sources that the browser has its own way for: the stack walk, the heap figures and the PNG writer.
+# Sources that the browser has its own way for: the stack walk, the heap figures, the PNG writer and the share.
 set(desktop_only
   ${CMAKE_SOURCE_DIR}/engine/StackTrace.cpp
   ${CMAKE_SOURCE_DIR}/core/ProcessMemory.cpp
-  ${CMAKE_SOURCE_DIR}/platform/PngFile.cpp)
+  ${CMAKE_SOURCE_DIR}/platform/PngFile.cpp
+  ${CMAKE_SOURCE_DIR}/platform/NativeShare.cpp)
 set(game_sources)
 foreach(dir engine config core game rules board ui platform progression)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)

@@ -31,7 +31,7 @@ const WrittenBox kWrittenBoxes[] = {
     {"UI/GameOverUI", "Root/CenterPosition/Other/RecordNeed", {20}},
     {"UI/GameOverUI", "Root/GridPlay/playAd/PlayScoreAd", {21}},
     // Toasts.
-    {"UI/HintItem", "Info", {12, 13, 14, 17, 22, 129, 210, 211, 212, 220, 221, 222, 223}},
+    {"UI/HintItem", "Info", {12, 13, 14, 17, 22, 129, 210, 211, 212, 220, 221, 222, 223, 232, 233, 234, 235}},
     // Message boxes: titles, bodies and the answers.
     {"UI/HintMessageBoxUI", "Root/Title", {4, 28, 200, 202, 204}},
     {"UI/HintMessageBoxUI", "Root/Image/Info", {29, 201, 203, 205}},
@@ -53,11 +53,12 @@ const std::map<std::uint32_t, std::vector<std::uint32_t>> kHolders = {
 const std::map<std::uint32_t, std::string> kWidestValues = {
     {12, "12345678901"}, {13, "service@orvane-match.example"}, {207, "Orvane Match"},
     {221, "orvane-match-20270103-235959-12.png"}, {222, "orvane-match-20270103-235959-12.png"}, {231, "30"},
+    {233, "orvane-match-20270103-235959.png"},
 };
 constexpr const char* kWidestScore = "8888888";
 
-// Texts of the table that no box shows.
-const std::set<std::uint32_t> kShownNowhere = {100, 102, 117, 123, 124, 125, 126, 134, 163, 164, 170};
+// Texts of the table that no box shows (213 the page writes in its own markup, in the browser's font).
+const std::set<std::uint32_t> kShownNowhere = {100, 102, 117, 123, 124, 125, 126, 134, 163, 164, 170, 213};
 
 std::string Fill(std::string text, const std::string& value) {
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
