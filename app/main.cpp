@@ -326,6 +326,10 @@ int RunWindowed(const CommandLine& line, [[maybe_unused]] const Run& run) {
     options.width = line.windowWidth;
     options.height = line.windowHeight;
     options.fitToDisplay = true;
+    // The next start reads the first frame's pictures decoded.
+    options.keptPictures = engine::Application::persistentDataPath() / "cache" / "pictures";
+    // Where OpenGL turned out to render on the CPU, the next starts draw in software without loading it.
+    options.drawingNote = engine::Application::persistentDataPath() / "cache" / "drawing";
     engine::SdlBackend backend(options);
     if (!backend.ok()) {
         std::cerr << "orvane-match: cannot open a window: " << backend.error() << " (try --headless)\n";

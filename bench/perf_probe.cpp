@@ -187,7 +187,7 @@ struct DragFigures {
     double cpuPerFrame = 0;
     std::size_t frames = 0;
     double pressToPresentMs = 0;   // the press sent to the end of the present that shows it
-    double longestIntervalMs = 0;  // between two presents while the pointer circles
+    double longestIntervalMs = 0;  // between two presents over the same span
 };
 
 bool Drag(pid_t pid, const Options& options, const PresentLog& presents, DragFigures& figures) {
@@ -211,14 +211,15 @@ bool Drag(pid_t pid, const Options& options, const PresentLog& presents, DragFig
     CpuSample before{}, after{};
     std::size_t countBefore = 0, countAfter = 0;
     const std::int64_t start = Now();
-    std::int64_t circling = start;
+    std::int64_t sampledFrom = start, sampledTo = start;
     for (int i = 0; i <= steps; ++i) {
-        if (i == 1) circling = Now();
         if (i == margin) {
+            sampledFrom = Now();
             before = SampleCpu(pid);
             countBefore = presents.count();
         }
         if (i == steps - margin) {
+            sampledTo = Now();
             after = SampleCpu(pid);
             countAfter = presents.count();
         }
@@ -231,13 +232,14 @@ bool Drag(pid_t pid, const Options& options, const PresentLog& presents, DragFig
     send("mousemove " + std::to_string(x) + " " + std::to_string(y));
     Sleep(0.1);
     send("mouseup 1");
-    const std::int64_t released = Now();
     pclose(pointer);
     figures.frames = countAfter - countBefore;
     figures.cpuPerFrame = figures.frames ? (after.nanoseconds - before.nanoseconds) * 1e-6 / double(figures.frames) : 0;
     const std::int64_t shown = presents.FirstAfter(pressed);
     figures.pressToPresentMs = shown ? (shown - pressed) * 1e-6 : 0;
-    figures.longestIntervalMs = presents.LongestGap(circling, released) * 1e-6;
+    // Over the same steps as the CPU: the block may wait for the finger to have moved far enough at first, and
+    // rests when the finger comes back, with nothing new to draw.
+    figures.longestIntervalMs = presents.LongestGap(sampledFrom, sampledTo) * 1e-6;
     return true;
 }
 

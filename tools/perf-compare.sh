@@ -55,6 +55,11 @@ if [ "$softwaregl" = 1 ]; then export LIBGL_ALWAYS_SOFTWARE=1; else unset LIBGL_
 # The game starts from the same profile every run, past the tutorial as the bot leaves it, and with the same
 # seed the same new game: the drag presses on its lone block in the middle column.
 "$game" --headless --autoplay 1 --seed 1 --data-dir "$work/template" >/dev/null 2>&1 || true
+# A returning player has opened the window before: the data folder keeps the pictures decoded then (the new
+# profile starts without them, and keeps them for its next start).
+cp -r "$work/template" "$work/opened"
+"$game" --data-dir "$work/opened" --seed 1 --window 540x960 --frames 3 >/dev/null 2>&1 || true
+cp -r "$work/opened/cache" "$work/template/" 2>/dev/null || true
 
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 measure() {  # name profile window probe-options... (the floor runs the same way for either profile)

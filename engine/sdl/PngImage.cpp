@@ -13,9 +13,10 @@ SDL_Surface* PngImage::Load(const std::filesystem::path& file, std::string& erro
         error = image.message;
         return nullptr;
     }
-    image.format = PNG_FORMAT_RGBA;
+    // Each pixel one 32-bit word, alpha on top: the order the software renderer draws from.
+    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height),
-                                                          32, SDL_PIXELFORMAT_RGBA32);
+                                                          32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         error = SDL_GetError();
         png_image_free(&image);

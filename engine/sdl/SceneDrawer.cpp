@@ -27,10 +27,18 @@ constexpr int kBoundsMargin = 2;
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer, bool partial)
-    : mRenderer(renderer), mPartial(partial), mTextures(renderer, partial), mTexts(renderer), mLayer(renderer) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, bool partial, std::filesystem::path keptPictures)
+    : mRenderer(renderer), mPartial(partial), mTextures(renderer, partial, std::move(keptPictures)), mTexts(renderer),
+      mLayer(renderer) {}
+
+SceneDrawer::~SceneDrawer() {
+    if (mStrip) SDL_DestroyTexture(mStrip);
+}
 
 void SceneDrawer::ResetTextures() {
+    if (mStrip) SDL_DestroyTexture(mStrip);
+    mStrip = nullptr;
+    mStripWidth = 0;
     mTextures.Clear();
     mTexts.Clear();
     mLayer.Reset();
@@ -154,6 +162,9 @@ void SceneDrawer::Prefetch() {
 
 void SceneDrawer::Draw() {
     Prefetch();
+    // After the pictures are loaded: a picture's opaque part is known from its pixels.
+    mCovers.resize(mItems.size());
+    for (std::size_t i = 0; i < mItems.size(); ++i) mCovers[i] = mPartial ? CoverOf(mItems[i]) : PixelRect{};
     const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
     const bool calm = now - mLastDraw >= SettledLayer::kCalmSeconds;
     mLastDraw = now;
@@ -162,8 +173,9 @@ void SceneDrawer::Draw() {
     mDrawnRects = mPartial ? mChanges.changed() : std::vector<PixelRect>{{0, 0, mOutputWidth, mOutputHeight}};
     const bool layered = mLayer.count() > 0 && mLayer.texture();
     for (const PixelRect& region : mDrawnRects)
-        DrawRegion(mItems, region, layered ? mLayer.count() : 0, mItems.size(), layered, &mBounds);
+        DrawRegion(mItems, region, layered ? mLayer.count() : 0, mItems.size(), layered, &mBounds, &mCovers);
     SDL_RenderSetClipRect(mRenderer, nullptr);
+    mTextures.StopKeeping();
 }
 
 void SceneDrawer::DrawWhole(Vec2 windowSize, int outputWidth, int outputHeight) {
@@ -186,12 +198,32 @@ void SceneDrawer::DrawLayer() {
 }
 
 void SceneDrawer::DrawRegion(const std::vector<DrawItem>& items, const PixelRect& region, std::size_t from, std::size_t to,
-                             bool overLayer, const std::vector<PixelRect>* bounds) {
+                             bool overLayer, const std::vector<PixelRect>* bounds, const std::vector<PixelRect>* covers) {
+    // The frontmost item that hides a good part of the region: nothing behind it shows there.
+    if (covers)
+        for (std::size_t i = to; i-- > from + 1;) {
+            const PixelRect hidden = region.Intersect((*covers)[i]);
+            if (hidden.area() * 4 < region.area()) continue;
+            PaintRegion(items, hidden, i, to, false, true, bounds);
+            // What lies above, below, left and right of the hidden part.
+            const PixelRect around[4] = {{region.x, region.y, region.w, hidden.y - region.y},
+                                         {region.x, hidden.y + hidden.h, region.w, region.y + region.h - hidden.y - hidden.h},
+                                         {region.x, hidden.y, hidden.x - region.x, hidden.h},
+                                         {hidden.x + hidden.w, hidden.y, region.x + region.w - hidden.x - hidden.w, hidden.h}};
+            for (const PixelRect& part : around)
+                if (!part.empty()) DrawRegion(items, part, from, to, overLayer, bounds, covers);
+            return;
+        }
+    PaintRegion(items, region, from, to, overLayer, false, bounds);
+}
+
+void SceneDrawer::PaintRegion(const std::vector<DrawItem>& items, const PixelRect& region, std::size_t from, std::size_t to,
+                              bool overLayer, bool overCover, const std::vector<PixelRect>* bounds) {
     const SDL_Rect area = ToSdl(region);
     SDL_RenderSetClipRect(mRenderer, &area);
     if (overLayer) {
         SDL_RenderCopy(mRenderer, mLayer.texture(), &area, &area);
-    } else {
+    } else if (!overCover) {
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(mRenderer, kBarGray, kBarGray, kBarGray, 255);
         SDL_RenderFillRect(mRenderer, &area);
@@ -212,7 +244,7 @@ void SceneDrawer::DrawItemClipped(const DrawItem& item, const PixelRect& region)
     const SDL_Rect area = ToSdl(clip);
     SDL_RenderSetClipRect(mRenderer, &area);
     if (item.kind == DrawItem::Kind::Text) DrawText(item);
-    else if (item.sprite) DrawImage(item);
+    else if (item.sprite) DrawImage(item, clip);
     else DrawRectangle(item);
 }
 
@@ -232,25 +264,84 @@ void SceneDrawer::DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* 
                        static_cast<int>(mesh.indices.size()));
 }
 
-void SceneDrawer::DrawImage(const DrawItem& item) {
+PixelRect SceneDrawer::ShownIn(const TextureCache::Entry& entry, const PictureStretch::Target& target, const PixelRect& clip) {
+    const TextureCache::Entry::Part& shown = entry.shown;
+    // A pixel more each side, which filtering may still touch.
+    const int left = static_cast<int>(std::floor(target.x + target.w * shown.left)) - 1;
+    const int top = static_cast<int>(std::floor(target.y + target.h * shown.top)) - 1;
+    const int right = static_cast<int>(std::ceil(target.x + target.w * shown.right)) + 1;
+    const int bottom = static_cast<int>(std::ceil(target.y + target.h * shown.bottom)) + 1;
+    if (shown.empty()) return {};
+    return PixelRect{left, top, right - left, bottom - top}.Intersect(clip);
+}
+
+void SceneDrawer::DrawImage(const DrawItem& item, const PixelRect& clip) {
     const float width = item.size.x * mPixelsPerUnit, height = item.size.y * mPixelsPerUnit;
     if (width < 1 || height < 1) return;
+    const bool turned = std::fmod(item.rotation, 360.0f) != 0;
+    const PixelPoint center = ToPixels(item.center);
+    const PictureStretch::Target target{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
+    const bool plain = !turned && item.mesh.vertices.empty();
+    if (mPartial && plain && double(width) * height * kStretchShare >= double(mOutputWidth) * mOutputHeight) {
+        // A copy of its own at this size would take much of the output's memory and time to make.
+        const SDL_Surface* source = mTextures.Source(item.sprite->texture, width, height);
+        const auto* entry = static_cast<const TextureCache::Entry*>(item.sprite->texture->backendTexture);
+        if (source) DrawStretched(item, *source, target, ShownIn(*entry, target, clip));
+        return;
+    }
     SDL_Texture* texture = mTextures.Fit(item.sprite->texture, width, height);
     if (!texture) return;
     if (!item.mesh.vertices.empty()) {
         DrawMesh(item, item.mesh, texture);
         return;
     }
-    if (mPartial && std::fmod(item.rotation, 360.0f) != 0) {
+    if (mPartial && turned) {
         // In software a turned copy is made of the whole picture, however little of it is drawn again; two
         // triangles cost only the pixels inside the rectangle being drawn.
         DrawRectangleOf(item, texture);
         return;
     }
+    if (mPartial) {
+        // Clear rows and columns cost as much to blend as any.
+        const auto* entry = static_cast<const TextureCache::Entry*>(item.sprite->texture->backendTexture);
+        const PixelRect shown = ShownIn(*entry, target, clip);
+        if (shown.empty()) return;
+        const SDL_Rect area = ToSdl(shown);
+        SDL_RenderSetClipRect(mRenderer, &area);
+    }
     Modulate(texture, item.color);
-    const PixelPoint center = ToPixels(item.center);
-    const SDL_FRect target{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
-    SDL_RenderCopyExF(mRenderer, texture, nullptr, &target, -item.rotation, nullptr, SDL_FLIP_NONE);
+    const SDL_FRect frame{target.x, target.y, target.w, target.h};
+    SDL_RenderCopyExF(mRenderer, texture, nullptr, &frame, -item.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void SceneDrawer::DrawStretched(const DrawItem& item, const SDL_Surface& source, const PictureStretch::Target& target,
+                                const PixelRect& clip) {
+    const PixelRect area = PictureStretch::Covered(target).Intersect(clip);
+    if (area.empty()) return;
+    if (!mStrip || mStripWidth < area.w) {
+        if (mStrip) SDL_DestroyTexture(mStrip);
+        mStripWidth = std::max(area.w, mOutputWidth);
+        mStrip = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, mStripWidth, kStripRows);
+        if (!mStrip) {
+            mStripWidth = 0;
+            return;
+        }
+        SDL_SetTextureBlendMode(mStrip, SDL_BLENDMODE_BLEND);
+    }
+    Modulate(mStrip, item.color);
+    const PictureStretch::Source pixels{static_cast<const std::uint32_t*>(source.pixels), source.w, source.h, source.pitch / 4};
+    for (int top = area.y; top < area.y + area.h; top += kStripRows) {
+        const PixelRect strip{area.x, top, area.w, std::min(kStripRows, area.y + area.h - top)};
+        const SDL_Rect rows{0, 0, strip.w, strip.h};
+        void* out = nullptr;
+        int pitch = 0;
+        // Locking waits for the strip's last copy to be drawn.
+        if (SDL_LockTexture(mStrip, &rows, &out, &pitch) != 0) return;
+        mStretch.Draw(pixels, target, strip, static_cast<std::uint32_t*>(out), pitch / 4);
+        SDL_UnlockTexture(mStrip);
+        const SDL_Rect onto = ToSdl(strip);
+        SDL_RenderCopy(mRenderer, mStrip, &rows, &onto);
+    }
 }
 
 void SceneDrawer::DrawRectangle(const DrawItem& item) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -7,11 +8,13 @@
 
 #include "engine/DrawList.h"
 #include "engine/sdl/FrameChanges.h"
+#include "engine/sdl/PictureStretch.h"
 #include "engine/sdl/SettledLayer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -22,7 +25,11 @@ class SceneDrawer {
 public:
     // partial: the output keeps its pixels from one frame to the next (software drawing straight into
     // the window), so only the rectangles that changed are drawn again; otherwise every frame is whole.
-    SceneDrawer(SDL_Renderer* renderer, bool partial);
+    // keptPictures: where decoded pictures are kept for later starts (empty: none).
+    SceneDrawer(SDL_Renderer* renderer, bool partial, std::filesystem::path keptPictures = {});
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     // Gathers the scene of the engine in charge for a window of the given logical size drawn into
     // an output of the given pixel size. False when the frame would look exactly like the last one.
@@ -44,6 +51,10 @@ public:
     bool partial() const { return mPartial; }
     // The colour of the bars beside the canvas and of canvas pixels nothing covers.
     static constexpr std::uint8_t kBarGray = 12;
+    // Drawn in pieces, a picture drawn over at least 1/kStretchShare of the output is scaled straight into the
+    // rectangles being drawn, kStripRows rows at a time, rather than from a scaled copy of its own.
+    static constexpr int kStretchShare = 4;
+    static constexpr int kStripRows = 64;
 
 private:
     struct PixelPoint {
@@ -65,15 +76,23 @@ private:
     PixelRect CoverOf(const DrawItem& item) const;
     std::uint64_t LookOf(const DrawItem& item) const;
     // Draws items [from, to) that touch the region (all of them without bounds), over a copy of the
-    // settled layer or over the bars' grey.
+    // settled layer or over the bars' grey. With covers (what each item hides wholly), a part of the region
+    // that an item hides is drawn from that item on.
     void DrawRegion(const std::vector<DrawItem>& items, const PixelRect& region, std::size_t from, std::size_t to,
-                    bool overLayer, const std::vector<PixelRect>* bounds);
+                    bool overLayer, const std::vector<PixelRect>* bounds, const std::vector<PixelRect>* covers = nullptr);
+    void PaintRegion(const std::vector<DrawItem>& items, const PixelRect& region, std::size_t from, std::size_t to,
+                     bool overLayer, bool overCover, const std::vector<PixelRect>* bounds);
     void DrawLayer();
     // Loads the pictures this frame shows for the first time, side by side.
     void Prefetch();
     void DrawItemClipped(const DrawItem& item, const PixelRect& region);
     void DrawMesh(const DrawItem& item, const Mesh& mesh, SDL_Texture* texture);
-    void DrawImage(const DrawItem& item);
+    void DrawImage(const DrawItem& item, const PixelRect& clip);
+    // The part of the clip where the unturned picture drawn over target has pixels that are not clear.
+    static PixelRect ShownIn(const TextureCache::Entry& entry, const PictureStretch::Target& target, const PixelRect& clip);
+    // A large unturned picture scaled straight into the clip, strip by strip.
+    void DrawStretched(const DrawItem& item, const SDL_Surface& source, const PictureStretch::Target& target,
+                       const PixelRect& clip);
     void DrawRectangle(const DrawItem& item);
     // The item's rectangle as two triangles, filled with its colour or the picture tinted by it.
     void DrawRectangleOf(const DrawItem& item, SDL_Texture* texture);
@@ -87,6 +106,7 @@ private:
     std::vector<DrawItem> mItems;
     std::vector<std::uint64_t> mLooks;
     std::vector<PixelRect> mBounds;
+    std::vector<PixelRect> mCovers;
     FrameChanges mChanges;
     SettledLayer mLayer;
     double mLastDraw = -1e9;  // seconds of the last Draw
@@ -99,6 +119,9 @@ private:
     std::vector<SDL_Vertex> mVertices;  // reused for every mesh
     std::vector<TextureCache::Wanted> mWanted;
     Mesh mQuad;                          // reused for plain rectangles and texts
+    PictureStretch mStretch;
+    SDL_Texture* mStrip = nullptr;       // the rows a stretched picture is drawn through
+    int mStripWidth = 0;
 };
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include <unistd.h>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -14,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/DeferredAudio.h"
 #include "engine/sdl/PngImage.h"
+#include "engine/sdl/RenderChoice.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/WindowFit.h"
@@ -27,26 +26,6 @@ bool UsableArea(PixelRect& area) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return false;
     area = {usable.x, usable.y, usable.w, usable.h};
     return true;
-}
-
-// True when the OpenGL drivers were told to render on the CPU.
-bool SoftwareGlRequested() {
-    const char* value = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
-    return value && *value && std::strcmp(value, "0") != 0 && SDL_strcasecmp(value, "false") != 0;
-}
-
-// False when this machine has no graphics device a program may render on: OpenGL there would render on the
-// CPU, and asking it would load a driver (tens of MiB and threads kept to the end) only to find that out.
-bool HasRenderDevice() {
-#if defined(__linux__) && !defined(__ANDROID__)
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
-        if (entry.path().filename().string().rfind("renderD", 0) == 0 && access(entry.path().c_str(), R_OK | W_OK) == 0)
-            return true;
-    return access("/dev/nvidiactl", R_OK | W_OK) == 0;
-#else
-    return true;
-#endif
 }
 
 // True when the renderer draws through an OpenGL that renders on the CPU: every frame would be
@@ -65,18 +44,18 @@ bool OnSoftwareGl(SDL_Renderer* renderer) {
 
 }  // namespace
 
-bool SdlBackend::CreateRenderer(Options::Drawing drawing, bool vsync) {
-    using Drawing = Options::Drawing;
-    // SDL's own choice of driver, when set, is the player's.
-    const bool pinned = SDL_GetHint(SDL_HINT_RENDER_DRIVER) && *SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    bool software = drawing == Drawing::Software ||
-                    (drawing == Drawing::Automatic && !pinned && (SoftwareGlRequested() || !HasRenderDevice()));
+bool SdlBackend::CreateRenderer(RenderChoice::Way way, bool vsync) {
+    using Way = RenderChoice::Way;
+    bool software = way == Way::Software;
     if (!software) {
         const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         mRenderer = SDL_CreateRenderer(mWindow, -1, flags);
-        if (mRenderer && drawing == Drawing::Automatic && !pinned && OnSoftwareGl(mRenderer)) {
+        if (mRenderer && way == Way::Probe && OnSoftwareGl(mRenderer)) {
+            // The driver it loaded stays to the end (neither the renderer nor the window lets it go); the note
+            // spares the next start asking.
             SDL_DestroyRenderer(mRenderer);
             mRenderer = nullptr;
+            mGlOnCpu = true;
         }
         software = !mRenderer;
     }
@@ -141,6 +120,12 @@ SdlBackend::SdlBackend(Options options) {
         mError = std::string("SDL_ttf could not start: ") + SDL_GetError();
         return;
     }
+    using Asked = RenderChoice::Asked;
+    const Asked asked = options.drawing == Options::Drawing::Software      ? Asked::Software
+                        : options.drawing == Options::Drawing::Accelerated ? Asked::Accelerated
+                                                                           : Asked::Automatic;
+    const RenderChoice::Machine machine = options.machine ? *options.machine : RenderChoice::ThisMachine(options.drawingNote);
+    const RenderChoice::Way way = RenderChoice::For(asked, machine);
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) windowFlags |= SDL_WINDOW_HIDDEN;
     int width = std::max(options.width, 1), height = std::max(options.height, 1);
@@ -159,17 +144,19 @@ SdlBackend::SdlBackend(Options options) {
         mError = std::string("no window: ") + SDL_GetError();
         return;
     }
-    if (!CreateRenderer(options.drawing, options.vsync)) {
+    if (!CreateRenderer(way, options.vsync)) {
         mError = std::string("no renderer: ") + SDL_GetError();
         return;
     }
+    if (way == RenderChoice::Way::Probe && !options.drawingNote.empty())
+        RenderChoice::Note(options.drawingNote, machine, mGlOnCpu);
     // After the renderer, which may make the window anew for OpenGL where it was placed first.
     if (fit) {
         mPendingFit = PendingFit{usable, options.width, options.height};
         mPendingFit->until = SDL_GetTicks64() + PendingFit::kMilliseconds;
         FitFrame(*mPendingFit);
     }
-    mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware);
+    mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSoftware, options.keptPictures);
 
     if (options.audio) {
         mAudio = std::make_unique<DeferredAudio>([this]() -> std::unique_ptr<AudioBackend> {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/PixelRect.h"
 #include "engine/sdl/PresentMarks.h"
+#include "engine/sdl/RenderChoice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,9 +37,15 @@ public:
         bool audio = true;   // false: silent, without trying a device
         bool hidden = false; // no visible window (tests that only draw off screen)
         bool fitToDisplay = false; // the player's window: fits the display's usable area, keeps a minimum size
+        std::filesystem::path keptPictures{}; // where decoded pictures are kept for the next start (empty: none)
         // How frames are drawn: Automatic draws in software, straight into the window and only where the
         // frame changed, when the only OpenGL there is renders on the CPU (no GPU); otherwise accelerated.
         enum class Drawing { Automatic, Software, Accelerated } drawing = Drawing::Automatic;
+        // What Automatic chooses on; this machine as it is unless given.
+        std::optional<RenderChoice::Machine> machine{};
+        // Where a start notes that OpenGL rendered on the CPU, for the next start to draw in software without
+        // asking it (empty: no note).
+        std::filesystem::path drawingNote{};
     };
 
     explicit SdlBackend(Options options);
@@ -80,7 +88,8 @@ private:
     bool mSdlStarted = false;
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
-    bool CreateRenderer(Options::Drawing drawing, bool vsync);
+    bool CreateRenderer(RenderChoice::Way way, bool vsync);
+    bool mGlOnCpu = false;  // OpenGL was asked, and found to render on the CPU
     // The first window's fitting, until the window manager has told its frame and the window stands inside.
     struct PendingFit {
         PixelRect usable;

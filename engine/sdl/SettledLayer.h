@@ -36,8 +36,9 @@ public:
 
     // Seconds an item must keep its look before it joins the layer.
     static constexpr double kSettleSeconds = 1.5;
-    // A frame this long after the last is calm: nothing moves on at the frame rate.
-    static constexpr double kCalmSeconds = 0.1;
+    // A frame this long after the last is calm: nothing moves on at the frame rate (three frames of 60 a
+    // second went by), though a slow decoration may still turn at a dozen frames a second.
+    static constexpr double kCalmSeconds = 0.05;
 
 private:
     SDL_Renderer* mRenderer;

@@ -7,31 +7,35 @@
 #include <SDL.h>
 
 #include "engine/Log.h"
+#include "engine/sdl/PictureStretch.h"
 #include "engine/sdl/PngImage.h"
 
 namespace engine {
 namespace {
 
+// One pixel of an ARGB8888 surface.
+Uint32 PixelAt(const SDL_Surface* surface, int x, int y) {
+    return static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+}
+
 // Half the size by averaging 2 x 2 pixels, weighting colours by alpha so clear pixels add no fringe.
 SDL_Surface* Halve(SDL_Surface* source) {
     const int width = std::max(source->w / 2, 1), height = std::max(source->h / 2, 1);
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!half) return nullptr;
-    const auto* in = static_cast<const Uint8*>(source->pixels);
-    auto* out = static_cast<Uint8*>(half->pixels);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            unsigned sum[4] = {0, 0, 0, 0};
+            unsigned sum[3] = {0, 0, 0}, alpha = 0;
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 2; ++dx) {
                     const int sx = std::min(x * 2 + dx, source->w - 1), sy = std::min(y * 2 + dy, source->h - 1);
-                    const Uint8* p = in + sy * source->pitch + sx * 4;
-                    for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
-                    sum[3] += p[3];
+                    const Uint32 p = PixelAt(source, sx, sy), a = p >> 24;
+                    for (int c = 0; c < 3; ++c) sum[c] += ((p >> (16 - 8 * c)) & 0xFF) * a;
+                    alpha += a;
                 }
-            Uint8* q = out + y * half->pitch + x * 4;
-            for (int c = 0; c < 3; ++c) q[c] = static_cast<Uint8>(sum[3] ? sum[c] / sum[3] : 0);
-            q[3] = static_cast<Uint8>((sum[3] + 2) / 4);
+            Uint32 q = ((alpha + 2) / 4) << 24;
+            for (int c = 0; c < 3; ++c) q |= (alpha ? sum[c] / alpha : 0) << (16 - 8 * c);
+            static_cast<Uint32*>(half->pixels)[y * (half->pitch / 4) + x] = q;
         }
     return half;
 }
@@ -48,19 +52,18 @@ TextureCache::Entry::Level* Cover(std::vector<TextureCache::Entry::Level>& level
 
 // The rows of a wholly opaque band round the middle column: each row's opaque run through the middle,
 // the rows whose run is nearly the widest, and the rectangle all of those runs share.
-TextureCache::Entry::Core OpaqueCore(const SDL_Surface* rgba) {
-    TextureCache::Entry::Core core;
-    if (rgba->w < TextureCache::kCoreMinSize || rgba->h < TextureCache::kCoreMinSize) return core;
-    const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
-    const int middle = rgba->w / 2;
-    std::vector<int> left(rgba->h, 0), right(rgba->h, 0);
+TextureCache::Entry::Part OpaqueCore(const SDL_Surface* argb) {
+    TextureCache::Entry::Part core;
+    if (argb->w < TextureCache::kCoreMinSize || argb->h < TextureCache::kCoreMinSize) return core;
+    const int middle = argb->w / 2;
+    std::vector<int> left(argb->h, 0), right(argb->h, 0);
     int widest = 0;
-    for (int y = 0; y < rgba->h; ++y) {
-        const Uint8* row = pixels + y * rgba->pitch;
-        if (row[middle * 4 + 3] != 255) continue;
+    for (int y = 0; y < argb->h; ++y) {
+        auto opaque = [&](int x) { return (PixelAt(argb, x, y) >> 24) == 255; };
+        if (!opaque(middle)) continue;
         int l = middle, r = middle + 1;
-        while (l > 0 && row[(l - 1) * 4 + 3] == 255) --l;
-        while (r < rgba->w && row[r * 4 + 3] == 255) ++r;
+        while (l > 0 && opaque(l - 1)) --l;
+        while (r < argb->w && opaque(r)) ++r;
         left[y] = l;
         right[y] = r;
         widest = std::max(widest, r - l);
@@ -68,42 +71,81 @@ TextureCache::Entry::Core OpaqueCore(const SDL_Surface* rgba) {
     if (widest < TextureCache::kCoreMinSize / 2) return core;
     // The longest run of rows that are nearly as wide as the widest, and what they share.
     int bestTop = 0, bestBottom = 0;
-    for (int y = 0; y < rgba->h;) {
+    for (int y = 0; y < argb->h;) {
         if ((right[y] - left[y]) * 10 < widest * 9) {
             ++y;
             continue;
         }
         const int top = y;
-        while (y < rgba->h && (right[y] - left[y]) * 10 >= widest * 9) ++y;
+        while (y < argb->h && (right[y] - left[y]) * 10 >= widest * 9) ++y;
         if (y - top > bestBottom - bestTop) bestTop = top, bestBottom = y;
     }
     if (bestBottom - bestTop < TextureCache::kCoreMinSize / 2) return core;
-    int l = 0, r = rgba->w;
+    int l = 0, r = argb->w;
     for (int y = bestTop; y < bestBottom; ++y) l = std::max(l, left[y]), r = std::min(r, right[y]);
     // One source pixel in from each side: filtering blends the edge with what lies beyond it.
-    const float w = float(rgba->w), h = float(rgba->h);
+    const float w = float(argb->w), h = float(argb->h);
     core = {(l + 1) / w, (bestTop + 1) / h, (r - 1) / w, (bestBottom - 1) / h};
     return core;
 }
 
+// The smallest rectangle holding every pixel that is not wholly clear.
+TextureCache::Entry::Part ShownPart(const SDL_Surface* argb) {
+    if (argb->w < TextureCache::kCoreMinSize || argb->h < TextureCache::kCoreMinSize) return {0, 0, 1, 1};
+    int left = argb->w, top = argb->h, right = 0, bottom = 0;
+    for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x)
+            if (PixelAt(argb, x, y) >> 24) {
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            }
+    if (right <= left) return {0, 0, 0, 0};
+    const float w = float(argb->w), h = float(argb->h);
+    return {left / w, top / h, right / w, bottom / h};
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes) : mRenderer(renderer), mExactSizes(exactSizes) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes, std::filesystem::path kept)
+    : mRenderer(renderer), mExactSizes(exactSizes), mKept(std::move(kept)) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::AddLevel(Entry& entry, SDL_Surface* surface) {
+    if (mExactSizes) {
+        entry.levels.push_back({nullptr, surface, surface->w, surface->h, false, mUses});
+        return;
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    const int width = surface->w, height = surface->h;
+    SDL_FreeSurface(surface);
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    entry.levels.push_back({texture, surface->w, surface->h, false, mUses});
+    entry.levels.push_back({texture, nullptr, width, height, false, mUses});
 }
 
-TextureCache::Decoded TextureCache::Decode(const Texture2D& picture, float width, float height) {
-    Decoded decoded;
+SDL_Surface* TextureCache::Read(const Texture2D& picture, const DecodedPictures& kept, bool keep, Decoded& decoded) {
+    DecodedPictures::Notes notes{};
+    if (SDL_Surface* surface = kept.Load(picture.file, notes)) {
+        decoded.core = {notes[0], notes[1], notes[2], notes[3]};
+        decoded.shown = {notes[4], notes[5], notes[6], notes[7]};
+        return surface;
+    }
     SDL_Surface* surface = PngImage::Load(picture.file, decoded.error);
-    if (!surface) return decoded;
+    if (!surface) return nullptr;
     decoded.core = OpaqueCore(surface);
+    decoded.shown = ShownPart(surface);
+    // Not kept (a full disk, a folder not to be written) only costs the next start its decoding.
+    const Entry::Part &core = decoded.core, &shown = decoded.shown;
+    if (keep) kept.Keep(picture.file, *surface, {core.left, core.top, core.right, core.bottom, shown.left, shown.top, shown.right, shown.bottom});
+    return surface;
+}
+
+TextureCache::Decoded TextureCache::Decode(const Texture2D& picture, const DecodedPictures& kept, bool keep, float width,
+                                           float height) {
+    Decoded decoded;
+    SDL_Surface* surface = Read(picture, kept, keep, decoded);
+    if (!surface) return decoded;
     decoded.surfaces.push_back(surface);
     // Halves only as far as this draw shrinks the picture: most are never drawn much smaller.
     while (surface->w >= 32 && surface->h >= 32 && surface->w >= 2 * width && surface->h >= 2 * height) {
@@ -117,10 +159,8 @@ TextureCache::Decoded TextureCache::Decode(const Texture2D& picture, float width
 void TextureCache::Upload(Entry& entry, const Texture2D& picture, Decoded& decoded) {
     if (decoded.surfaces.empty()) Debug::LogError("cannot load picture " + picture.file.string() + ": " + decoded.error);
     entry.core = decoded.core;
-    for (SDL_Surface* surface : decoded.surfaces) {
-        AddLevel(entry, surface);
-        SDL_FreeSurface(surface);
-    }
+    entry.shown = decoded.shown;
+    for (SDL_Surface* surface : decoded.surfaces) AddLevel(entry, surface);
     decoded.surfaces.clear();
 }
 
@@ -146,7 +186,7 @@ void TextureCache::Prefetch(const std::vector<Wanted>& pictures) {
     for (std::size_t t = 0; t < workers; ++t)
         threads.emplace_back([&] {
             for (std::size_t i; (i = next++) < missing.size();)
-                decoded[i] = Decode(*missing[i]->picture, missing[i]->width, missing[i]->height);
+                decoded[i] = Decode(*missing[i]->picture, mKept, mKeeping, missing[i]->width, missing[i]->height);
         });
     for (std::thread& thread : threads) thread.join();
     Prune();
@@ -158,7 +198,7 @@ const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<Texture2D>& p
     if (picture->backendTexture) return static_cast<const Entry*>(picture->backendTexture);
     Prune();
     Entry& entry = Add(picture);
-    Decoded decoded = Decode(*picture, width, height);
+    Decoded decoded = Decode(*picture, mKept, mKeeping, width, height);
     Upload(entry, *picture, decoded);
     return &entry;
 }
@@ -175,30 +215,31 @@ SDL_Texture* TextureCache::Fit(const std::shared_ptr<Texture2D>& picture, float 
     return level->texture;
 }
 
+const SDL_Surface* TextureCache::Source(const std::shared_ptr<Texture2D>& picture, float width, float height) {
+    auto* entry = const_cast<Entry*>(Get(picture, width, height));
+    if (!mExactSizes || !entry || entry->levels.empty()) return nullptr;
+    ++mUses;
+    return Cover(entry->levels, static_cast<int>(width), static_cast<int>(height))->pixels;
+}
+
 SDL_Texture* TextureCache::Exact(Entry& entry, int width, int height) {
     for (auto& level : entry.levels)
-        if (level.width == width && level.height == height) {
+        if (level.exact && level.width == width && level.height == height) {
             level.lastUse = mUses;
             return level.texture;
         }
-    Entry::Level* source = Cover(entry.levels, width, height);
-    // In the source's own format, so that the renderer's plain stretch applies.
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    SDL_QueryTexture(source->texture, &format, nullptr, nullptr, nullptr);
-    SDL_Texture* copy = SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!copy) return source->texture;
-    SDL_Texture* target = SDL_GetRenderTarget(mRenderer);
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(mRenderer, &clip);
-    const bool clipped = SDL_RenderIsClipEnabled(mRenderer);
-    SDL_SetRenderTarget(mRenderer, copy);
-    SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source->texture, 255);
-    SDL_RenderCopy(mRenderer, source->texture, nullptr, nullptr);
-    SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(mRenderer, target);
-    SDL_RenderSetClipRect(mRenderer, clipped ? &clip : nullptr);
+    const SDL_Surface* source = Cover(entry.levels, width, height)->pixels;
+    SDL_Texture* copy = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!copy || SDL_LockTexture(copy, nullptr, &pixels, &pitch) != 0) {
+        if (copy) SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    PictureStretch stretch;
+    stretch.Draw({static_cast<const std::uint32_t*>(source->pixels), source->w, source->h, source->pitch / 4},
+                 {0, 0, float(width), float(height)}, {0, 0, width, height}, static_cast<std::uint32_t*>(pixels), pitch / 4);
+    SDL_UnlockTexture(copy);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     // Only a few sizes are kept: a picture whose size is animated passes through many.
     std::size_t exact = 0;
@@ -210,12 +251,15 @@ SDL_Texture* TextureCache::Exact(Entry& entry, int width, int height) {
         SDL_DestroyTexture(oldest->texture);
         entry.levels.erase(oldest);
     }
-    entry.levels.push_back({copy, width, height, true, mUses});
+    entry.levels.push_back({copy, nullptr, width, height, true, mUses});
     return copy;
 }
 
 void TextureCache::Free(Entry& entry) {
-    for (const Entry::Level& level : entry.levels) SDL_DestroyTexture(level.texture);
+    for (const Entry::Level& level : entry.levels) {
+        if (level.texture) SDL_DestroyTexture(level.texture);
+        if (level.pixels) SDL_FreeSurface(level.pixels);
+    }
     entry.levels.clear();
 }
 

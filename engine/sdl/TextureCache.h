@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/sdl/DecodedPictures.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -21,30 +22,36 @@ public:
     // exactSizes: every picture is drawn from a copy of exactly the size it is drawn at (software
     // drawing, where scaling is dear and a partly redrawn picture must land on the same pixels);
     // otherwise from the smallest copy at least that large, which the renderer scales.
-    TextureCache(SDL_Renderer* renderer, bool exactSizes);
+    // kept: the folder where decoded pictures are kept for later starts (empty: none).
+    TextureCache(SDL_Renderer* renderer, bool exactSizes, std::filesystem::path kept = {});
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // A picture's textures: its own size first, then the halves its first draw needed (the renderer
+    // A picture's levels: its own size first, then the halves its first draw needed (the renderer
     // filters between neighbouring pixels only, so a picture drawn at a quarter of its size would
-    // shimmer), then the exact sizes it was drawn at.
+    // shimmer), then the exact sizes it was drawn at. With exact sizes the first levels keep the decoded
+    // pixels (the copies are scaled from them) and only the exact ones are textures.
     struct Entry {
         struct Level {
             SDL_Texture* texture;
+            SDL_Surface* pixels;  // ARGB8888; null for a texture
             int width, height;
             bool exact;
             std::uint64_t lastUse;
         };
-        // The part of a large picture that is wholly opaque, as shares of its width and height (empty when
-        // none is worth knowing): what the picture hides behind it, drawn untinted and unturned.
-        struct Core {
+        // A part of the picture, as shares of its width and height.
+        struct Part {
             float left = 0, top = 0, right = 0, bottom = 0;
             bool empty() const { return right <= left || bottom <= top; }
         };
         std::weak_ptr<Texture2D> picture;
         std::vector<Level> levels;  // empty when the file would not load
-        Core core;
+        // The part of a large picture that is wholly opaque (empty when none is worth knowing): what the
+        // picture hides behind it, drawn untinted and unturned.
+        Part core;
+        // The part outside which every pixel is clear: nothing needs drawing there.
+        Part shown{0, 0, 1, 1};
     };
 
     // The texture to draw the picture with at width x height pixels, loading its file the first
@@ -60,13 +67,19 @@ public:
     void Prefetch(const std::vector<Wanted>& pictures);
     // The picture's entry, loading it for a first draw at width x height pixels; null for no picture.
     const Entry* Get(const std::shared_ptr<Texture2D>& picture, float width, float height);
+    // With exact sizes: the decoded pixels to scale the picture from when it is drawn at width x height (the
+    // smallest level at least that large), loading its file the first time; null for no picture.
+    const SDL_Surface* Source(const std::shared_ptr<Texture2D>& picture, float width, float height);
+    // Pictures decoded from now on are not kept for later starts (the first frame's are: they are what a start
+    // waits for; all of them would take tens of MiB).
+    void StopKeeping() { mKeeping = false; }
     // Frees every texture (the renderer lost them, or it is going away).
     void Clear();
     std::size_t size() const { return mEntries.size(); }
 
     // Exact-size copies kept per picture; the least recently drawn goes first.
     static constexpr std::size_t kExactCopies = 3;
-    // Pictures at least this large each way have their opaque core found.
+    // Pictures at least this large each way have their opaque core and their shown part found.
     static constexpr int kCoreMinSize = 128;
 
 private:
@@ -75,10 +88,12 @@ private:
     // A file decoded into its own size and the halves a draw at width x height needs, off the renderer's thread.
     struct Decoded {
         std::vector<SDL_Surface*> surfaces;
-        Entry::Core core;
+        Entry::Part core, shown;
         std::string error;
     };
-    static Decoded Decode(const Texture2D& picture, float width, float height);
+    // The picture's own pixels, read from those kept or decoded from its file (and kept then).
+    static SDL_Surface* Read(const Texture2D& picture, const DecodedPictures& kept, bool keep, Decoded& decoded);
+    static Decoded Decode(const Texture2D& picture, const DecodedPictures& kept, bool keep, float width, float height);
     void Upload(Entry& entry, const Texture2D& picture, Decoded& decoded);
     Entry& Add(const std::shared_ptr<Texture2D>& picture);
     void AddLevel(Entry& entry, SDL_Surface* surface);
@@ -86,6 +101,8 @@ private:
 
     SDL_Renderer* mRenderer;
     bool mExactSizes;
+    DecodedPictures mKept;
+    bool mKeeping = true;
     std::uint64_t mUses = 0;
     std::list<Entry> mEntries;  // a list, so the entries' addresses stay put
 };

@@ -151,6 +151,9 @@ TEST_F(PartialDrawingTest, AFrameDrawnInPiecesIsTheFrameDrawnWhole) {
         if (!backend.drawsInSoftware()) GTEST_SKIP() << "this display's OpenGL draws on a GPU";
         GameObject* layer = Layer("UIRoot");
         AddImage(layer, "bg", "bg", {0, 0}, {1080, 1920});
+        // A turned picture partly hidden by a wholly opaque one: what lies behind the veil is not drawn there.
+        AddImage(layer, "planet", "planet", {0, 300}, {900, 900})->gameObject()->SetLocalRotation(17);
+        AddImage(layer, "veil", "planet_veil", {0, 0}, {1080, 1920});
         AddImage(layer, "board", "board_bg", {0, 38}, {1040, 1040});
         std::vector<engine::Image*> blocks;
         for (int i = 0; i < 6; ++i) blocks.push_back(AddImage(layer, "block", "number_" + std::to_string(i + 1),
@@ -187,6 +190,8 @@ TEST_F(PartialDrawingTest, AFrameDrawnInPiecesIsTheFrameDrawnWhole) {
             {"a block goes", [&] { blocks[4]->gameObject()->SetActive(false); }},
             {"the score changes", [&] { score->text = "1234"; }},
             {"the board behind them fades", [&] { layer->FindChild("board")->GetComponent<engine::Image>()->color.a = 0.5f; }},
+            {"the planet behind the veil turns", [&] { layer->FindChild("planet")->SetLocalRotation(23); }},
+            {"the veil fades", [&] { layer->FindChild("veil")->GetComponent<engine::Image>()->color.a = 0.7f; }},
         };
         for (const Step& step : steps) {
             step.change();

@@ -127,8 +127,62 @@ TEST_F(SdlBackendTest, DrawnInSoftwareAPictureIsCopiedAtTheSizesItIsDrawnAtAndKe
     std::vector<int> copies;
     for (const auto& level : cache.Get(picture, 90, 90)->levels)
         if (level.exact) copies.push_back(level.width);
-    // 180 and 90 are the picture and its half; of the other sizes only the last few are kept.
-    EXPECT_EQ(copies, (std::vector<int>{60, 70, 80}));
+    // The decoded picture is no texture of its own: every size drawn is a copy, and only the last few are kept.
+    EXPECT_EQ(copies, (std::vector<int>{70, 80, 90}));
+}
+
+TEST_F(SdlBackendTest, ALargePictureKnowsWhereItIsOpaqueAndWhereItIsClear) {
+    engine::SdlBackend& backend = Open(270, 480);
+    engine::TextureCache cache(SDL_GetRenderer(backend.window()), true);
+    const struct {
+        const char* file;
+        bool opaqueCore;
+        float shownTop;  // the share of the height above which every pixel is clear
+    } cases[] = {
+        {"bg", true, 0},
+        {"planet_veil", true, 133.0f / 480},  // clear above, where the planet shows through
+        {"planet_glow", false, 3.0f / 600},
+        {"number_1", true, 7.0f / 180},
+        {"link_right", false, 0},  // too small to be looked at
+    };
+    for (const auto& test : cases) {
+        auto picture = std::make_shared<engine::Texture2D>();
+        picture->file = std::filesystem::path(ORVANE_RESOURCES_DIR) / "Image" / (std::string(test.file) + ".png");
+        const engine::TextureCache::Entry* entry = cache.Get(picture, 100, 100);
+        ASSERT_TRUE(entry && !entry->levels.empty()) << test.file;
+        EXPECT_EQ(!entry->core.empty(), test.opaqueCore) << test.file;
+        EXPECT_NEAR(entry->shown.top, test.shownTop, 0.01) << test.file;
+        EXPECT_GT(entry->shown.bottom, 0.99f) << test.file;
+    }
+}
+
+TEST_F(SdlBackendTest, TheFirstFramesPicturesAreKeptDecodedAndReadBackByTheNextStart) {
+    engine::SdlBackend& backend = Open(270, 480);
+    const std::filesystem::path kept = mFolder / "kept";
+    auto picture = [](const char* name) {
+        auto texture = std::make_shared<engine::Texture2D>();
+        texture->file = std::filesystem::path(ORVANE_RESOURCES_DIR) / "Image" / (std::string(name) + ".png");
+        return texture;
+    };
+    auto keptFiles = [&] {
+        std::error_code ec;
+        return std::distance(std::filesystem::directory_iterator(kept, ec), std::filesystem::directory_iterator());
+    };
+    engine::TextureCache::Entry::Part core;
+    {
+        engine::TextureCache cache(SDL_GetRenderer(backend.window()), true, kept);
+        core = cache.Get(picture("planet_veil"), 100, 100)->core;
+        EXPECT_EQ(keptFiles(), 1);
+        cache.StopKeeping();
+        cache.Get(picture("bg"), 100, 100);
+        EXPECT_EQ(keptFiles(), 1) << "only the first frame's pictures are kept";
+    }
+    engine::TextureCache next(SDL_GetRenderer(backend.window()), true, kept);
+    const engine::TextureCache::Entry* read = next.Get(picture("planet_veil"), 100, 100);
+    ASSERT_TRUE(read && !read->levels.empty());
+    EXPECT_EQ(read->levels[0].width, 270);
+    EXPECT_EQ(read->core.top, core.top);
+    EXPECT_EQ(read->core.bottom, core.bottom);
 }
 
 TEST_F(SdlBackendTest, TheTextCacheKeepsTheMostRecentlyDrawnTexts) {

@@ -37,7 +37,10 @@ public:
     static Picture Load(const std::filesystem::path& file) {
         Picture picture;
         std::string error;
-        SDL_Surface* rgba = engine::PngImage::Load(file, error);
+        SDL_Surface* loaded = engine::PngImage::Load(file, error);
+        if (!loaded) return picture;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
         if (!rgba) return picture;
         picture.width = rgba->w;
         picture.height = rgba->h;
