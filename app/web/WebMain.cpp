@@ -183,10 +183,13 @@ EM_JS(void, orvane_loop_ring, (), { Module['orvaneLoop'].ring(); });
 // Marks the first frame drawn with the board on the page's timeline, measured from the navigation.
 EM_JS(void, orvane_mark_board_frame, (), { performance.mark('orvane-board-frame'); });
 
-EM_BOOL AnimationFrame(double milliseconds, void*) {
+// The clock the page's frames run on (the animation frame's own time is its start, some way back).
+double PageSeconds() { return emscripten_get_now() / 1000.0; }
+
+EM_BOOL AnimationFrame(double, void*) {
     Page& page = ThePage();
     const std::uint64_t drawn = page.backend->drawnFrames();
-    if (page.backend->FrameWanted(milliseconds / 1000.0) && !page.engine->Step()) {
+    if (page.backend->FrameWanted(PageSeconds()) && !page.engine->Step()) {
         page.engine->Shutdown();
         PersistNewSaves();
         orvane_page_closed();
@@ -197,7 +200,7 @@ EM_BOOL AnimationFrame(double milliseconds, void*) {
         orvane_mark_board_frame();
     }
     PersistNewSaves();
-    if (const auto idle = page.backend->IdleSeconds(milliseconds / 1000.0)) {
+    if (const auto idle = page.backend->IdleSeconds(PageSeconds())) {
         orvane_loop_sleep(*idle < 0 ? -1.0 : *idle * 1000.0);
         return EM_FALSE;
     }

@@ -1,7 +1,9 @@
 // The page against its floor (floor/ beside it: an empty WebGL canvas on the same page that clears and
 // presents every animation frame), in one headless Chromium, the two taken in turn for each run, each in a
-// fresh profile. Prints the medians as a table; --markdown FILE writes it as Markdown too.
+// fresh profile. Prints the medians as a table; --markdown FILE writes it as Markdown too; --only idle takes
+// the figures left alone (and the first frame) without the drag and the hidden tab.
 //   node web-perf.mjs [--root build-web] [--runs 3] [--idle 30] [--hidden 5] [--drag-frames 120] [--markdown FILE]
+//                     [--only idle]
 // Run by tools/web-perf.sh, which builds the page first.
 import fs from 'node:fs';
 import http from 'node:http';
@@ -11,8 +13,13 @@ import zlib from 'node:zlib';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const options = parseOptions(process.argv.slice(2), {
-  root: path.resolve(here, '../../build-web'), runs: 3, idle: 30, hidden: 5, 'drag-frames': 120, markdown: '',
+  root: path.resolve(here, '../../build-web'), runs: 3, idle: 30, hidden: 5, 'drag-frames': 120, markdown: '', only: '',
 });
+if (!['', 'idle'].includes(options.only)) {
+  console.error(`web-perf: unknown part ${options.only} (known: idle)`);
+  process.exit(2);
+}
+const idleOnly = options.only === 'idle';
 // The browser tests' own copy of puppeteer-core (tools/web.sh installs it).
 const puppeteer = (await import(createRequire(path.resolve(here, '../../tests/web/package.json')).resolve('puppeteer-core'))).default;
 const phone = {width: 540, height: 960, deviceScaleFactor: 1, hasTouch: true, isMobile: true};
@@ -192,9 +199,12 @@ async function measure(browser, base, kind) {
   const {at, fetched} = await session.firstFrame();
   await pause(2000);
   const idleNew = await session.quiet(options.idle);
-  const drag = await session.drag(options['drag-frames']);
-  await pause(1000);
-  const hiddenFrames = await session.hidden(options.hidden);
+  let [drag, hiddenFrames] = [{ms: NaN}, NaN];
+  if (!idleOnly) {
+    drag = await session.drag(options['drag-frames']);
+    await pause(1000);
+    hiddenFrames = await session.hidden(options.hidden);
+  }
   let idleReturning = null;
   if (kind === 'game') {
     await session.finishTutorial();
@@ -228,8 +238,9 @@ try {
     for (const kind of run % 2 ? ['floor', 'game'] : ['game', 'floor']) {
       const result = await measure(browser, base, kind);
       results[kind].push(result);
-      console.error(`web-perf: run ${run + 1} ${kind}: first frame ${result.first.toFixed(0)} ms, drag ${result.drag.toFixed(2)} ms a frame, ` +
-        `idle ${(100 * result.idleNew.cpu).toFixed(2)} % (${result.idleNew.frames} frames), hidden ${result.hiddenFrames} frames`);
+      console.error(`web-perf: run ${run + 1} ${kind}: first frame ${result.first.toFixed(0)} ms, ` +
+        (idleOnly ? '' : `drag ${result.drag.toFixed(2)} ms a frame, hidden ${result.hiddenFrames} frames, `) +
+        `idle ${(100 * result.idleNew.cpu).toFixed(2)} % (${result.idleNew.frames} frames)`);
     }
   }
 } finally {
@@ -250,7 +261,7 @@ const rows = [
   ['the browser\'s CPU then, all its processes', '% of a core', (r) => 100 * (r.idleReturning ?? r.idleNew).browser, (v) => v.toFixed(1), '', null],
   [`frames drawn left alone ${options.idle} s, returning profile`, 'frames', (r) => (r.idleReturning ?? r.idleNew).frames, (v) => v.toFixed(0), '', null],
   ['frames drawn while hidden', 'frames', (r) => r.hiddenFrames, (v) => v.toFixed(0), '0', (g) => g === 0],
-].map(([figure, unit, get, show, goal, met]) => {
+].filter(([, , get]) => !Number.isNaN(get(results.game[0]))).map(([figure, unit, get, show, goal, met]) => {
   const [game, floor] = [pick('game', get), pick('floor', get)];
   return [`${figure} (${unit})`, show(floor), show(game), floor ? (game / floor).toFixed(2) : '–', goal, met ? (met(game, floor) ? 'met' : 'missed') : ''];
 });

@@ -14,8 +14,15 @@
 namespace engine {
 namespace {
 
+// The page's canvas, looked up once and kept under its selector's address (the back end's own string,
+// which does not change), as its size is asked for several times a frame.
+EM_JS(void, orvane_canvas_find, (const char* selector), {
+    const found = Module['orvaneCanvases'] || (Module['orvaneCanvases'] = {});
+    found[selector] = document.querySelector(UTF8ToString(selector));
+});
+
 EM_JS(void, orvane_canvas_fit, (const char* selector, int* out), {
-    const canvas = document.querySelector(UTF8ToString(selector));
+    const canvas = Module['orvaneCanvases'][selector];
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
@@ -26,7 +33,7 @@ EM_JS(void, orvane_canvas_fit, (const char* selector, int* out), {
 });
 
 EM_JS(void, orvane_canvas_css_size, (const char* selector, float* out), {
-    const canvas = document.querySelector(UTF8ToString(selector));
+    const canvas = Module['orvaneCanvases'][selector];
     HEAPF32[out >> 2] = Math.max(1, canvas.clientWidth);
     HEAPF32[(out >> 2) + 1] = Math.max(1, canvas.clientHeight);
 });
@@ -41,6 +48,7 @@ EM_JS(void, orvane_clipboard, (const char* text), {
 }  // namespace
 
 WebBackend::WebBackend(const std::string& canvasSelector) : mSelector(canvasSelector) {
+    orvane_canvas_find(mSelector.c_str());
     EmscriptenWebGLContextAttributes attributes = WebGlAttributes(2);
     mContext = emscripten_webgl_create_context(mSelector.c_str(), &attributes);
     const bool webgl2 = mContext > 0;
@@ -76,18 +84,18 @@ void WebBackend::OutputSize(int& width, int& height) const {
 
 bool WebBackend::FrameWanted(double nowSeconds) const {
     if (mAnimating || mEvents.pending() || mLastFrame < 0) return true;
-    return mWakeAt && nowSeconds >= *mWakeAt;
+    return mWakeAt && nowSeconds + kWakeEarly >= *mWakeAt;
 }
 
 std::optional<double> WebBackend::IdleSeconds(double nowSeconds) const {
-    // A wake nearer than this keeps the frames coming; a sleep ends a frame early, so the animation
-    // frame that is due is not missed.
-    constexpr double kShortest = 0.05, kEarly = 1.0 / 60;
+    // A wake nearer than an animation frame keeps the frames coming. A sleep ends just before the wake,
+    // so the first animation frame after it is the one due: none is asked for that would only wait.
+    constexpr double kShortest = 1.0 / 60;
     if (mAnimating || mEvents.pending() || mLastFrame < 0) return std::nullopt;
     if (!mWakeAt) return -1.0;
     const double left = *mWakeAt - nowSeconds;
     if (left < kShortest) return std::nullopt;
-    return left - kEarly;
+    return left - kWakeEarly;
 }
 
 void WebBackend::PollEvents(std::vector<InputEvent>& out) { mEvents.Take(out); }
