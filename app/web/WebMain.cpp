@@ -183,13 +183,10 @@ EM_JS(void, orvane_loop_ring, (), { Module['orvaneLoop'].ring(); });
 // Marks the first frame drawn with the board on the page's timeline, measured from the navigation.
 EM_JS(void, orvane_mark_board_frame, (), { performance.mark('orvane-board-frame'); });
 
-// The clock the page's frames run on (the animation frame's own time is its start, some way back).
-double PageSeconds() { return emscripten_get_now() / 1000.0; }
-
-EM_BOOL AnimationFrame(double, void*) {
+EM_BOOL AnimationFrame(double milliseconds, void*) {
     Page& page = ThePage();
     const std::uint64_t drawn = page.backend->drawnFrames();
-    if (page.backend->FrameWanted(PageSeconds()) && !page.engine->Step()) {
+    if (page.backend->FrameWanted(milliseconds / 1000.0) && !page.engine->Step()) {
         page.engine->Shutdown();
         PersistNewSaves();
         orvane_page_closed();
@@ -200,7 +197,7 @@ EM_BOOL AnimationFrame(double, void*) {
         orvane_mark_board_frame();
     }
     PersistNewSaves();
-    if (const auto idle = page.backend->IdleSeconds(PageSeconds())) {
+    if (const auto idle = page.backend->IdleSeconds(milliseconds / 1000.0)) {
         orvane_loop_sleep(*idle < 0 ? -1.0 : *idle * 1000.0);
         return EM_FALSE;
     }

@@ -84,18 +84,18 @@ void WebBackend::OutputSize(int& width, int& height) const {
 
 bool WebBackend::FrameWanted(double nowSeconds) const {
     if (mAnimating || mEvents.pending() || mLastFrame < 0) return true;
-    return mWakeAt && nowSeconds + kWakeEarly >= *mWakeAt;
+    return mWakeAt && nowSeconds >= *mWakeAt;
 }
 
 std::optional<double> WebBackend::IdleSeconds(double nowSeconds) const {
-    // A wake nearer than an animation frame keeps the frames coming. A sleep ends just before the wake,
-    // so the first animation frame after it is the one due: none is asked for that would only wait.
-    constexpr double kShortest = 1.0 / 60;
+    // A wake nearer than this keeps the frames coming; a sleep ends a frame early, so the animation
+    // frame that is due is not missed.
+    constexpr double kShortest = 0.05, kEarly = 1.0 / 60;
     if (mAnimating || mEvents.pending() || mLastFrame < 0) return std::nullopt;
     if (!mWakeAt) return -1.0;
     const double left = *mWakeAt - nowSeconds;
     if (left < kShortest) return std::nullopt;
-    return left - kWakeEarly;
+    return left - kEarly;
 }
 
 void WebBackend::PollEvents(std::vector<InputEvent>& out) { mEvents.Take(out); }

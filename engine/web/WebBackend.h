@@ -28,9 +28,8 @@ public:
     bool ok() const { return mContext > 0; }
     const std::string& error() const { return mError; }
 
-    // Whether a frame should run at this animation frame (nowSeconds: the page's clock as the frame runs,
-    // not the animation frame's start): input came, something moves, or what the world waits for is due,
-    // or a timed wait is within kWakeEarly of its end (a slow tween shows its beat that early too).
+    // Whether a frame should run at this animation frame (nowSeconds on the page's clock): input came,
+    // something moves, or what the world waits for is due.
     bool FrameWanted(double nowSeconds) const;
     // How long the page may stop asking for animation frames after the one at nowSeconds: nothing came,
     // nothing moves, and what the world waits for is some frames off. Negative when nothing is awaited;
@@ -57,8 +56,6 @@ public:
     std::uint64_t drawnFrames() const { return mDrawnFrames; }
 
 private:
-    static constexpr double kWakeEarly = 0.002;
-
     void OutputSize(int& width, int& height) const;
 
     std::string mSelector;
