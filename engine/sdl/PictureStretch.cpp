@@ -68,7 +68,26 @@ const std::uint32_t* PictureStretch::FilteredRow(const Source& source, int row, 
     std::vector<std::uint32_t>& out = mFiltered[slot];
     out.resize(mColumns.size());
     const std::uint32_t* in = source.pixels + static_cast<std::ptrdiff_t>(row) * source.pitch;
-    for (std::size_t i = 0; i < mColumns.size(); ++i) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, as MixRows does; the columns' weights were spread over their channels' lanes.
+    const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
+    const auto pair = [&](std::size_t at, bool second) {
+        const Tap& left = mColumns[at];
+        const Tap& right = mColumns[at + 1];
+        const __m128i one = _mm_cvtsi32_si128(static_cast<int>(in[second ? left.second : left.first]));
+        const __m128i two = _mm_cvtsi32_si128(static_cast<int>(in[second ? right.second : right.first]));
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(one, two), zero);
+    };
+    const auto mixed = [&](std::size_t at) {
+        const __m128i take = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mColumnWeights.data() + at * 4));
+        const __m128i keep = _mm_sub_epi16(whole, take);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(at, false), keep), _mm_mullo_epi16(pair(at, true), take)), 8);
+    };
+    for (; i + 4 <= mColumns.size(); i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.data() + i), _mm_packus_epi16(mixed(i), mixed(i + 2)));
+#endif
+    for (; i < mColumns.size(); ++i) {
         const Tap& tap = mColumns[i];
         out[i] = tap.weight ? Mix(in[tap.first], in[tap.second], tap.weight) : in[tap.first];
     }
@@ -81,6 +100,9 @@ void PictureStretch::Draw(const Source& source, const Target& target, const Pixe
     if (area.empty() || source.width <= 0 || source.height <= 0) return;
     Taps(source.width, target.x, target.w, area.x, area.w, mColumns);
     Taps(source.height, target.y, target.h, area.y, area.h, mRows);
+    mColumnWeights.resize(mColumns.size() * 4);
+    for (std::size_t i = 0; i < mColumns.size(); ++i)
+        std::fill_n(mColumnWeights.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, static_cast<std::uint16_t>(mColumns[i].weight));
     mFilteredRow[0] = mFilteredRow[1] = -1;
     for (int y = 0; y < area.h; ++y) {
         const Tap& tap = mRows[static_cast<std::size_t>(y)];

@@ -39,6 +39,7 @@ private:
     const std::uint32_t* FilteredRow(const Source& source, int row, int keep);
 
     std::vector<Tap> mColumns, mRows;
+    std::vector<std::uint16_t> mColumnWeights;  // each column's weight, once for each of its four channels
     std::vector<std::uint32_t> mFiltered[2];
     int mFilteredRow[2] = {-1, -1};
 };

@@ -1,4 +1,6 @@
 // A picture stretched over a rectangle of output pixels: any part of it comes out as that part of the whole.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +66,24 @@ TEST(PictureStretchTest, AtItsOwnSizeThePictureIsCopiedAndAFlatOneStaysFlat) {
     const std::vector<std::uint32_t> flat(12, 0x80C04020u);
     const std::vector<std::uint32_t> stretched = Stretch({flat.data(), 4, 3, 4}, {0.5f, 0, 13.7f, 9.1f}, {1, 0, 13, 9});
     EXPECT_EQ(stretched, std::vector<std::uint32_t>(stretched.size(), 0x80C04020u));
+}
+
+TEST(PictureStretchTest, EachChannelMixesItsTwoNeighboursByTheirDistance) {
+    // One row, so that only the filtering along x mixes; eleven pixels, more than a multiple of four.
+    const std::vector<std::uint32_t> pixels = Noise(3, 1);
+    const std::vector<std::uint32_t> stretched = Stretch({pixels.data(), 3, 1, 3}, {0, 0, 11, 1}, {0, 0, 11, 1});
+    ASSERT_EQ(stretched.size(), 11u);
+    for (int x = 0; x < 11; ++x) {
+        const double at = std::clamp((x + 0.5) * 3 / 11 - 0.5, 0.0, 2.0);
+        const int first = static_cast<int>(at), second = std::min(first + 1, 2);
+        const auto weight = static_cast<std::uint32_t>(std::lround((at - first) * 256));
+        std::uint32_t expected = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t a = (pixels[first] >> shift) & 0xFF, b = (pixels[second] >> shift) & 0xFF;
+            expected |= ((a * (256 - weight) + b * weight) >> 8) << shift;
+        }
+        EXPECT_EQ(stretched[x], expected) << "pixel " << x;
+    }
 }
 
 TEST(PictureStretchTest, APixelIsCoveredWhenItsCentreIsInside) {
