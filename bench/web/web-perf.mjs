@@ -2,6 +2,7 @@
 // presents every animation frame), in one headless Chromium, the two taken in turn for each run, each in a
 // fresh profile. Prints the medians as a table; --markdown FILE writes it as Markdown too.
 //   node web-perf.mjs [--root build-web] [--runs 3] [--idle 30] [--hidden 5] [--drag-frames 120] [--markdown FILE]
+//   node web-perf.mjs --first-only 1 [--runs 9]     only the first frame and the sizes (a few seconds a run)
 // Run by tools/web-perf.sh, which builds the page first.
 import fs from 'node:fs';
 import http from 'node:http';
@@ -11,7 +12,7 @@ import zlib from 'node:zlib';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const options = parseOptions(process.argv.slice(2), {
-  root: path.resolve(here, '../../build-web'), runs: 3, idle: 30, hidden: 5, 'drag-frames': 120, markdown: '',
+  root: path.resolve(here, '../../build-web'), runs: 3, idle: 30, hidden: 5, 'drag-frames': 120, markdown: '', 'first-only': 0,
 });
 // The browser tests' own copy of puppeteer-core (tools/web.sh installs it).
 const puppeteer = (await import(createRequire(path.resolve(here, '../../tests/web/package.json')).resolve('puppeteer-core'))).default;
@@ -190,6 +191,10 @@ async function measure(browser, base, kind) {
   const session = new Session(browser, base, kind);
   await session.open();
   const {at, fetched} = await session.firstFrame();
+  if (options['first-only']) {
+    await session.context.close();
+    return {first: at, fetched};
+  }
   await pause(2000);
   const idleNew = await session.quiet(options.idle);
   const drag = await session.drag(options['drag-frames']);
@@ -228,7 +233,8 @@ try {
     for (const kind of run % 2 ? ['floor', 'game'] : ['game', 'floor']) {
       const result = await measure(browser, base, kind);
       results[kind].push(result);
-      console.error(`web-perf: run ${run + 1} ${kind}: first frame ${result.first.toFixed(0)} ms, drag ${result.drag.toFixed(2)} ms a frame, ` +
+      if (options['first-only']) console.error(`web-perf: run ${run + 1} ${kind}: first frame ${result.first.toFixed(0)} ms`);
+      else console.error(`web-perf: run ${run + 1} ${kind}: first frame ${result.first.toFixed(0)} ms, drag ${result.drag.toFixed(2)} ms a frame, ` +
         `idle ${(100 * result.idleNew.cpu).toFixed(2)} % (${result.idleNew.frames} frames), hidden ${result.hiddenFrames} frames`);
     }
   }
@@ -250,7 +256,7 @@ const rows = [
   ['the browser\'s CPU then, all its processes', '% of a core', (r) => 100 * (r.idleReturning ?? r.idleNew).browser, (v) => v.toFixed(1), '', null],
   [`frames drawn left alone ${options.idle} s, returning profile`, 'frames', (r) => (r.idleReturning ?? r.idleNew).frames, (v) => v.toFixed(0), '', null],
   ['frames drawn while hidden', 'frames', (r) => r.hiddenFrames, (v) => v.toFixed(0), '0', (g) => g === 0],
-].map(([figure, unit, get, show, goal, met]) => {
+].slice(0, options['first-only'] ? 1 : undefined).map(([figure, unit, get, show, goal, met]) => {
   const [game, floor] = [pick('game', get), pick('floor', get)];
   return [`${figure} (${unit})`, show(floor), show(game), floor ? (game / floor).toFixed(2) : '–', goal, met ? (met(game, floor) ? 'met' : 'missed') : ''];
 });
