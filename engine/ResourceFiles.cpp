@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include <fstream>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -8,6 +9,12 @@ namespace {
 std::filesystem::path& RootPath() {
     static std::filesystem::path root = "resources";
     return root;
+}
+
+// The files under a fixed root, as generic paths relative to it; empty while the root is not fixed.
+std::optional<std::unordered_set<std::string>>& FixedFiles() {
+    static std::optional<std::unordered_set<std::string>> files;
+    return files;
 }
 
 bool IsSafeRelative(const std::filesystem::path& path) {
@@ -19,7 +26,19 @@ bool IsSafeRelative(const std::filesystem::path& path) {
 
 }  // namespace
 
-void ResourceFiles::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+void ResourceFiles::SetRoot(std::filesystem::path root) {
+    RootPath() = std::move(root);
+    FixedFiles().reset();
+}
+
+void ResourceFiles::SetFixedRoot(std::filesystem::path root) {
+    SetRoot(std::move(root));
+    auto& files = FixedFiles().emplace();
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(Root(), ec); !ec && it != std::filesystem::end(it); it.increment(ec)) {
+        if (it->is_regular_file(ec)) files.insert(it->path().lexically_relative(Root()).generic_string());
+    }
+}
 
 const std::filesystem::path& ResourceFiles::Root() { return RootPath(); }
 
@@ -28,6 +47,16 @@ std::optional<std::filesystem::path> ResourceFiles::Find(const std::string& path
     const std::filesystem::path relative(path);
     if (!IsSafeRelative(relative)) return std::nullopt;
     const std::filesystem::path base = Root() / relative;
+    if (const auto& files = FixedFiles()) {
+        const std::string key = relative.lexically_normal().generic_string();
+        for (const std::string& ext : extensions) {
+            if (!files->contains(key + ext)) continue;
+            std::filesystem::path found = base;
+            found += ext;
+            return found;
+        }
+        return std::nullopt;
+    }
     std::error_code ec;
     for (const std::string& ext : extensions) {
         std::filesystem::path candidate = base;

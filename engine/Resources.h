@@ -12,6 +12,9 @@ namespace engine {
 class ResourceFiles {
 public:
     static void SetRoot(std::filesystem::path root);
+    // The root and a list of its files made once, which Find looks in rather than asking the file system
+    // for each extension in turn; for a tree nothing is added to while it is read (a page's packed files).
+    static void SetFixedRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
 
     // The file behind a resource path, or nothing. Absolute paths and ".." never leave the root.

@@ -5,6 +5,7 @@
 #   ./tools/web-perf.sh                          3 runs, 30 s left alone
 #   ./tools/web-perf.sh --runs 5 --markdown perf.md
 #   ./tools/web-perf.sh --runs 1 --idle 3 --hidden 1 --drag-frames 30    a quick look
+#   ./tools/web-perf.sh --runs 9 --first-only 1    only the first frame and the sizes
 #   ./tools/web-perf.sh --only idle              only the figures left alone (and the first frame)
 # Pin it to cores no other job uses, as the figures are times: taskset -c 0,1 ./tools/web-perf.sh
 set -euo pipefail

@@ -256,7 +256,7 @@ void SayOpenElsewhere(bool stored) {
 void Start(bool stored, const std::string& why) {
     Page& page = ThePage();
     if (page.elsewhere) {
-        engine::ResourceFiles::SetRoot(kResources);
+        engine::ResourceFiles::SetFixedRoot(kResources);
         SayOpenElsewhere(stored);
         return;
     }
@@ -265,7 +265,7 @@ void Start(bool stored, const std::string& why) {
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     engine::Application::SetPersistentDataPath(data);
-    engine::ResourceFiles::SetRoot(kResources);
+    engine::ResourceFiles::SetFixedRoot(kResources);
     std::filesystem::path storeFile = data / "prefs.sqlite";
     if (!stored && !bot) {
         engine::Debug::LogError("the browser keeps nothing for this page (" + why + "); the game plays without saving");

@@ -4,6 +4,7 @@
 // the figures left alone (and the first frame) without the drag and the hidden tab.
 //   node web-perf.mjs [--root build-web] [--runs 3] [--idle 30] [--hidden 5] [--drag-frames 120] [--markdown FILE]
 //                     [--only idle]
+//   node web-perf.mjs --first-only 1 [--runs 9]     only the first frame and the sizes (a few seconds a run)
 // Run by tools/web-perf.sh, which builds the page first.
 import fs from 'node:fs';
 import http from 'node:http';
@@ -13,7 +14,8 @@ import zlib from 'node:zlib';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const options = parseOptions(process.argv.slice(2), {
-  root: path.resolve(here, '../../build-web'), runs: 3, idle: 30, hidden: 5, 'drag-frames': 120, markdown: '', only: '',
+  root: path.resolve(here, '../../build-web'), runs: 3, idle: 30, hidden: 5, 'drag-frames': 120, markdown: '', 'first-only': 0,
+  only: '',
 });
 if (!['', 'idle'].includes(options.only)) {
   console.error(`web-perf: unknown part ${options.only} (known: idle)`);
@@ -197,6 +199,10 @@ async function measure(browser, base, kind) {
   const session = new Session(browser, base, kind);
   await session.open();
   const {at, fetched} = await session.firstFrame();
+  if (options['first-only']) {
+    await session.context.close();
+    return {first: at, fetched};
+  }
   await pause(2000);
   const idleNew = await session.quiet(options.idle);
   let [drag, hiddenFrames] = [{ms: NaN}, NaN];
@@ -238,7 +244,8 @@ try {
     for (const kind of run % 2 ? ['floor', 'game'] : ['game', 'floor']) {
       const result = await measure(browser, base, kind);
       results[kind].push(result);
-      console.error(`web-perf: run ${run + 1} ${kind}: first frame ${result.first.toFixed(0)} ms, ` +
+      if (options['first-only']) console.error(`web-perf: run ${run + 1} ${kind}: first frame ${result.first.toFixed(0)} ms`);
+      else console.error(`web-perf: run ${run + 1} ${kind}: first frame ${result.first.toFixed(0)} ms, ` +
         (idleOnly ? '' : `drag ${result.drag.toFixed(2)} ms a frame, hidden ${result.hiddenFrames} frames, `) +
         `idle ${(100 * result.idleNew.cpu).toFixed(2)} % (${result.idleNew.frames} frames)`);
     }
@@ -261,7 +268,8 @@ const rows = [
   ['the browser\'s CPU then, all its processes', '% of a core', (r) => 100 * (r.idleReturning ?? r.idleNew).browser, (v) => v.toFixed(1), '', null],
   [`frames drawn left alone ${options.idle} s, returning profile`, 'frames', (r) => (r.idleReturning ?? r.idleNew).frames, (v) => v.toFixed(0), '', null],
   ['frames drawn while hidden', 'frames', (r) => r.hiddenFrames, (v) => v.toFixed(0), '0', (g) => g === 0],
-].filter(([, , get]) => !Number.isNaN(get(results.game[0]))).map(([figure, unit, get, show, goal, met]) => {
+].slice(0, options['first-only'] ? 1 : undefined).filter(([, , get]) => !Number.isNaN(get(results.game[0])))
+  .map(([figure, unit, get, show, goal, met]) => {
   const [game, floor] = [pick('game', get), pick('floor', get)];
   return [`${figure} (${unit})`, show(floor), show(game), floor ? (game / floor).toFixed(2) : '–', goal, met ? (met(game, floor) ? 'met' : 'missed') : ''];
 });

@@ -124,7 +124,6 @@ describe('storage that fails', () => {
 
 describe('the frame', () => {
   test('matches the desktop frame of the same seed', {skip: !process.env.DESKTOP_FRAME}, async () => {
-    // The desktop shows its first start in Chinese, the page in the browser's language: both in Chinese.
     const {context, page} = await open('?seed=7&lang=zh', {viewport: {width: 540, height: 960, deviceScaleFactor: 1}});
     await until(page, (s) => s.drawn >= 30, '30 frames');
     await page.evaluate(() => { document.getElementById('analytics').style.display = 'none'; });

@@ -16,7 +16,7 @@ start=$(date +%s)
 built=$(date +%s)
 
 cmake --build "$build" --target orvane-match -j "$(nproc)" >/dev/null
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/app/orvane-match" --screenshot "$scratch/desktop.png" --frames 30 \
+xvfb-run -a -s "-screen 0 1280x1024x24" "$build/app/orvane-match" --screenshot "$scratch/desktop.png" --frames 30 --lang zh \
   --seed 7 --window 540x960 --data-dir "$scratch/data" 2>/dev/null
 
 cd "$root/tests/web"
