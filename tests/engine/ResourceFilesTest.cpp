@@ -52,7 +52,9 @@ TEST_F(ResourceFilesTest, AFixedRootFindsWhatTheFileSystemFinds) {
         engine::ResourceFiles::SetFixedRoot(m_Root);
         const auto listed = engine::ResourceFiles::Find(test.path, test.extensions);
         EXPECT_EQ(listed.has_value(), asked.has_value()) << test.path;
-        if (listed && asked) EXPECT_TRUE(std::filesystem::equivalent(*listed, *asked)) << test.path;
+        if (listed && asked) {
+            EXPECT_TRUE(std::filesystem::equivalent(*listed, *asked)) << test.path;
+        }
     }
     engine::ResourceFiles::SetFixedRoot(m_Root);
     EXPECT_EQ(engine::ResourceFiles::ReadText("Prefabs/UI/Hud"), "x");
