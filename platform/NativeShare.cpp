@@ -1,8 +1,5 @@
 #include "platform/NativeShare.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "core/GameTexts.h"
 #include "core/ScreenRequests.h"
 #include "engine/Application.h"
@@ -11,6 +8,7 @@
 #include "platform/NextFrame.h"
 #include "platform/PicturesFolder.h"
 #include "platform/PngFile.h"
+#include "platform/SharedPictureName.h"
 
 namespace {
 
@@ -22,20 +20,11 @@ bool Answer(bool shared, std::function<void(bool)> callback) {
     return shared;
 }
 
-std::string Stamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 }  // namespace
 
 std::filesystem::path NativeShare::NextFile() {
     const std::filesystem::path folder = PicturesFolder(engine::Application::persistentDataPath());
-    const std::string stem = "orvane-match-" + Stamp();
+    const std::string stem = SharedPictureStem();
     std::filesystem::path file = folder / (stem + ".png");
     std::error_code ec;
     for (int copy = 2; std::filesystem::exists(file, ec); ++copy) file = folder / (stem + "-" + std::to_string(copy) + ".png");

@@ -4,8 +4,6 @@
 
 #include <emscripten.h>
 
-#include <chrono>
-#include <ctime>
 #include <map>
 
 #include "core/GameTexts.h"
@@ -15,6 +13,7 @@
 #include "engine/World.h"
 #include "platform/NextFrame.h"
 #include "platform/PngFile.h"
+#include "platform/SharedPictureName.h"
 
 namespace {
 
@@ -34,15 +33,6 @@ struct Waiting {
 std::map<int, Waiting>& Shares() {
     static std::map<int, Waiting> shares;
     return shares;
-}
-
-std::string Stamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
 }
 
 // Shares the file as a PNG named name where navigator.canShare takes files, else downloads it through a
@@ -73,7 +63,7 @@ EM_JS(void, orvane_share_picture, (int id, const char* path, const char* name, c
 }  // namespace
 
 std::filesystem::path NativeShare::NextFile() {
-    return std::filesystem::path(kScratch) / ("orvane-match-" + Stamp() + ".png");
+    return std::filesystem::path(kScratch) / (SharedPictureStem() + ".png");
 }
 
 bool NativeShare::Share(std::shared_ptr<const ScreenPicture> image, const std::string& text,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/Resources.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -167,6 +168,15 @@ TextBitmap OutlineOf(const TextBitmap& fill, int radius) {
         }
     }
     return ring;
+}
+
+const FontFace* FontFaces::Face(const Font& font) {
+    const auto key = std::make_pair(font.file.string(), font.faceIndex);
+    if (auto it = mFaces.find(key); it != mFaces.end()) return it->second.get();
+    std::string error;
+    auto face = FontFace::Load(font.file, font.faceIndex, error);
+    if (!face) Debug::LogError("cannot open font " + key.first + ": " + error);
+    return (mFaces[key] = std::move(face)).get();
 }
 
 }  // namespace engine

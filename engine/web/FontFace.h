@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Text.h"
@@ -46,6 +48,16 @@ private:
     std::vector<unsigned char> mBytes;
     struct Info;
     std::unique_ptr<Info> mInfo;
+};
+
+// The faces opened so far, one per file and index; a face that cannot be opened is logged once and
+// answers null from then on.
+class FontFaces {
+public:
+    const FontFace* Face(const Font& font);
+
+private:
+    std::map<std::pair<std::string, int>, std::shared_ptr<FontFace>> mFaces;
 };
 
 // The ring behind a text: its coverage grown by radius pixels all round, on a bitmap larger by the

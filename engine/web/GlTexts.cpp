@@ -42,21 +42,12 @@ void GlTexts::Free(Rendered& rendered) {
 
 void GlTexts::Clear() { mKept.Clear(Free); }
 
-const FontFace* GlTexts::Face(const Font& font) {
-    const auto key = std::make_pair(font.file.string(), font.faceIndex);
-    if (auto it = mFaces.find(key); it != mFaces.end()) return it->second.get();
-    std::string error;
-    auto face = FontFace::Load(font.file, font.faceIndex, error);
-    if (!face) Debug::LogError("cannot open font " + key.first + ": " + error);
-    return (mFaces[key] = std::move(face)).get();
-}
-
 const GlTexts::Rendered* GlTexts::Get(const std::string& text, const Font& font, int pixelSize, int outlinePixels,
                                       TextAlign align) {
     const std::string key = RecentTexts<Rendered>::Key(text, font, pixelSize, outlinePixels, align);
     if (const auto* kept = mKept.Find(key)) return kept->ok ? &kept->rendered : nullptr;
     RecentTexts<Rendered>::Entry entry;
-    if (const FontFace* face = Face(font)) {
+    if (const FontFace* face = mFaces.Face(font)) {
         std::set<char32_t> missing;
         const TextBitmap fill = face->Render(text, pixelSize, align, missing);
         for (const char32_t point : missing)

@@ -33,11 +33,10 @@ public:
     void Clear();
 
 private:
-    const FontFace* Face(const Font& font);
     static void Free(Rendered& rendered);
 
     RecentTexts<Rendered> mKept;
-    std::map<std::pair<std::string, int>, std::shared_ptr<FontFace>> mFaces;
+    FontFaces mFaces;
     std::set<char32_t> mMissing;  // logged already
 };
 

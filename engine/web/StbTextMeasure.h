@@ -1,8 +1,5 @@
 #pragma once
-#include <map>
-#include <memory>
-#include <string>
-#include <utility>
+#include <string_view>
 
 #include "engine/TextFitter.h"
 #include "engine/web/FontFace.h"
@@ -17,9 +14,7 @@ public:
     float LineSkip(const Font& font, int size) override;
 
 private:
-    // The font's face; null (logged once) when its file cannot be read.
-    const FontFace* Face(const Font& font);
-    std::map<std::pair<std::string, int>, std::shared_ptr<FontFace>> mFaces;
+    FontFaces mFaces;
 };
 
 }  // namespace engine
