@@ -29,29 +29,10 @@ protected:
             SDL_Delay(150);
         }
     }
-    std::vector<std::uint8_t> Window() {
-        int width = 0, height = 0;
-        std::vector<std::uint8_t> rgb;
-        EXPECT_TRUE(mBackend->ReadFrame(width, height, rgb));
-        return rgb;
-    }
     // Pixels of the window that differ from the same scene drawn whole (as after the window lost its pixels).
     int StaleFromWhole() {
         const auto shown = Window();
-        SDL_Event exposed{};
-        exposed.type = SDL_WINDOWEVENT;
-        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-        exposed.window.windowID = SDL_GetWindowID(mBackend->window());
-        SDL_PushEvent(&exposed);
-        std::vector<engine::InputEvent> events;
-        mBackend->PollEvents(events);
-        mBackend->Present();
-        const auto whole = Window();
-        if (shown.size() != whole.size()) return static_cast<int>(whole.size() / 3);
-        int count = 0;
-        for (std::size_t i = 0; i + 2 < shown.size(); i += 3)
-            count += shown[i] != whole[i] || shown[i + 1] != whole[i + 1] || shown[i + 2] != whole[i + 2];
-        return count;
+        return Differences(shown, Whole());
     }
     // The crown's brightness: the middle of the planet's top, above the board, as the window shows it.
     int CrownBrightness() {

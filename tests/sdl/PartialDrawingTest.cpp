@@ -116,32 +116,6 @@ TEST(FrameChangesTest, AChangeBehindAWhollyOpaqueItemIsMarkedOnlyWhereItShows) {
 
 class PartialDrawingTest : public SdlTest {
 protected:
-    // The window's pixels now.
-    std::vector<std::uint8_t> Window() {
-        int width = 0, height = 0;
-        std::vector<std::uint8_t> rgb;
-        EXPECT_TRUE(mBackend->ReadFrame(width, height, rgb));
-        return rgb;
-    }
-    // The same scene drawn whole, as after the window lost its pixels.
-    std::vector<std::uint8_t> Whole() {
-        SDL_Event exposed{};
-        exposed.type = SDL_WINDOWEVENT;
-        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-        exposed.window.windowID = SDL_GetWindowID(mBackend->window());
-        SDL_PushEvent(&exposed);
-        std::vector<engine::InputEvent> events;
-        mBackend->PollEvents(events);
-        mBackend->Present();
-        return Window();
-    }
-    // Pixels that differ between two frames.
-    static int Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-        int count = 0;
-        for (std::size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
-            count += (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ? 1 : 0;
-        return count + static_cast<int>(a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
-    }
 };
 
 TEST_F(PartialDrawingTest, AFrameDrawnInPiecesIsTheFrameDrawnWhole) {

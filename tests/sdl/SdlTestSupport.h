@@ -1,6 +1,7 @@
 #pragma once
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -123,6 +124,34 @@ protected:
         const auto file = mFolder / ("frame" + std::to_string(mShots++) + ".png");
         EXPECT_TRUE(mBackend->SaveScreenshot(file));
         return Picture::Load(file);
+    }
+
+    // The window's pixels now, as RGB.
+    std::vector<std::uint8_t> Window() {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> rgb;
+        EXPECT_TRUE(mBackend->ReadFrame(width, height, rgb));
+        return rgb;
+    }
+    // The same scene drawn whole, as after the window lost its pixels: the scene stays as it is, only the
+    // window is drawn again.
+    std::vector<std::uint8_t> Whole() {
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        exposed.window.windowID = SDL_GetWindowID(mBackend->window());
+        SDL_PushEvent(&exposed);
+        std::vector<engine::InputEvent> events;
+        mBackend->PollEvents(events);
+        mBackend->Present();
+        return Window();
+    }
+    // The pixels that differ between two frames; every pixel when their sizes differ.
+    static int Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        if (a.size() != b.size()) return static_cast<int>(std::max(a.size(), b.size()) / 3);
+        int count = 0;
+        for (std::size_t i = 0; i + 2 < a.size(); i += 3) count += (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]);
+        return count;
     }
 
     // A root screen layer the size of the canvas.

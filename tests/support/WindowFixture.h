@@ -80,6 +80,15 @@ protected:
         }
     }
 
+    // Runs frames until the board is at rest and the player may move again.
+    bool RunUntilPlayerTurn(int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frames(1);
+            if (BoardDriver::Settled()) return true;
+        }
+        return false;
+    }
+
     // A finger's pointer event at a canvas point, as the window would report it.
     static void Pointer(engine::InputEvent::Type type, engine::Vec2 world) {
         engine::InputEvent event{type};

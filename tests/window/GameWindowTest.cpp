@@ -15,15 +15,6 @@ protected:
         if (IsSkipped()) return;
         StartGame(60);  // start-up and the opening board
     }
-
-    // Runs frames until the player may move again.
-    bool RunUntilPlayerTurn(int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            Frames(1);
-            if (BoardDriver::Settled()) return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(GameWindowTest, CellsShowTheirLevelsTheArmJoinsThePairAndTheDraggedPieceIsOnTop) {

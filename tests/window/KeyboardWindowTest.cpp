@@ -30,14 +30,6 @@ protected:
             Frames(3);
         }
     }
-    bool RunUntilPlayerTurn(int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            Frames(1);
-            if (GameDrawManager::OnAnimation() == 0 && GameLogic::Instance()->isCanInput() && !GameBlockOperation::Instance()->levelTileMove)
-                return true;
-        }
-        return false;
-    }
     static KeyboardPlay* keys() { return engine::GameObject::Find("Main")->GetComponent<KeyboardPlay>(); }
 };
 

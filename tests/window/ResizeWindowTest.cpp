@@ -17,43 +17,14 @@ protected:
         StartGame(60);
     }
 
-    bool RunUntilPlayerTurn(int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            Frames(1);
-            if (GameDrawManager::OnAnimation() == 0 && GameLogic::Instance()->isCanInput() && !GameBlockOperation::Instance()->levelTileMove)
-                return true;
-        }
-        return false;
-    }
     // Long enough for what holds still to settle into the cached layer.
     void Settle() { Frames(static_cast<int>(engine::SettledLayer::kSettleSeconds * 60) + 20); }
 
-    std::vector<std::uint8_t> Window() {
-        int width = 0, height = 0;
-        std::vector<std::uint8_t> rgb;
-        EXPECT_TRUE(mBackend->ReadFrame(width, height, rgb));
-        return rgb;
-    }
     // The window's pixels now, and the same scene drawn whole (as after the window lost its pixels).
     std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> ShownAndWhole() {
         auto shown = Window();
-        SDL_Event exposed{};
-        exposed.type = SDL_WINDOWEVENT;
-        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-        exposed.window.windowID = SDL_GetWindowID(mBackend->window());
-        SDL_PushEvent(&exposed);
-        // The scene stays as it is: only the window is drawn again.
-        std::vector<engine::InputEvent> events;
-        mBackend->PollEvents(events);
-        mBackend->Present();
-        auto whole = Window();
+        auto whole = Whole();
         return {std::move(shown), std::move(whole)};
-    }
-    static int Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-        if (a.size() != b.size()) return static_cast<int>(std::max(a.size(), b.size()) / 3);
-        int count = 0;
-        for (std::size_t i = 0; i + 2 < a.size(); i += 3) count += (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]);
-        return count;
     }
     // Waits for the window to report the size it was given.
     bool ReachSize(int width, int height) {
